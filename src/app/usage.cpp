@@ -1,0 +1,23 @@
+#include <iostream>
+
+#include "app/commands.h"
+
+void PrintUsage() {
+    std::cout <<
+        R"(usage:
+  sudoku                                   play in a window
+  sudoku --headless [--script FILE] [--data-dir DIR] [--lang NAME] [--realtime]
+                                           run the game without a window, driven by a script
+  sudoku puzzle show FILE [--shift K]      the board as the player first sees it
+  sudoku puzzle solution FILE [--shift K]  the solution in board numbers
+  sudoku puzzle record FILE [--shift K] [--group ID]
+                                           the save text of a fresh game from FILE
+  sudoku saves show [--data-dir DIR]       every stored save text
+  sudoku saves export FILE [--data-dir DIR]
+  sudoku saves import FILE [--data-dir DIR]
+  sudoku create --box-rows R --box-cols C [options]
+                                           make puzzle files (see sudoku create --help)
+  sudoku solve [--grade] [FILE]            count solutions of one-line puzzles
+  sudoku help                              this text
+)";
+}
