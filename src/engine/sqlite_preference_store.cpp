@@ -7,6 +7,8 @@
 #include <ctime>
 #include <system_error>
 
+#include "engine/log.h"
+
 namespace Fenwold {
 namespace {
 
@@ -244,6 +246,13 @@ std::vector<DamagedText> SqlitePreferenceStore::GetDamaged() const {
         list.push_back({ColumnText(s, 0), ColumnText(s, 1), ParseUtc(ColumnText(s, 2))});
     });
     return list;
+}
+
+std::shared_ptr<PreferenceStore> OpenGamePreferenceStore(const std::filesystem::path& folder) {
+    std::string error;
+    std::shared_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(folder, error);
+    if (!store) Log::Error("[PreferenceStore] " + error);
+    return store;
 }
 
 }  // namespace Fenwold

@@ -47,4 +47,8 @@ private:
     std::unique_ptr<Connection> db;
 };
 
+// The game's store in folder, for Scene::SetService<PreferenceStore>. When it cannot be
+// opened the reason is logged and the answer is null: the game then runs without saving.
+std::shared_ptr<PreferenceStore> OpenGamePreferenceStore(const std::filesystem::path& folder);
+
 }  // namespace Fenwold
