@@ -57,14 +57,19 @@ public:
     std::map<std::string, std::string> values;
     std::vector<DamagedText> damaged;
     std::string failWrites;  // not empty: writes throw this text and change nothing
+    std::string failReads;   // not empty: reads throw this text
     int transactions = 0;    // write transactions that succeeded
 
     std::optional<std::string> Get(const std::string& key) const override {
+        if (!failReads.empty()) throw PreferenceStoreError(failReads);
         auto it = values.find(key);
         if (it == values.end()) return std::nullopt;
         return it->second;
     }
-    std::vector<StoredEntry> GetAll() const override { return {values.begin(), values.end()}; }
+    std::vector<StoredEntry> GetAll() const override {
+        if (!failReads.empty()) throw PreferenceStoreError(failReads);
+        return {values.begin(), values.end()};
+    }
 
     void SetMany(const std::vector<StoredEntry>& entries) override {
         CheckWritable();
