@@ -25,7 +25,8 @@ SaveList Grid(int offset) {
     SaveList rows;
     for (int r = 0; r < BoardSize; ++r) {
         SaveList row;
-        for (int c = 0; c < BoardSize; ++c) row.emplace_back((r * 3 + r / 3 + c + offset) % BoardSize);
+        for (int c = 0; c < BoardSize; ++c)
+            row.emplace_back((r * 3 + r / 3 + c + offset) % BoardSize);
         rows.emplace_back(std::move(row));
     }
     return rows;
@@ -72,14 +73,15 @@ SaveRecord PuzzleRecord() {
 
 SaveRecord GameManagerRecord() {
     SaveList groups;
-    for (const char* id : {"easy", "medium", "hard", "expert", "master", "pro", "legend", "champion"})
-        groups.emplace_back(SaveRecord().Set("id", id).Set(
-            "data", SaveRecord()
-                        .Set("played", ToSaveList({3, 0, 7, 12}))
-                        .Set("shift_amount", 1)
-                        .Set("puzzles_completed", 5)
-                        .Set("min_time", 201.5f)
-                        .Set("total_time", 612.25f)));
+    for (const char* id :
+         {"easy", "medium", "hard", "expert", "master", "pro", "legend", "champion"})
+        groups.emplace_back(
+            SaveRecord().Set("id", id).Set("data", SaveRecord()
+                                                       .Set("played", ToSaveList({3, 0, 7, 12}))
+                                                       .Set("shift_amount", 1)
+                                                       .Set("puzzles_completed", 5)
+                                                       .Set("min_time", 201.5f)
+                                                       .Set("total_time", 612.25f)));
     return SaveRecord()
         .Set("activePuzzle", PuzzleRecord())
         .Set("savedPuzzleGroups", std::move(groups))
@@ -90,9 +92,11 @@ SaveRecord GameManagerRecord() {
 }
 
 // A manager that hands out a fixed record, copied as a real manager builds a fresh one.
-template <int N> class FixedManager : public SaveableManager<FixedManager<N>> {
+template <int N>
+class FixedManager : public SaveableManager<FixedManager<N>> {
 public:
-    FixedManager(std::string id, SaveRecord value) : saveId(std::move(id)), record(std::move(value)) {}
+    FixedManager(std::string id, SaveRecord value)
+        : saveId(std::move(id)), record(std::move(value)) {}
     std::string SaveId() const override { return saveId; }
     SaveRecord Save() override { return record; }
     void LoadSaveData(bool, const SaveNode&) override {}
@@ -111,7 +115,8 @@ private:
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fenwold-bench-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "fenwold-bench-XXXXXX").string();
         if (mkdtemp(pattern.data())) path = pattern;
     }
     ~TempFolder() {
@@ -125,8 +130,9 @@ void RunFullSave(benchmark::State& state, std::shared_ptr<PreferenceStore> store
     Scene scene;
     scene.SetService<PreferenceStore>(std::move(store));
     scene.CreateObject("game").AddComponent<FixedManager<1>>("game_manager", GameManagerRecord());
-    scene.CreateObject("currency").AddComponent<FixedManager<2>>(
-        "currency_manager", SaveRecord().Set("amounts", SaveRecord().Set("hints", 4)));
+    scene.CreateObject("currency")
+        .AddComponent<FixedManager<2>>("currency_manager",
+                                       SaveRecord().Set("amounts", SaveRecord().Set("hints", 4)));
     scene.CreateObject("sound").AddComponent<FixedManager<3>>(
         "sound_manager", SaveRecord().Set("is_music_on", true).Set("is_sound_effects_on", true));
     scene.CreateObject("theme").AddComponent<FixedManager<4>>(

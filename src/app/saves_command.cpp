@@ -60,7 +60,8 @@ int Import(const std::filesystem::path& folder, const std::string& file) {
     std::string error;
     auto store = SqlitePreferenceStore::Open(folder, error);
     if (!store) return Fail(error);
-    if (!ImportSaves(*store, text, error)) return Fail(file + ": " + error + "; nothing was changed");
+    if (!ImportSaves(*store, text, error))
+        return Fail(file + ": " + error + "; nothing was changed");
     return 0;
 }
 

@@ -1,9 +1,10 @@
+#include "save/saves_archive.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/preference_store.h"
-#include "save/saves_archive.h"
 
 namespace Fenwold {
 namespace {
