@@ -104,8 +104,9 @@ public:
     // numberCounts[k] counts board number k + 1, wrong ones included; true when solved.
     bool CheckBoard(std::vector<int>& numberCounts) const;
 
-    // Save record and loading. Init and LoadSave throw PuzzleLoadError and then leave the
-    // puzzle as it was.
+    // Save record and loading. Init (a fresh board from a puzzle file's text, keeping
+    // shiftAmount and groupId) and LoadSave throw PuzzleLoadError and then leave the puzzle as
+    // it was.
     SaveRecord Save() const;
     void LoadSave(const SaveNode& record);
     void Init(std::string_view puzzleFileContents);

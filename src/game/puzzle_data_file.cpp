@@ -133,6 +133,10 @@ void PuzzleData::Init(std::string_view puzzleFileContents) {
     defaultState = std::move(clues);
     solvedState = std::move(solution);
     cellDatas = std::move(cells);
+    // A history or a time of some other board means nothing on this one.
+    elapsedTime = 0;
+    undoStack.clear();
+    logUndos = false;
 }
 
 }  // namespace Fenwold::Sudoku

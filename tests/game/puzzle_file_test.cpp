@@ -157,7 +157,7 @@ TEST(PuzzleFile, TheLargestBoardLoads) {
     EXPECT_EQ(loaded.puzzle->GetCorrectNumber(63, 63), (63 * 8 + 7 + 63) % 64 + 1);
 }
 
-TEST(PuzzleFile, AFailedInitLeavesThePuzzleAsItWas) {
+TEST(PuzzleFile, AFailedInitLeavesThePuzzleAsItWasAndASuccessfulOneStartsAfresh) {
     PuzzleData puzzle = FourByFour();
     puzzle.BeginUndo();
     puzzle.SetPlacedNumber(0, 1, 2);
@@ -165,6 +165,14 @@ TEST(PuzzleFile, AFailedInitLeavesThePuzzleAsItWas) {
     const SaveRecord before = puzzle.Save();
     EXPECT_THROW(puzzle.Init("3,3,3,t0"), PuzzleLoadError);
     EXPECT_EQ(puzzle.Save(), before);
+
+    // A successful one starts afresh: the history belonged to the old board.
+    puzzle.elapsedTime = 30;
+    puzzle.Init(Testing::kTwoByTwo);
+    EXPECT_EQ(puzzle.boardSize, 2);
+    EXPECT_EQ(puzzle.groupId, "easy");
+    EXPECT_TRUE(puzzle.undoStack.empty());
+    EXPECT_EQ(puzzle.elapsedTime, 0.0f);
 }
 
 }  // namespace
