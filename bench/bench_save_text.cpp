@@ -48,7 +48,9 @@ PuzzleData PlayedGame() {
         game.BeginUndo();
         switch (step % 4) {
             case 0:
-            case 1: game.ToggleNote(row, col, number); break;
+            case 1:
+                game.ToggleNote(row, col, number);
+                break;
             case 2:
                 if (game.SetPlacedNumber(row, col, number))
                     for (int peer = 0; peer < 9; ++peer) {
@@ -56,7 +58,9 @@ PuzzleData PlayedGame() {
                         game.RemoveNote(peer, col, number);
                     }
                 break;
-            default: game.RemoveNumbers(row, col); break;
+            default:
+                game.RemoveNumbers(row, col);
+                break;
         }
         game.EndUndo();
     }

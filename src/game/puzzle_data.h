@@ -80,9 +80,9 @@ public:
 
     // Reading cells.
     CellType GetCellType(int row, int col) const;
-    int GetNumber(int row, int col) const;         // board number shown, or −1
-    int GetCorrectNumber(int row, int col) const;  // board number of the solution
-    int GetBoardNumber(int number) const;          // stored number → board number
+    int GetNumber(int row, int col) const;              // board number shown, or −1
+    int GetCorrectNumber(int row, int col) const;       // board number of the solution
+    int GetBoardNumber(int number) const;               // stored number → board number
     std::vector<int> GetNotes(int row, int col) const;  // a copy
 
     // Changing cells; recorded in the open undo group, if any.

@@ -79,8 +79,7 @@ int PuzzleData::CheckedBoardSize(int rows, int cols) {
     if (rows > kMaxBoardSize || cols > kMaxBoardSize || rows * cols > kMaxBoardSize)
         throw PuzzleLoadError("box rows " + std::to_string(rows) + " and box columns " +
                               std::to_string(cols) + " make a board larger than " +
-                              std::to_string(kMaxBoardSize) + "x" +
-                              std::to_string(kMaxBoardSize));
+                              std::to_string(kMaxBoardSize) + "x" + std::to_string(kMaxBoardSize));
     return rows * cols;
 }
 

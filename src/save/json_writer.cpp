@@ -54,13 +54,27 @@ bool NeedsEscape(unsigned char c) { return c == '"' || c == '\\' || c < 0x20; }
 
 void PutEscape(TextBuffer& out, unsigned char c) {
     switch (c) {
-        case '"': out.Put("\\\"", 2); break;
-        case '\\': out.Put("\\\\", 2); break;
-        case '\b': out.Put("\\b", 2); break;
-        case '\f': out.Put("\\f", 2); break;
-        case '\n': out.Put("\\n", 2); break;
-        case '\r': out.Put("\\r", 2); break;
-        case '\t': out.Put("\\t", 2); break;
+        case '"':
+            out.Put("\\\"", 2);
+            break;
+        case '\\':
+            out.Put("\\\\", 2);
+            break;
+        case '\b':
+            out.Put("\\b", 2);
+            break;
+        case '\f':
+            out.Put("\\f", 2);
+            break;
+        case '\n':
+            out.Put("\\n", 2);
+            break;
+        case '\r':
+            out.Put("\\r", 2);
+            break;
+        case '\t':
+            out.Put("\\t", 2);
+            break;
         default: {
             static constexpr char hex[] = "0123456789abcdef";
             const char code[6] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
@@ -118,7 +132,8 @@ void PutFloat(TextBuffer& out, float v) {
     }
     // Seven significant digits, rounded once: [-]d.dddddde±x.
     char buf[32];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6);
+    const auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6);
     const char* at = buf;
     if (*at == '-') {
         out.Put('-');
