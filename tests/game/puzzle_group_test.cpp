@@ -164,8 +164,9 @@ TEST(PuzzleGroup, SaveThenLoadRestoresPlayedOffsetAndStatistics) {
     group.MinTime = 201.5f;
     group.TotalTime = 612.25f;
     const std::string text = ConvertToJsonString(group.Save());
-    EXPECT_EQ(text,
-              R"({"played":[3,0],"shift_amount":1,"puzzles_completed":5,"min_time":201.5,"total_time":612.25})");
+    EXPECT_EQ(
+        text,
+        R"({"played":[3,0],"shift_amount":1,"puzzles_completed":5,"min_time":201.5,"total_time":612.25})");
 
     PuzzleGroupData restored = GroupOf(4);
     restored.Load();
