@@ -57,6 +57,8 @@ void EventSystem::SetSelected(Button* button) { selected = button; }
 void EventSystem::ProcessFrame() {
     // A handler may push more events; copy the frame's list first.
     const std::vector<PointerEvent> events = scene.GetInput().PointerEvents();
+    if (events.empty()) return;
+    ApplyLayout(scene);
     for (const PointerEvent& e : events) HandlePointer(e);
 }
 
@@ -97,7 +99,6 @@ void EventSystem::HandlePointer(const PointerEvent& event) {
 }
 
 void EventSystem::Down(const PointerData& data) {
-    ApplyLayout(scene);
     const HitResult hit = HitTest(scene, data.position);
     Press press;
     press.pointerId = data.pointerId;
@@ -129,7 +130,6 @@ void EventSystem::Up(Press& pressRef, const PointerData& data) {
     if (press.dragging) Deliver(press.dragHandlers, [&](PointerHandler& h) { h.OnEndDrag(data); });
     Deliver(press.pressHandlers, [&](PointerHandler& h) { h.OnPointerUp(data); });
     if (press.clickHandlers.empty()) return;
-    ApplyLayout(scene);
     const Handlers atUp = Resolve(HitTest(scene, data.position), PointerKind::Click);
     if (atUp.empty() || atUp.front().Get() == nullptr || !(atUp.front() == press.clickHandlers.front()))
         return;

@@ -10,6 +10,7 @@ namespace Fenwold {
 class Canvas;
 class RectTransform;
 class SceneObject;
+struct UIParts;
 
 struct UIFrame {
     Affine2 toCanvas;          // element units (pivot at the origin) → canvas units
@@ -24,6 +25,8 @@ struct UIFrame {
 // The frame of an object that is not under any canvas's parent: an empty rectangle.
 UIFrame OutsideFrame();
 UIFrame ChildFrame(const UIFrame& parent, const SceneObject& child);
+// The same with the child's parts already at hand.
+UIFrame ChildFrame(const UIFrame& parent, const UIParts& child);
 UIFrame FrameOf(const SceneObject& object);
 
 // Layout arithmetic of one rectangle inside its parent's rectangle.
