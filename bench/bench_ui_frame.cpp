@@ -49,12 +49,14 @@ struct GameScreen {
             cell.SetTag(std::to_string(i + 1));
             cell.AddComponent<Image>();
             cell.AddComponent<Button>().onClick.AddListener([this] { ++clicks; });
-            Add(CreateFilling(cell, "number")).AddComponent<Label>().text = std::to_string(i % 9 + 1);
+            Add(CreateFilling(cell, "number")).AddComponent<Label>().text =
+                std::to_string(i % 9 + 1);
             SceneObject& notes = Add(CreateFilling(cell, "notes"));
             auto& noteGrid = notes.AddComponent<GridLayout>();
             noteGrid.cellSize = {36, 36};
             noteGrid.columns = 3;
-            for (int n = 1; n <= 9; ++n) Add(CreateElement(notes, "note")).AddComponent<Label>().text = std::to_string(n);
+            for (int n = 1; n <= 9; ++n)
+                Add(CreateElement(notes, "note")).AddComponent<Label>().text = std::to_string(n);
         }
         SceneObject& row = Add(CreateElement(screen, "numbers", {0.5f, 1}, {0, -200}, {990, 110}));
         auto& rowGrid = row.AddComponent<GridLayout>();
@@ -92,7 +94,8 @@ void BM_FrameWithTap(benchmark::State& state) {
         game.scene.GetInput().PushPointer({PointerEvent::Kind::Up, at.x, at.y, 0});
         game.scene.RunFrame(1.0f / 60);
     }
-    if (game.clicks != static_cast<int>(state.iterations())) state.SkipWithError("taps missed the cell");
+    if (game.clicks != static_cast<int>(state.iterations()))
+        state.SkipWithError("taps missed the cell");
     state.counters["elements"] = game.elements;
 }
 BENCHMARK(BM_FrameWithTap)->Unit(benchmark::kMicrosecond);
@@ -124,7 +127,8 @@ void BM_DrawWalk(benchmark::State& state) {
     GameScreen game;
     for (auto _ : state) {
         int drawn = 0;
-        ForEachUIElement(game.scene, [&](const UIElement& e) { drawn += e.image || e.label ? 1 : 0; });
+        ForEachUIElement(game.scene,
+                         [&](const UIElement& e) { drawn += e.image || e.label ? 1 : 0; });
         benchmark::DoNotOptimize(drawn);
     }
 }

@@ -8,7 +8,9 @@
 
 namespace Fenwold {
 
-std::string ScreenManager::CurrentScreenId() const { return currentScreen ? currentScreen->id : std::string(); }
+std::string ScreenManager::CurrentScreenId() const {
+    return currentScreen ? currentScreen->id : std::string();
+}
 
 void ScreenManager::OnCreate() {
     SingletonComponent<ScreenManager>::OnCreate();
@@ -80,7 +82,8 @@ void ScreenManager::Home() {
 
 void ScreenManager::OnFrame() {
     if (!GetScene().GetInput().GetKeyDown(BackKey)) return;
-    if (PopupManager* popups = PopupManager::Instance(); popups && popups->CloseActivePopup()) return;
+    if (PopupManager* popups = PopupManager::Instance(); popups && popups->CloseActivePopup())
+        return;
     if (CurrentScreenId() == homeScreenId) {
         GetScene().Quit();
         return;

@@ -1,3 +1,5 @@
+#include "ui/ui_animation.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 #include "engine/ui/drawable.h"
 #include "engine/ui/group_opacity.h"
 #include "engine/ui/rect_transform.h"
-#include "ui/ui_animation.h"
 
 namespace Fenwold {
 namespace {
@@ -40,8 +41,10 @@ struct StyleCase {
 };
 
 TEST(UIAnimation, EasingStylesGiveTheirShareOfTheWayAtHalfTime) {
-    const StyleCase cases[] = {
-        {Style::Linear, 0.5f}, {Style::EaseIn, 0.125f}, {Style::EaseOut, 0.875f}, {Style::Custom, 0.8f}};
+    const StyleCase cases[] = {{Style::Linear, 0.5f},
+                               {Style::EaseIn, 0.125f},
+                               {Style::EaseOut, 0.875f},
+                               {Style::Custom, 0.8f}};
     for (const StyleCase& c : cases) {
         AnimFixture f;
         UIAnimation& fade = UIAnimation::Alpha(f.group, 1, 0, 1.0f);
@@ -184,8 +187,10 @@ TEST(UIAnimation, AMissingTargetIsLoggedAndNothingPlays) {
     tint.Play();
     EXPECT_FALSE(fade.IsPlaying());
     EXPECT_FALSE(tint.IsPlaying());
-    EXPECT_TRUE(log.Contains("[UIAnimation] Cannot play the Alpha animation on bare: it has no group opacity control."));
-    EXPECT_TRUE(log.Contains("[UIAnimation] Cannot play the Color animation on bare: it has no drawable."));
+    EXPECT_TRUE(log.Contains(
+        "[UIAnimation] Cannot play the Alpha animation on bare: it has no group opacity control."));
+    EXPECT_TRUE(
+        log.Contains("[UIAnimation] Cannot play the Color animation on bare: it has no drawable."));
     // Scale needs no target of its own: the element's transform is made for it.
     UIAnimation& scale = UIAnimation::CreateAnimation(Type::ScaleY, bare, false, 0, 2, 0.5f);
     scale.Play();

@@ -35,7 +35,8 @@ Handlers Resolve(const HitResult& hit, PointerKind kind) {
     return {};
 }
 
-template <class Call> void Deliver(const Handlers& handlers, Call call) {
+template <class Call>
+void Deliver(const Handlers& handlers, Call call) {
     for (const auto& ref : handlers)
         if (PointerHandler* h = ref.Get()) call(*h);
 }
@@ -131,7 +132,8 @@ void EventSystem::Up(Press& pressRef, const PointerData& data) {
     Deliver(press.pressHandlers, [&](PointerHandler& h) { h.OnPointerUp(data); });
     if (press.clickHandlers.empty()) return;
     const Handlers atUp = Resolve(HitTest(scene, data.position), PointerKind::Click);
-    if (atUp.empty() || atUp.front().Get() == nullptr || !(atUp.front() == press.clickHandlers.front()))
+    if (atUp.empty() || atUp.front().Get() == nullptr ||
+        !(atUp.front() == press.clickHandlers.front()))
         return;
     Deliver(press.clickHandlers, [&](PointerHandler& h) { h.OnPointerClick(data); });
 }

@@ -8,7 +8,6 @@
 
 namespace Fenwold {
 
-
 Rect RectInParent(const Rect& parentRect, const RectTransform& rt) {
     const Vec2 size = Scale(parentRect.Size(), rt.anchorMax - rt.anchorMin) + rt.sizeDelta;
     return {-rt.pivot.x * size.x, -rt.pivot.y * size.y, size.x, size.y};
@@ -27,7 +26,9 @@ Affine2 LocalToParent(const Rect& parentRect, const RectTransform& rt) {
 
 UIFrame OutsideFrame() { return UIFrame{}; }
 
-UIFrame ChildFrame(const UIFrame& parent, const SceneObject& child) { return ChildFrame(parent, PartsOf(child)); }
+UIFrame ChildFrame(const UIFrame& parent, const SceneObject& child) {
+    return ChildFrame(parent, PartsOf(child));
+}
 
 UIFrame ChildFrame(const UIFrame& parent, const UIParts& parts) {
     UIFrame frame = parent;

@@ -13,12 +13,12 @@ class SceneObject;
 struct UIParts;
 
 struct UIFrame {
-    Affine2 toCanvas;          // element units (pivot at the origin) → canvas units
-    Rect rect;                 // the element's rectangle in its own units
-    float opacity = 1;         // product of the group opacities on the way down
+    Affine2 toCanvas;   // element units (pivot at the origin) → canvas units
+    Rect rect;          // the element's rectangle in its own units
+    float opacity = 1;  // product of the group opacities on the way down
     bool interactive = true;
     bool catchesTaps = true;
-    float canvasScale = 1;     // screen pixels per canvas unit of the enclosing canvas
+    float canvasScale = 1;           // screen pixels per canvas unit of the enclosing canvas
     const Canvas* canvas = nullptr;  // the root canvas above, or none outside a canvas
 };
 

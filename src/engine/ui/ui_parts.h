@@ -19,10 +19,10 @@ struct UIParts {
     GroupOpacity* group = nullptr;
     Canvas* canvas = nullptr;
     LayoutGroup* layout = nullptr;
-    Image* image = nullptr;     // the first enabled one
-    Label* label = nullptr;     // the first enabled one
+    Image* image = nullptr;  // the first enabled one
+    Label* label = nullptr;  // the first enabled one
     Button* button = nullptr;
-    bool tapTarget = false;     // some enabled drawable takes taps
+    bool tapTarget = false;  // some enabled drawable takes taps
 };
 
 UIParts PartsOf(const SceneObject& object);
