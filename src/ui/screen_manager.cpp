@@ -16,6 +16,7 @@ void ScreenManager::OnCreate() {
     SingletonComponent<ScreenManager>::OnCreate();
     backStack.clear();
     for (Screen* screen : screens) {
+        if (!screen) continue;
         screen->CG();
         screen->Initialize();
         screen->Object().SetActive(true);
@@ -26,7 +27,7 @@ void ScreenManager::OnCreate() {
 
 Screen* ScreenManager::GetScreenById(const std::string& screenId) const {
     for (Screen* screen : screens)
-        if (screen->id == screenId) return screen;
+        if (screen && screen->id == screenId) return screen;
     Log::Error("[ScreenTransitionController] No Screen exists with the id " + screenId);
     return nullptr;
 }

@@ -23,27 +23,32 @@ bool ActsOnTransform(Type t) {
     return t == Type::ScaleX || t == Type::ScaleY || t == Type::RotationZ;
 }
 
-float ReadValue(SceneObject& o, Type t) {
-    if (t == Type::Alpha) return o.GetComponent<GroupOpacity>()->opacity;
-    RectTransform& rt = RectOf(o);
+// The number a type animates on the element's transform; none for Color and Alpha.
+float* TransformField(RectTransform& rt, Type t) {
     switch (t) {
         case Type::PositionX:
-            return rt.anchoredPosition.x;
+            return &rt.anchoredPosition.x;
         case Type::PositionY:
-            return rt.anchoredPosition.y;
+            return &rt.anchoredPosition.y;
         case Type::ScaleX:
-            return rt.localScale.x;
+            return &rt.localScale.x;
         case Type::ScaleY:
-            return rt.localScale.y;
+            return &rt.localScale.y;
         case Type::RotationZ:
-            return rt.rotationZ;
+            return &rt.rotationZ;
         case Type::Width:
-            return rt.sizeDelta.x;
+            return &rt.sizeDelta.x;
         case Type::Height:
-            return rt.sizeDelta.y;
+            return &rt.sizeDelta.y;
         default:
-            return 0;
+            return nullptr;
     }
+}
+
+float ReadValue(SceneObject& o, Type t) {
+    if (t == Type::Alpha) return o.GetComponent<GroupOpacity>()->opacity;
+    const float* field = TransformField(RectOf(o), t);
+    return field ? *field : 0;
 }
 
 void WriteValue(SceneObject& o, Type t, float v) {
@@ -52,32 +57,7 @@ void WriteValue(SceneObject& o, Type t, float v) {
         return;
     }
     if (NeedsRect(t) && !o.GetComponent<RectTransform>()) return;
-    RectTransform& rt = RectOf(o);
-    switch (t) {
-        case Type::PositionX:
-            rt.anchoredPosition.x = v;
-            break;
-        case Type::PositionY:
-            rt.anchoredPosition.y = v;
-            break;
-        case Type::ScaleX:
-            rt.localScale.x = v;
-            break;
-        case Type::ScaleY:
-            rt.localScale.y = v;
-            break;
-        case Type::RotationZ:
-            rt.rotationZ = v;
-            break;
-        case Type::Width:
-            rt.sizeDelta.x = v;
-            break;
-        case Type::Height:
-            rt.sizeDelta.y = v;
-            break;
-        default:
-            break;
-    }
+    if (float* field = TransformField(RectOf(o), t)) *field = v;
 }
 }  // namespace
 

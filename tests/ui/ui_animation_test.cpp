@@ -60,6 +60,42 @@ TEST(UIAnimation, EasingStylesGiveTheirShareOfTheWayAtHalfTime) {
     }
 }
 
+struct TypeCase {
+    Type type;
+    float (*read)(const AnimFixture&);
+};
+
+TEST(UIAnimation, EveryTypeWritesItsOwnValueAndNothingElse) {
+    const TypeCase cases[] = {
+        {Type::PositionX, [](const AnimFixture& f) { return f.rect.anchoredPosition.x; }},
+        {Type::PositionY, [](const AnimFixture& f) { return f.rect.anchoredPosition.y; }},
+        {Type::ScaleX, [](const AnimFixture& f) { return f.rect.localScale.x; }},
+        {Type::ScaleY, [](const AnimFixture& f) { return f.rect.localScale.y; }},
+        {Type::RotationZ, [](const AnimFixture& f) { return f.rect.rotationZ; }},
+        {Type::Width, [](const AnimFixture& f) { return f.rect.sizeDelta.x; }},
+        {Type::Height, [](const AnimFixture& f) { return f.rect.sizeDelta.y; }},
+        {Type::Alpha, [](const AnimFixture& f) { return f.group.opacity; }},
+        {Type::Color, [](const AnimFixture& f) { return f.image.color.g; }},
+    };
+    const AnimFixture untouched;
+    for (const TypeCase& c : cases) {
+        SCOPED_TRACE(AnimationTypeName(c.type));
+        AnimFixture f;
+        if (c.type == Type::Color) {
+            UIAnimation::CreateColorAnimation(f.panel, false, Color{0, 0, 0, 0}, Color{1, 1, 1, 1},
+                                              1)
+                .Play();
+        } else {
+            UIAnimation::CreateAnimation(c.type, f.panel, false, 0, 1, 1).Play();
+        }
+        f.Frames(2);
+        for (const TypeCase& other : cases) {
+            const float expected = other.type == c.type ? 0.5f : other.read(untouched);
+            EXPECT_FLOAT_EQ(other.read(f), expected) << AnimationTypeName(other.type);
+        }
+    }
+}
+
 TEST(UIAnimation, DurationZeroAppliesTheEndValueAtTheFirstFrameThenRemovesItself) {
     AnimFixture f;
     int finished = 0;
