@@ -208,6 +208,15 @@ TEST(ScreenTransition, ImmediateHidesAreInstantAndAShowTakingOverAHideStaysVisib
     f.Frames(8);
     EXPECT_TRUE(UISceneFixture::IsVisible(f.GetScreen("main")));
     EXPECT_TRUE(UISceneFixture::IsInvisible(f.GetScreen("game")));
+
+    // The same with a show that does not animate at all.
+    f.GetScreen("main").showTransition.animate = false;
+    f.screens.Show("game");
+    f.Frames(2);
+    f.screens.Back();
+    EXPECT_TRUE(UISceneFixture::IsVisible(f.GetScreen("main")));
+    f.Frames(8);
+    EXPECT_TRUE(UISceneFixture::IsVisible(f.GetScreen("main")));
 }
 
 TEST(ScreenBackButton, FadesInLeavingHomeOutReturningAndGoesBack) {
