@@ -27,9 +27,15 @@ public:
             Log::Warning("[SingletonComponent] Returning null instance for component of type " +
                          ReadableTypeName(typeid(T)) + ".");
         }
-        return instance;
+        return static_cast<T*>(instance);
     }
     static bool Exists() { return instance != nullptr; }
+
+    // An object can leave without its destroy hook (its scene never finished building);
+    // it must not stay reachable then.
+    ~SingletonComponent() override {
+        if (instance == this) instance = nullptr;
+    }
 
     void Initialize() {
         if (initialized) return;
@@ -41,13 +47,12 @@ protected:
     // Creation handling: becomes the instance unless another object already is.
     void OnCreate() override { SetInstance(); }
     void OnDestroy() override {
-        if (instance == static_cast<T*>(this)) instance = nullptr;
+        if (instance == this) instance = nullptr;
     }
     virtual void OnInitialize() {}
 
     void SetInstance() {
-        T* self = static_cast<T*>(this);
-        if (instance && instance != self) {
+        if (instance && instance != this) {
             Log::Warning("[SingletonComponent] Instance already set for type " +
                          ReadableTypeName(typeid(T)));
             return;
@@ -57,11 +62,12 @@ protected:
 
 private:
     void TakeInstance() {
-        instance = static_cast<T*>(this);
+        instance = this;
         Initialize();
     }
 
-    static inline T* instance = nullptr;
+    // Held as the base, so the destructor can compare it after T's part is gone.
+    static inline SingletonComponent* instance = nullptr;
     bool initialized = false;
 };
 

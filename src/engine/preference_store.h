@@ -1,0 +1,99 @@
+#pragma once
+// The persistent key-value store of strings where the game keeps its save texts, one per
+// save id, and where a damaged text is set aside before anything can replace it. The real
+// store is SqlitePreferenceStore; MemoryPreferenceStore stands in for it in tests.
+// Registered on the scene as a service (Scene::SetService<PreferenceStore>).
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/clock.h"
+
+namespace Fenwold {
+
+// A store operation that failed; a failed write has changed nothing.
+class PreferenceStoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+using StoredEntry = std::pair<std::string, std::string>;  // key, value
+
+struct DamagedText {
+    std::string key;
+    std::string text;
+    UtcTime foundAt{};  // whole seconds
+
+    bool operator==(const DamagedText&) const = default;
+};
+
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+
+    // Reading. Every operation throws PreferenceStoreError when the storage fails.
+    virtual std::optional<std::string> Get(const std::string& key) const = 0;  // none: absent
+    virtual std::vector<StoredEntry> GetAll() const = 0;                        // in key order
+
+    // Writing, each call one transaction: when it returns every entry is stored, and when it
+    // throws nothing is.
+    virtual void SetMany(const std::vector<StoredEntry>& entries) = 0;
+    // Removes every key that is not among the entries.
+    virtual void ReplaceAll(const std::vector<StoredEntry>& entries) = 0;
+
+    // Damaged texts, kept apart from the values. Keeping the same key and text a second time
+    // adds nothing, so a damage found at every start is kept once.
+    virtual void KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt) = 0;
+    virtual std::vector<DamagedText> GetDamaged() const = 0;  // oldest first
+};
+
+// The store in memory, with a switch that makes every write fail.
+class MemoryPreferenceStore final : public PreferenceStore {
+public:
+    std::map<std::string, std::string> values;
+    std::vector<DamagedText> damaged;
+    std::string failWrites;  // not empty: writes throw this text and change nothing
+    std::string failReads;   // not empty: reads throw this text
+    int transactions = 0;    // write transactions that succeeded
+
+    std::optional<std::string> Get(const std::string& key) const override {
+        if (!failReads.empty()) throw PreferenceStoreError(failReads);
+        auto it = values.find(key);
+        if (it == values.end()) return std::nullopt;
+        return it->second;
+    }
+    std::vector<StoredEntry> GetAll() const override {
+        if (!failReads.empty()) throw PreferenceStoreError(failReads);
+        return {values.begin(), values.end()};
+    }
+
+    void SetMany(const std::vector<StoredEntry>& entries) override {
+        CheckWritable();
+        for (const auto& [key, value] : entries) values[key] = value;
+        ++transactions;
+    }
+    void ReplaceAll(const std::vector<StoredEntry>& entries) override {
+        CheckWritable();
+        values = {entries.begin(), entries.end()};
+        ++transactions;
+    }
+    void KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt) override {
+        CheckWritable();
+        for (const DamagedText& d : damaged)
+            if (d.key == key && d.text == text) return;
+        damaged.push_back({key, text, std::chrono::floor<std::chrono::seconds>(foundAt)});
+        ++transactions;
+    }
+    std::vector<DamagedText> GetDamaged() const override { return damaged; }
+
+private:
+    void CheckWritable() const {
+        if (!failWrites.empty()) throw PreferenceStoreError(failWrites);
+    }
+};
+
+}  // namespace Fenwold

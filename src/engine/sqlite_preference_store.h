@@ -1,0 +1,54 @@
+#pragma once
+// The preference store on disk: one SQLite file, prefs.sqlite3, in a data folder given by
+// the caller (the game passes DefaultDataFolder(); tests pass a temporary one). WAL journal
+// with synchronous NORMAL: a committed write survives the process being killed at any
+// moment; a power cut may lose the last few commits, whole, never part of one.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/preference_store.h"
+
+namespace Fenwold {
+
+class SqlitePreferenceStore final : public PreferenceStore {
+public:
+    static constexpr const char* FileName = "prefs.sqlite3";
+
+    struct Options {
+        int busyTimeoutMs = 2000;  // how long a write waits for another program's lock
+    };
+
+    // Opens folder/prefs.sqlite3, creating the folder and the file when they are missing.
+    // Null, with the reason in error, when the folder cannot be written or the file is not
+    // a database; an existing file is never altered then.
+    static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& folder,
+                                                       std::string& error);
+    static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& folder,
+                                                       std::string& error, Options options);
+    ~SqlitePreferenceStore() override;
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    const std::filesystem::path& FilePath() const;
+
+    std::optional<std::string> Get(const std::string& key) const override;
+    std::vector<StoredEntry> GetAll() const override;
+    void SetMany(const std::vector<StoredEntry>& entries) override;
+    void ReplaceAll(const std::vector<StoredEntry>& entries) override;
+    void KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt) override;
+    std::vector<DamagedText> GetDamaged() const override;
+
+private:
+    struct Connection;
+    explicit SqlitePreferenceStore(std::unique_ptr<Connection> connection);
+
+    std::unique_ptr<Connection> db;
+};
+
+// The game's store in folder, for Scene::SetService<PreferenceStore>. When it cannot be
+// opened the reason is logged and the answer is null: the game then runs without saving.
+std::shared_ptr<PreferenceStore> OpenGamePreferenceStore(const std::filesystem::path& folder);
+
+}  // namespace Fenwold

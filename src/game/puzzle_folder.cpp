@@ -1,0 +1,73 @@
+#include "game/puzzle_folder.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+namespace Fenwold::Sudoku {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+void SetError(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+}
+
+}  // namespace
+
+PuzzleFile PuzzleFile::FromText(std::string name, std::string contents) {
+    return PuzzleFile{std::move(name), {}, std::move(contents)};
+}
+
+PuzzleFile PuzzleFile::FromPath(std::filesystem::path path) {
+    std::string name = path.filename().string();
+    return PuzzleFile{std::move(name), std::move(path), std::nullopt};
+}
+
+std::vector<PuzzleFile> LoadPuzzleFolder(const std::filesystem::path& folder, std::string* error) {
+    std::vector<std::filesystem::path> paths;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with('.')) continue;
+        std::error_code typeError;
+        if (it->is_regular_file(typeError)) paths.push_back(it->path());
+    }
+    if (ec) {
+        SetError(error, "cannot list the puzzle folder " + folder.string() + ": " + ec.message());
+        return {};
+    }
+    std::sort(paths.begin(), paths.end(), [](const auto& a, const auto& b) {
+        return a.filename().string() < b.filename().string();
+    });
+    std::vector<PuzzleFile> files;
+    files.reserve(paths.size());
+    for (auto& path : paths) files.push_back(PuzzleFile::FromPath(std::move(path)));
+    return files;
+}
+
+std::optional<std::string> ReadPuzzleFile(const PuzzleFile& file, std::string* error) {
+    std::string text;
+    if (file.contents) {
+        text = *file.contents;
+    } else {
+        std::ifstream in(file.path, std::ios::binary);
+        if (!in) {
+            SetError(error, "cannot open the puzzle file " + file.path.string());
+            return std::nullopt;
+        }
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad()) {
+            SetError(error, "cannot read the puzzle file " + file.path.string());
+            return std::nullopt;
+        }
+    }
+    if (std::string_view(text).starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+    return text;
+}
+
+}  // namespace Fenwold::Sudoku

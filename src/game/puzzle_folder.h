@@ -1,0 +1,31 @@
+#pragma once
+// The puzzle files of a difficulty group: a resource folder (the build's
+// assets/puzzles/<group id>/) listed in name order, or texts given in memory. A listed file is
+// read only when the group hands it out, so a start-up lists folders and reads nothing.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Fenwold::Sudoku {
+
+struct PuzzleFile {
+    std::string name;                   // for messages
+    std::filesystem::path path;         // read when handed out, unless contents are given
+    std::optional<std::string> contents;
+
+    static PuzzleFile FromText(std::string name, std::string contents);
+    static PuzzleFile FromPath(std::filesystem::path path);
+};
+
+// Every regular file of the folder whose name does not start with a dot, in byte order of the
+// names. A folder that cannot be listed gives an empty list and the reason in *error.
+std::vector<PuzzleFile> LoadPuzzleFolder(const std::filesystem::path& folder,
+                                         std::string* error = nullptr);
+
+// The file's text (a leading UTF-8 byte-order mark dropped), or nullopt with the reason in
+// *error.
+std::optional<std::string> ReadPuzzleFile(const PuzzleFile& file, std::string* error = nullptr);
+
+}  // namespace Fenwold::Sudoku

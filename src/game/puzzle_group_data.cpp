@@ -1,0 +1,66 @@
+#include "game/puzzle_group_data.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/random.h"
+
+namespace Fenwold::Sudoku {
+
+PuzzleLoadResult PuzzleGroupData::GetPuzzle() {
+    const int count = static_cast<int>(puzzleFiles.size());
+    if (count == 0) return {std::nullopt, "the group \"" + groupId + "\" has no puzzle files"};
+    for (;;) {
+        // The lower bound rises with each attempt, so the last one always draws count − 1.
+        for (int attempt = 0; attempt < count; ++attempt) {
+            const int index = Random::Range(attempt, count);
+            if (IsPlayed(index)) continue;
+            AddPlayed(index);
+            const PuzzleFile& file = puzzleFiles[static_cast<size_t>(index)];
+            std::string error;
+            const auto text = ReadPuzzleFile(file, &error);
+            if (!text) return {std::nullopt, error};
+            PuzzleLoadResult result = PuzzleData::FromFile(*text, shiftAmount, groupId);
+            if (!result) result.error = file.name + ": " + result.error;
+            return result;
+        }
+        // A new pass relabels the same files. Wraps instead of overflowing on a tampered
+        // record; any offset gives valid labels.
+        shiftAmount = static_cast<int>(static_cast<std::uint32_t>(shiftAmount) + 1u);
+        playedPuzzles.clear();
+    }
+}
+
+SaveRecord PuzzleGroupData::Save() const {
+    SaveRecord record;
+    record.Set("played", ToSaveList(playedPuzzles))
+        .Set("shift_amount", shiftAmount)
+        .Set("puzzles_completed", PuzzlesCompleted)
+        .Set("min_time", MinTime)
+        .Set("total_time", TotalTime);
+    return record;
+}
+
+void PuzzleGroupData::Load(const SaveNode& record) {
+    if (record.IsNone()) {
+        playedPuzzles.clear();
+        return;
+    }
+    const SaveNode played = record["played"].AsList();
+    playedPuzzles.clear();
+    for (size_t i = 0; i < played.Count(); ++i) AddPlayed(played[i].AsInt());
+    shiftAmount = record["shift_amount"].AsInt();
+    PuzzlesCompleted = record["puzzles_completed"].AsInt();
+    MinTime = record["min_time"].AsFloat();
+    TotalTime = record["total_time"].AsFloat();
+}
+
+bool PuzzleGroupData::IsPlayed(int index) const {
+    return std::find(playedPuzzles.begin(), playedPuzzles.end(), index) != playedPuzzles.end();
+}
+
+void PuzzleGroupData::AddPlayed(int index) {
+    if (!IsPlayed(index)) playedPuzzles.push_back(index);
+}
+
+}  // namespace Fenwold::Sudoku

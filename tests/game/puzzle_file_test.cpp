@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/puzzle_data.h"
+#include "puzzle_fixtures.h"
+
+namespace Fenwold::Sudoku {
+namespace {
+
+using Testing::FourByFour;
+using Testing::kFourByFour;
+using Type = PuzzleData::CellType;
+
+std::vector<std::vector<int>> Shown(const PuzzleData& puzzle) {
+    std::vector<std::vector<int>> rows(static_cast<size_t>(puzzle.boardSize));
+    for (int r = 0; r < puzzle.boardSize; ++r)
+        for (int c = 0; c < puzzle.boardSize; ++c) rows[r].push_back(puzzle.GetNumber(r, c));
+    return rows;
+}
+
+TEST(PuzzleFile, WorkedExampleShowsItsCluesUnderEachShift) {
+    const PuzzleData plain = FourByFour(0);
+    EXPECT_EQ(plain.seed, 17);
+    EXPECT_EQ(plain.boxRows, 2);
+    EXPECT_EQ(plain.boxCols, 2);
+    EXPECT_EQ(plain.boardSize, 4);
+    EXPECT_EQ(plain.groupId, "easy");
+    EXPECT_EQ(Shown(plain), (std::vector<std::vector<int>>{
+                                {1, -1, -1, 4}, {-1, 4, -1, -1}, {-1, -1, 4, -1}, {4, -1, -1, 1}}));
+    EXPECT_EQ(plain.GetCorrectNumber(0, 1), 2);
+
+    const PuzzleData shifted = FourByFour(1);
+    EXPECT_EQ(shifted.shiftAmount, 1);
+    EXPECT_EQ(Shown(shifted), (std::vector<std::vector<int>>{
+                                  {2, -1, -1, 1}, {-1, 1, -1, -1}, {-1, -1, 1, -1}, {1, -1, -1, 2}}));
+    EXPECT_EQ(shifted.GetCorrectNumber(0, 1), 3);
+}
+
+TEST(PuzzleFile, ClueCellsHoldTheirSolutionAndOthersStartEmpty) {
+    const PuzzleData puzzle = FourByFour();
+    const std::vector<std::vector<int>> solution = {
+        {0, 1, 2, 3}, {2, 3, 0, 1}, {1, 0, 3, 2}, {3, 2, 1, 0}};
+    EXPECT_EQ(puzzle.solvedState, solution);
+    EXPECT_EQ(puzzle.defaultState, (std::vector<std::vector<int>>{
+                                       {0, -1, -1, 3}, {-1, 3, -1, -1}, {-1, -1, 3, -1}, {3, -1, -1, 0}}));
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_EQ(puzzle.cellDatas[r][c], PuzzleData::CellData{}) << r << "," << c;
+            EXPECT_EQ(puzzle.GetCellType(r, c), puzzle.defaultState[r][c] == -1 ? Type::Blank : Type::Clue);
+        }
+    }
+    EXPECT_EQ(puzzle.elapsedTime, 0.0f);
+    EXPECT_TRUE(puzzle.undoStack.empty());
+    EXPECT_FALSE(puzzle.logUndos);
+}
+
+// Line breaks, padding, signs and trailing fields read as the compact text does.
+TEST(PuzzleFile, AcceptsWhiteSpaceSignsAndTrailingFields) {
+    const std::string compact = kFourByFour;
+    const std::string cases[] = {
+        compact + "\n",
+        compact + "\r\n",
+        compact + ",5,,junk",
+        Testing::ReadText(Testing::DataFile("four_by_four.txt")),
+        "17 ,\t2, +2,t0 ,1,2,t3,\r\n2,t3,0,1,1,0,t3,2,t3,2,1,t0",
+        "+17,2,2,t0,1,2,t3,2,t3,0,1,1,0,t3,2,t3,2,1,t+0",
+        "17,2,2,t0,1,2,t3,2,t3,-0,1,1,0,t3,2,t3,2,1,t 0",
+    };
+    const PuzzleData reference = FourByFour();
+    for (const std::string& text : cases) {
+        const PuzzleLoadResult loaded = PuzzleData::FromFile(text, 0, "easy");
+        ASSERT_TRUE(loaded) << text << ": " << loaded.error;
+        EXPECT_EQ(loaded.puzzle->seed, 17) << text;
+        EXPECT_EQ(loaded.puzzle->defaultState, reference.defaultState) << text;
+        EXPECT_EQ(loaded.puzzle->solvedState, reference.solvedState) << text;
+    }
+}
+
+TEST(PuzzleFile, BoxesNeedNotBeSquare) {
+    // 2 rows by 3 columns per box; the solution of cell (r, c) is a Latin square that respects
+    // those boxes.
+    std::string text = "5,2,3";
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c) text += "," + std::string(c == r ? "t" : "") +
+                                            std::to_string((r * 3 + r / 2 + c) % 6);
+    const PuzzleData puzzle(text, 0, "medium");
+    EXPECT_EQ(puzzle.boxRows, 2);
+    EXPECT_EQ(puzzle.boxCols, 3);
+    EXPECT_EQ(puzzle.boardSize, 6);
+    ASSERT_EQ(puzzle.cellDatas.size(), 6u);
+    for (const auto& row : puzzle.cellDatas) EXPECT_EQ(row.size(), 6u);
+    EXPECT_EQ(puzzle.GetNumber(5, 5), (5 * 3 + 2 + 5) % 6 + 1);
+    EXPECT_EQ(puzzle.GetCellType(5, 4), Type::Blank);
+}
+
+TEST(PuzzleFile, BoardNumbersRelabelCyclically) {
+    struct Case {
+        int shift;
+        int stored;
+        int board;
+    };
+    const Case cases[] = {
+        {0, 0, 1}, {0, 3, 4}, {1, 3, 1}, {3, 2, 2}, {4, 0, 1}, {4, 3, 4}, {9, 0, 2},
+        // Offsets no pass produces still give numbers on the board.
+        {-1, 0, 4}, {2147483647, 3, 3},
+    };
+    for (const Case& c : cases) {
+        const PuzzleData puzzle = FourByFour(c.shift);
+        EXPECT_EQ(puzzle.GetBoardNumber(c.stored), c.board) << "shift " << c.shift << " stored " << c.stored;
+    }
+}
+
+TEST(PuzzleFile, RefusesTextThatCannotMakeABoard) {
+    struct Case {
+        std::string text;
+        const char* fault;  // part of the message
+    };
+    const Case cases[] = {
+        {"", "has 1 fields"},
+        {"17,2", "has 2 fields"},
+        {"x,2,2,t0,1,2,t3,2,t3,0,1,1,0,t3,2,t3,2,1,t0", "field 0 (seed) \"x\""},
+        {"17,2,,t0,1,2,t3,2,t3,0,1,1,0,t3,2,t3,2,1,t0", "field 2 (box columns) \"\""},
+        {"17,2,2,t0,1,2,t3,2,t3,0,1,1,0,t3,2,t3,2,1", "needs 19 fields but the puzzle text has 18"},
+        {"17,2,2,t0,,2,t3,2,t3,0,1,1,0,t3,2,t3,2,1,t0", "cell (0, 1): \"\""},
+        {"17,2,2,T0,1,2,t3,2,t3,0,1,1,0,t3,2,t3,2,1,t0", "cell (0, 0): \"T0\""},
+        {"17,2,2,t0,1,2,t3,2, t3,0,1,1,0,t3,2,t3,2,1,t0", "cell (1, 1): \" t3\""},
+        {"17,2,2,\nt0,1,2,t3,2,t3,0,1,1,0,t3,2,t3,2,1,t0", "cell (0, 0): \"\nt0\""},
+        {"17,2,2,t0,1,2,t3,2,t3,0,1,1,0,t3,2,t3,2,1,tt0", "cell (3, 3): \"tt0\""},
+        {"17,2,2,t0,1,2,t3,2,t3,0,1,1,0,t3,2,t3,2 1,1,t0", "cell (3, 1): \"2 1\""},
+        {"17,2,2,t0,1,2,t3,2,t3,0,1,1,0,t3,2,t3,2,1,99999999999", "cell (3, 3): \"99999999999\""},
+        {"17,2,2,t0,1,2,t4,2,t3,0,1,1,0,t3,2,t3,2,1,t0", "cell (0, 3): stored number 4 is outside 0 to 3"},
+        {"17,2,2,t0,1,2,t3,2,t3,-1,1,1,0,t3,2,t3,2,1,t0", "cell (1, 2): stored number -1 is outside 0 to 3"},
+        {"17,0,2,1,2", "box rows 0 and box columns 2: a box side must be at least 1"},
+        {"17,3,-3,1,2", "box columns -3: a box side must be at least 1"},
+        {"17,9,8,1,2", "make a board larger than 64x64"},
+        {"17,65,1,1,2", "make a board larger than 64x64"},
+        {"17,2147483647,2147483647,1", "make a board larger than 64x64"},
+    };
+    for (const Case& c : cases) {
+        const PuzzleLoadResult loaded = PuzzleData::FromFile(c.text, 0, "easy");
+        EXPECT_FALSE(loaded.puzzle) << c.text;
+        EXPECT_THAT(loaded.error, testing::HasSubstr(c.fault)) << c.text;
+        EXPECT_THROW(PuzzleData(c.text, 0, "easy"), PuzzleLoadError) << c.text;
+    }
+}
+
+TEST(PuzzleFile, TheLargestBoardLoads) {
+    std::string text = "1,8,8";
+    for (int r = 0; r < 64; ++r)
+        for (int c = 0; c < 64; ++c) text += "," + std::to_string((r * 8 + r / 8 + c) % 64);
+    const PuzzleLoadResult loaded = PuzzleData::FromFile(text, 0, "champion");
+    ASSERT_TRUE(loaded) << loaded.error;
+    EXPECT_EQ(loaded.puzzle->boardSize, 64);
+    EXPECT_EQ(loaded.puzzle->GetCorrectNumber(63, 63), (63 * 8 + 7 + 63) % 64 + 1);
+}
+
+TEST(PuzzleFile, AFailedInitLeavesThePuzzleAsItWas) {
+    PuzzleData puzzle = FourByFour();
+    puzzle.BeginUndo();
+    puzzle.SetPlacedNumber(0, 1, 2);
+    puzzle.EndUndo();
+    const SaveRecord before = puzzle.Save();
+    EXPECT_THROW(puzzle.Init("3,3,3,t0"), PuzzleLoadError);
+    EXPECT_EQ(puzzle.Save(), before);
+}
+
+}  // namespace
+}  // namespace Fenwold::Sudoku
