@@ -133,7 +133,8 @@ TEST(SdlAudioDevice, WithoutADeviceWarnsOnceAndStaysClosed) {
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     LogCapture log;
     {
-        SdlAudioDevice device(std::make_shared<AudioOutput>());
+        AudioOutput output;
+        SdlAudioDevice device(output);
         EXPECT_FALSE(device.IsOpen());
     }
     ::unsetenv("SDL_AUDIODRIVER");
@@ -150,7 +151,7 @@ TEST(SdlAudioDevice, TheDummyDevicePullsTheMixAtTheRateItGives) {
                    .loop = true, .playing = true});
     output->Attach(voice);
     {
-        SdlAudioDevice device(output);
+        SdlAudioDevice device(*output);
         ASSERT_TRUE(device.IsOpen());
         // The dummy driver pulls from its own thread; wait for it to have played something.
         for (int i = 0; i < 200; ++i) {

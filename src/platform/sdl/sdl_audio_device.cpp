@@ -7,7 +7,7 @@
 
 namespace Fenwold {
 
-SdlAudioDevice::SdlAudioDevice(std::shared_ptr<AudioOutput> mixed) : output(std::move(mixed)) {
+SdlAudioDevice::SdlAudioDevice(AudioOutput& mixed) : output(&mixed) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("[Audio] No audio device, the game runs silently: ") + SDL_GetError());
         return;

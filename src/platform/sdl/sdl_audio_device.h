@@ -3,8 +3,6 @@
 
 #include <SDL.h>
 
-#include <memory>
-
 #include "engine/audio.h"
 
 namespace Fenwold {
@@ -12,8 +10,9 @@ namespace Fenwold {
 class SdlAudioDevice {
 public:
     // Opens the default device; when there is none, logs one warning and stays closed, and
-    // the caller keeps the output's time itself (AudioOutput::Advance).
-    explicit SdlAudioDevice(std::shared_ptr<AudioOutput> output);
+    // the caller keeps the output's time itself (AudioOutput::Advance). The output must
+    // outlive the device.
+    explicit SdlAudioDevice(AudioOutput& output);
     ~SdlAudioDevice();
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
@@ -23,7 +22,7 @@ public:
 private:
     static void Fill(void* self, Uint8* stream, int bytes);
 
-    std::shared_ptr<AudioOutput> output;
+    AudioOutput* output;
     SDL_AudioDeviceID device = 0;
     bool ownsSubsystem = false;
 };

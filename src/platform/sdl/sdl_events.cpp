@@ -54,6 +54,7 @@ WindowSignal SdlEventTranslator::Translate(const SDL_Event& event, Input& input)
                 case SDL_WINDOWEVENT_SHOWN: return WindowSignal::Resumed;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowSignal::Resized;
                 case SDL_WINDOWEVENT_CLOSE: return WindowSignal::Quit;
+                case SDL_WINDOWEVENT_EXPOSED: return WindowSignal::Redraw;
                 default: return WindowSignal::None;
             }
 

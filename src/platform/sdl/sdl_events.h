@@ -12,7 +12,9 @@
 
 namespace Fenwold {
 
-enum class WindowSignal { None, Quit, FocusGained, FocusLost, Paused, Resumed, Resized, DeviceReset };
+enum class WindowSignal {
+    None, Quit, FocusGained, FocusLost, Paused, Resumed, Resized, Redraw, DeviceReset
+};
 
 class SdlEventTranslator {
 public:

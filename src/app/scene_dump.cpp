@@ -1,0 +1,63 @@
+#include "app/scene_dump.h"
+
+#include <cmath>
+
+#include "engine/ui/button.h"
+#include "engine/ui/drawable.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_frame.h"
+
+namespace Fenwold::Sudoku {
+
+namespace {
+
+double Round(float value) { return std::round(static_cast<double>(value) * 1e4) / 1e4; }
+
+nlohmann::json ColorJson(const Color& c) { return {Round(c.r), Round(c.g), Round(c.b), Round(c.a)}; }
+
+struct Dumper {
+    const Button* selected = nullptr;
+    nlohmann::json objects = nlohmann::json::array();
+
+    void Visit(const SceneObject& object, const UIFrame& parent, bool parentActive) {
+        const UIFrame frame = ChildFrame(parent, object);
+        const bool active = parentActive && object.ActiveSelf();
+        const Label* label = object.GetComponent<Label>();
+        const Image* image = object.GetComponent<Image>();
+        const Button* button = object.GetComponent<Button>();
+        nlohmann::json o;
+        o["path"] = object.Path();
+        o["name"] = object.Name();
+        o["tag"] = object.Tag();
+        o["active"] = active;
+        o["opacity"] = Round(frame.opacity);
+        o["interactive"] = frame.interactive;
+        o["catchesTaps"] = frame.catchesTaps;
+        o["text"] = label ? nlohmann::json(label->text) : nlohmann::json();
+        o["color"] = label ? ColorJson(label->color) : image ? ColorJson(image->color) : nlohmann::json();
+        if (frame.canvas) {
+            const Rect r = BoundsOf(TransformRect(frame.toCanvas, frame.rect));
+            o["rect"] = {{"x", Round(r.x)}, {"y", Round(r.y)}, {"width", Round(r.width)},
+                         {"height", Round(r.height)}};
+        } else {
+            o["rect"] = nullptr;
+        }
+        o["button"] = button != nullptr;
+        o["selected"] = button != nullptr && button == selected;
+        objects.push_back(std::move(o));
+        for (size_t i = 0; i < object.ChildCount(); ++i) Visit(object.Child(i), frame, active);
+    }
+};
+
+}  // namespace
+
+nlohmann::json DumpScene(const Scene& scene) {
+    Dumper dumper;
+    if (const EventSystem* events = EventSystem::Of(scene)) dumper.selected = events->Selected();
+    for (const SceneObject* root : scene.Roots()) dumper.Visit(*root, OutsideFrame(), true);
+    return {{"frame", scene.Time().FrameCount()},
+            {"time", std::round(scene.Time().TimeSinceStart() * 1e4) / 1e4},
+            {"objects", std::move(dumper.objects)}};
+}
+
+}  // namespace Fenwold::Sudoku
