@@ -1,0 +1,31 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+
+#include "engine/scene.h"
+#include "engine/ui/display.h"
+#include "engine/ui/layout_group.h"
+
+namespace Fenwold {
+
+Vec2 Canvas::ScreenSize() const {
+    const Display* display = Object().GetScene().Service<Display>();
+    return display ? display->Size() : referenceResolution;
+}
+
+float Canvas::ScaleFactor() const {
+    const Vec2 screen = ScreenSize();
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    const float scale = std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
+    return scale > 0 ? scale : 1;
+}
+
+Vec2 Canvas::Size() const { return ScreenSize() / ScaleFactor(); }
+
+void Canvas::OnCreate() {
+    layoutHook = GetScene().AddFrameHook(FramePhase::AfterComponents, [this] { ApplyLayout(Object()); });
+}
+
+void Canvas::OnDestroy() { GetScene().RemoveFrameHook(layoutHook); }
+
+}  // namespace Fenwold

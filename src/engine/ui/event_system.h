@@ -1,0 +1,61 @@
+#pragma once
+// Turns the frame's pointer events into calls on pointer handlers, and holds the selected
+// (focused) button. One per scene, kept as a scene service: Install it once while building
+// the scene; it runs before the components' frame hooks, after laying the canvases out, so
+// taps land on what the player saw.
+
+#include <vector>
+
+#include "engine/ui/geometry.h"
+#include "engine/ui/pointer_handler.h"
+#include "engine/ui/weak_ref.h"
+
+namespace Fenwold {
+
+class Button;
+class Scene;
+class SceneObject;
+struct HitResult;
+struct PointerEvent;
+
+class EventSystem {
+public:
+    // The scene's event system, made and hooked into its frames on first call.
+    static EventSystem& Install(Scene& scene);
+    static EventSystem* Of(const Scene& scene);
+
+    // The selected element: the button a remote's OK would press. None when it is gone.
+    Button* Selected() const { return selected.Get(); }
+    void SetSelected(Button* button) { selected = button; }
+
+    // One pointer event in screen pixels; the frame hook feeds the scene's input here.
+    void HandlePointer(const PointerEvent& event);
+    bool IsPointerDown(int pointerId) const;
+
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+private:
+    explicit EventSystem(Scene& owner) : scene(owner) {}
+    void ProcessFrame();
+
+    struct Press {
+        int pointerId = 0;
+        Vec2 pressPosition;
+        Vec2 lastPosition;
+        std::vector<WeakRef<PointerHandler>> pressHandlers;
+        std::vector<WeakRef<PointerHandler>> dragHandlers;
+        std::vector<WeakRef<PointerHandler>> clickHandlers;
+        bool dragging = false;
+    };
+    Press* Find(int pointerId);
+    void Down(const PointerData& data);
+    void Move(Press& press, const PointerData& data);
+    void Up(Press& press, const PointerData& data);
+
+    Scene& scene;
+    WeakRef<Button> selected;
+    std::vector<Press> presses;  // pointers that are down
+};
+
+}  // namespace Fenwold

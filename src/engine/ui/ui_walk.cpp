@@ -1,0 +1,79 @@
+#include "engine/ui/ui_walk.h"
+
+#include <algorithm>
+
+#include "engine/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/drawable.h"
+#include "engine/ui/event_system.h"
+
+namespace Fenwold {
+
+namespace {
+void CollectCanvases(const SceneObject& object, std::vector<const Canvas*>& out) {
+    if (const auto* canvas = object.GetComponent<Canvas>()) {
+        if (object.ActiveInHierarchy()) out.push_back(canvas);
+        return;  // canvases inside belong to this one
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) CollectCanvases(object.Child(i), out);
+}
+
+struct Walker {
+    const std::function<void(const UIElement&)>& visit;
+    UIVisit which;
+    const Button* selected;
+
+    void Walk(const SceneObject& object, const UIFrame& parent, int depth) const {
+        if (!object.ActiveSelf()) return;
+        UIElement e;
+        e.object = &object;
+        e.depth = depth;
+        e.frame = ChildFrame(parent, object);
+        if (which == UIVisit::Drawn && e.frame.opacity <= 0) return;
+        e.corners = TransformRect(e.frame.toCanvas, e.frame.rect);
+        for (size_t i = 0; i < object.ComponentCount(); ++i) {
+            const Component& c = object.ComponentAt(i);
+            if (const auto* image = dynamic_cast<const Image*>(&c)) {
+                if (!e.image && image->enabled) e.image = image;
+            } else if (const auto* label = dynamic_cast<const Label*>(&c)) {
+                if (!e.label && label->enabled) e.label = label;
+            } else if (const auto* button = dynamic_cast<const Button*>(&c)) {
+                if (!e.button) e.button = button;
+            }
+        }
+        if (e.button) {
+            e.selected = e.button == selected;
+            e.tint = e.button->TintFor(e.selected, e.frame.interactive);
+        }
+        visit(e);
+        for (size_t i = 0; i < object.ChildCount(); ++i) Walk(object.Child(i), e.frame, depth + 1);
+    }
+};
+}  // namespace
+
+Quad UIElement::ScreenCorners() const {
+    Quad q = corners;
+    for (Vec2& p : q) p = p * frame.canvasScale;
+    return q;
+}
+
+std::vector<const Canvas*> RootCanvases(const Scene& scene) {
+    std::vector<const Canvas*> list;
+    for (const SceneObject* root : scene.Roots()) CollectCanvases(*root, list);
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return list;
+}
+
+void ForEachUIElement(const Scene& scene, const std::function<void(const UIElement&)>& visit,
+                      UIVisit which) {
+    const EventSystem* events = EventSystem::Of(scene);
+    const Walker walker{visit, which, events ? events->Selected() : nullptr};
+    for (const Canvas* canvas : RootCanvases(scene)) {
+        const SceneObject& object = canvas->Object();
+        walker.Walk(object, object.Parent() ? FrameOf(*object.Parent()) : OutsideFrame(), 0);
+    }
+}
+
+}  // namespace Fenwold
