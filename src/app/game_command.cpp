@@ -11,6 +11,7 @@
 #include "engine/data_folder.h"
 #include "engine/log.h"
 #include "engine/sqlite_preference_store.h"
+#include "engine/ui/button.h"  // event_system.h needs the whole Button
 #include "engine/ui/event_system.h"
 
 #ifdef SUDOKU_HAS_WINDOW

@@ -250,7 +250,7 @@ bool HeadlessDriver::RunLine(const std::string& line, std::string& error) {
         scene.Quit();
     } else if (command == "dump") {
         if (w.size() != 2) return usage("a file name or -");
-        const std::string text = DumpScene(scene).dump(1) + "\n";
+        const std::string text = DumpSceneText(scene);
         if (w[1] == "-") {
             if (out) *out << text << std::flush;
         } else {

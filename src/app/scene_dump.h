@@ -13,6 +13,8 @@ namespace Fenwold::Sudoku {
 // "color" ([r, g, b, a] of the label, else the image, else null), "rect" ({x, y, width,
 // height}: bounds in canvas units, null off any canvas), "button", "selected"}, ...]}.
 // Numbers are rounded to four decimals.
-nlohmann::json DumpScene(const Scene& scene);
+nlohmann::ordered_json DumpScene(const Scene& scene);
+// The dump as text, one object a line, so scripts can grep it.
+std::string DumpSceneText(const Scene& scene);
 
 }  // namespace Fenwold::Sudoku

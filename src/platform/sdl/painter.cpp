@@ -98,14 +98,8 @@ void Painter::Draw(const DrawCommand& command) {
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (DrawUpright(command)) return;
     const Affine& m = command.transform;
-    if (command.shape == DrawShape::Rectangle && command.outline <= 0 && m.AxisAligned()) {
-        const SDL_Color c = ToSdl(command.colour);
-        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-        const SDL_FRect rect{m.tx, m.ty, m.a * command.width, m.d * command.height};
-        SDL_RenderFillRectF(renderer, &rect);
-        return;
-    }
     auto local = ShapeOutline(command.shape, command.width, command.height, command.radius, m.Scale());
     std::vector<SDL_FPoint> pixels;
     pixels.reserve(local.size());
@@ -114,6 +108,63 @@ void Painter::Draw(const DrawCommand& command) {
         FillRing(pixels, Offset(pixels, -command.outline * m.Scale()), command.colour);
     else
         FillPolygon(pixels, command.colour);
+}
+
+bool Painter::DrawUpright(const DrawCommand& command) {
+    const Affine& m = command.transform;
+    if (!m.AxisAligned()) return false;
+    const bool ring = command.outline > 0 && command.outline * 2 < std::min(command.width, command.height);
+    if (command.shape == DrawShape::Ellipse && ring) return false;
+    const int left = static_cast<int>(std::lround(m.tx));
+    const int top = static_cast<int>(std::lround(m.ty));
+    const int w = static_cast<int>(std::lround(m.tx + m.a * command.width)) - left;
+    const int h = static_cast<int>(std::lround(m.ty + m.d * command.height)) - top;
+    if (w <= 0 || h <= 0) return true;
+    const SDL_Color c = ToSdl(command.colour);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    auto fill = [&](int x, int y, int rw, int rh) {
+        if (rw <= 0 || rh <= 0) return;
+        const SDL_Rect r{x, y, rw, rh};
+        SDL_RenderFillRect(renderer, &r);
+    };
+    auto copy = [&](SDL_Texture* texture, int x, int y, int rw, int rh, int flip) {
+        if (!texture) return;
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        const SDL_Rect r{x, y, rw, rh};
+        SDL_RenderCopyEx(renderer, texture, nullptr, &r, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    };
+    if (command.shape == DrawShape::Ellipse) {
+        copy(shapes.Ellipse(w, h), left, top, w, h, SDL_FLIP_NONE);
+        return true;
+    }
+    const float scale = m.Scale();
+    const int radius = command.shape == DrawShape::RoundedRectangle
+                           ? std::min(static_cast<int>(std::lround(command.radius * scale)), std::min(w, h) / 2)
+                           : 0;
+    const int outline = ring ? std::clamp(static_cast<int>(std::lround(command.outline * scale)), 1, std::min(w, h) / 2) : 0;
+    if (radius <= 0 && outline <= 0) {
+        fill(left, top, w, h);
+        return true;
+    }
+    const int corner = std::max(radius, outline);  // pixels of each corner block
+    SDL_Texture* mask = shapes.Corner(radius, outline);
+    const int right = left + w, bottom = top + h;
+    copy(mask, left, top, corner, corner, SDL_FLIP_NONE);
+    copy(mask, right - corner, top, corner, corner, SDL_FLIP_HORIZONTAL);
+    copy(mask, left, bottom - corner, corner, corner, SDL_FLIP_VERTICAL);
+    copy(mask, right - corner, bottom - corner, corner, corner, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL);
+    if (outline > 0) {
+        fill(left + corner, top, w - 2 * corner, outline);
+        fill(left + corner, bottom - outline, w - 2 * corner, outline);
+        fill(left, top + corner, outline, h - 2 * corner);
+        fill(right - outline, top + corner, outline, h - 2 * corner);
+    } else {
+        fill(left, top + corner, w, h - 2 * corner);
+        fill(left + corner, top, w - 2 * corner, corner);
+        fill(left + corner, bottom - corner, w - 2 * corner, corner);
+    }
+    return true;
 }
 
 namespace {

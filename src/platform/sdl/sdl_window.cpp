@@ -201,6 +201,7 @@ void WindowLoop::Handle(const SDL_Event& event) {
         case WindowSignal::Redraw: dirty = true; break;
         case WindowSignal::DeviceReset:
             text->Clear();
+            painter->ClearCaches();
             dirty = true;
             break;
         case WindowSignal::None: break;
@@ -215,6 +216,7 @@ bool WindowLoop::DrawIfChanged() {
     painter->Draw(list);
     SDL_RenderPresent(renderer);
     text->EndFrame();
+    painter->EndFrame();
     shown = std::move(list);
     dirty = false;
     return true;

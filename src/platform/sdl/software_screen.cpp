@@ -33,6 +33,7 @@ void SoftwareScreen::Draw(const Scene& scene, const Viewport& viewport) {
     painter->Draw(BuildDrawList(scene, static_cast<float>(viewport.x), static_cast<float>(viewport.y)));
     SDL_RenderPresent(renderer);
     text->EndFrame();
+    painter->EndFrame();
 }
 
 bool SoftwareScreen::SavePng(const std::string& path, std::string& error) {
