@@ -56,8 +56,8 @@ void PrintBoard(const PuzzleData& puzzle, const std::function<std::string(int, i
 
 int Run(const PuzzleOptions& options) {
     std::string error;
-    const auto text =
-        Fenwold::Sudoku::ReadPuzzleFile(Fenwold::Sudoku::PuzzleFile::FromPath(options.file), &error);
+    const auto text = Fenwold::Sudoku::ReadPuzzleFile(
+        Fenwold::Sudoku::PuzzleFile::FromPath(options.file), &error);
     if (!text) {
         std::cerr << "sudoku puzzle: " << error << '\n';
         return 1;
@@ -76,7 +76,9 @@ int Run(const PuzzleOptions& options) {
                        : std::string(".");
         });
     } else if (options.action == "solution") {
-        PrintBoard(puzzle, [&](int row, int col) { return std::to_string(puzzle.GetCorrectNumber(row, col)); });
+        PrintBoard(puzzle, [&](int row, int col) {
+            return std::to_string(puzzle.GetCorrectNumber(row, col));
+        });
     } else {
         try {
             std::cout << Fenwold::ConvertToJsonString(puzzle.Save()) << '\n';

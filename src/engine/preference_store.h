@@ -37,7 +37,7 @@ public:
 
     // Reading. Every operation throws PreferenceStoreError when the storage fails.
     virtual std::optional<std::string> Get(const std::string& key) const = 0;  // none: absent
-    virtual std::vector<StoredEntry> GetAll() const = 0;                        // in key order
+    virtual std::vector<StoredEntry> GetAll() const = 0;                       // in key order
 
     // Writing, each call one transaction: when it returns every entry is stored, and when it
     // throws nothing is.

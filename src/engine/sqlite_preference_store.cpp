@@ -92,15 +92,16 @@ struct SqlitePreferenceStore::Connection {
 
     Statement Prepare(const char* sql) const {
         sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v3(handle, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v3(handle, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) !=
+            SQLITE_OK)
             Fail("preparing a statement failed");
         return Statement(s);
     }
 
     void Bind(sqlite3_stmt* s, int index, const std::string& text) const {
         if (text.size() > static_cast<size_t>(INT_MAX)) Fail("a text is too long to store");
-        if (sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC) !=
-            SQLITE_OK)
+        if (sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()),
+                              SQLITE_STATIC) != SQLITE_OK)
             Fail("binding a value failed");
     }
 
@@ -111,7 +112,8 @@ struct SqlitePreferenceStore::Connection {
 
     // Steps through every row, then makes the statement ready for its next use; a failure
     // part-way throws.
-    template <class Visit> void Rows(sqlite3_stmt* s, const char* what, Visit visit) const {
+    template <class Visit>
+    void Rows(sqlite3_stmt* s, const char* what, Visit visit) const {
         struct Reset {
             sqlite3_stmt* s;
             ~Reset() {
@@ -124,7 +126,8 @@ struct SqlitePreferenceStore::Connection {
         if (rc != SQLITE_DONE) Fail(what);
     }
 
-    template <class Body> void InTransaction(Body body) {
+    template <class Body>
+    void InTransaction(Body body) {
         // IMMEDIATE takes the write lock up front, so a busy store fails before any change.
         Exec("BEGIN IMMEDIATE", "starting a write failed");
         try {
@@ -214,9 +217,8 @@ std::optional<std::string> SqlitePreferenceStore::Get(const std::string& key) co
 
 std::vector<StoredEntry> SqlitePreferenceStore::GetAll() const {
     std::vector<StoredEntry> entries;
-    db->Rows(db->getAll.get(), "reading the values failed", [&](sqlite3_stmt* s) {
-        entries.emplace_back(ColumnText(s, 0), ColumnText(s, 1));
-    });
+    db->Rows(db->getAll.get(), "reading the values failed",
+             [&](sqlite3_stmt* s) { entries.emplace_back(ColumnText(s, 0), ColumnText(s, 1)); });
     return entries;
 }
 

@@ -10,15 +10,17 @@ PuzzleData::CellType PuzzleData::GetCellType(int row, int col) const {
     const CellData& cell = Cell(row, col);
     if (cell.placedNumber == -1) return CellType::Blank;
     if (cell.isHint) return CellType::Hint;
-    return cell.placedNumber == GetCorrectNumber(row, col) ? CellType::Placed
-                                                           : CellType::Incorrect;
+    return cell.placedNumber == GetCorrectNumber(row, col) ? CellType::Placed : CellType::Incorrect;
 }
 
 int PuzzleData::GetNumber(int row, int col) const {
     switch (GetCellType(row, col)) {
-        case CellType::Clue: return GetBoardNumber(defaultState[row][col]);
-        case CellType::Blank: return -1;
-        default: return Cell(row, col).placedNumber;
+        case CellType::Clue:
+            return GetBoardNumber(defaultState[row][col]);
+        case CellType::Blank:
+            return -1;
+        default:
+            return Cell(row, col).placedNumber;
     }
 }
 
@@ -67,7 +69,8 @@ void PuzzleData::ShowHint(int row, int col) {
     // A hinted cell never changes again, so no later undo may touch it.
     for (size_t g = undoStack.size(); g-- > 0;) {
         UndoGroup& group = undoStack[g];
-        std::erase_if(group, [&](const UndoItem& item) { return item.row == row && item.col == col; });
+        std::erase_if(group,
+                      [&](const UndoItem& item) { return item.row == row && item.col == col; });
         if (group.empty()) undoStack.erase(undoStack.begin() + static_cast<std::ptrdiff_t>(g));
     }
 }
@@ -151,14 +154,20 @@ bool PuzzleData::CheckBoard(std::vector<int>& numberCounts) const {
         for (int col = 0; col < boardSize; ++col) {
             int counted = -1;
             switch (GetCellType(row, col)) {
-                case CellType::Blank: complete = false; break;
+                case CellType::Blank:
+                    complete = false;
+                    break;
                 case CellType::Incorrect:
                     complete = false;
                     counted = Cell(row, col).placedNumber;
                     break;
-                case CellType::Clue: counted = GetCorrectNumber(row, col); break;
+                case CellType::Clue:
+                    counted = GetCorrectNumber(row, col);
+                    break;
                 case CellType::Placed:
-                case CellType::Hint: counted = Cell(row, col).placedNumber; break;
+                case CellType::Hint:
+                    counted = Cell(row, col).placedNumber;
+                    break;
             }
             if (counted != -1) ++numberCounts[static_cast<size_t>(counted - 1)];
         }

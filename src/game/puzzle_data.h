@@ -80,9 +80,9 @@ public:
 
     // Reading cells.
     CellType GetCellType(int row, int col) const;
-    int GetNumber(int row, int col) const;         // board number shown, or −1
-    int GetCorrectNumber(int row, int col) const;  // board number of the solution
-    int GetBoardNumber(int number) const;          // stored number → board number
+    int GetNumber(int row, int col) const;              // board number shown, or −1
+    int GetCorrectNumber(int row, int col) const;       // board number of the solution
+    int GetBoardNumber(int number) const;               // stored number → board number
     std::vector<int> GetNotes(int row, int col) const;  // a copy
 
     // Changing cells; recorded in the open undo group, if any.
@@ -104,8 +104,9 @@ public:
     // numberCounts[k] counts board number k + 1, wrong ones included; true when solved.
     bool CheckBoard(std::vector<int>& numberCounts) const;
 
-    // Save record and loading. Init and LoadSave throw PuzzleLoadError and then leave the
-    // puzzle as it was.
+    // Save record and loading. Init (a fresh board from a puzzle file's text, keeping
+    // shiftAmount and groupId) and LoadSave throw PuzzleLoadError and then leave the puzzle as
+    // it was.
     SaveRecord Save() const;
     void LoadSave(const SaveNode& record);
     void Init(std::string_view puzzleFileContents);

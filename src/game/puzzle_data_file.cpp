@@ -79,8 +79,7 @@ int PuzzleData::CheckedBoardSize(int rows, int cols) {
     if (rows > kMaxBoardSize || cols > kMaxBoardSize || rows * cols > kMaxBoardSize)
         throw PuzzleLoadError("box rows " + std::to_string(rows) + " and box columns " +
                               std::to_string(cols) + " make a board larger than " +
-                              std::to_string(kMaxBoardSize) + "x" +
-                              std::to_string(kMaxBoardSize));
+                              std::to_string(kMaxBoardSize) + "x" + std::to_string(kMaxBoardSize));
     return rows * cols;
 }
 
@@ -133,6 +132,10 @@ void PuzzleData::Init(std::string_view puzzleFileContents) {
     defaultState = std::move(clues);
     solvedState = std::move(solution);
     cellDatas = std::move(cells);
+    // A history or a time of some other board means nothing on this one.
+    elapsedTime = 0;
+    undoStack.clear();
+    logUndos = false;
 }
 
 }  // namespace Fenwold::Sudoku

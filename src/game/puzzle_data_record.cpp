@@ -29,7 +29,8 @@ SaveNode ListAt(const SaveNode& node, const std::string& where) {
 
 void RequireInRange(int value, int low, int high, const std::string& what) {
     if (value < low || value > high)
-        throw PuzzleLoadError(what + " " + std::to_string(value) + " is outside " + Range(low, high));
+        throw PuzzleLoadError(what + " " + std::to_string(value) + " is outside " +
+                              Range(low, high));
 }
 
 // A board number where −1 (none) is allowed too.
@@ -126,7 +127,8 @@ void PuzzleData::LoadSave(const SaveNode& record) {
             CellData cell;
             cell.placedNumber = saved["placedNumber"].AsInt();
             cell.isHint = saved["isHint"].AsBool();
-            if (clue == -1) RequireBoardNumberOrNone(cell.placedNumber, size, where + " placedNumber");
+            if (clue == -1)
+                RequireBoardNumberOrNone(cell.placedNumber, size, where + " placedNumber");
             const SaveNode notes = ListAt(saved["notes"], where + " notes");
             for (size_t n = 0; n < notes.Count(); ++n) {
                 cell.notes.push_back(notes[n].AsInt());

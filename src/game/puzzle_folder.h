@@ -11,8 +11,8 @@
 namespace Fenwold::Sudoku {
 
 struct PuzzleFile {
-    std::string name;                   // for messages
-    std::filesystem::path path;         // read when handed out, unless contents are given
+    std::string name;            // for messages
+    std::filesystem::path path;  // read when handed out, unless contents are given
     std::optional<std::string> contents;
 
     static PuzzleFile FromText(std::string name, std::string contents);

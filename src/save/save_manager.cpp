@@ -82,8 +82,9 @@ void SaveManager::Write(const std::vector<StoredEntry>& entries) {
         store->SetMany(entries);
     } catch (...) {
         if (!writesFailing)
-            Log::Error("[SaveManager] The save could not be stored, the earlier stored texts stay: " +
-                       CurrentError());
+            Log::Error(
+                "[SaveManager] The save could not be stored, the earlier stored texts stay: " +
+                CurrentError());
         writesFailing = true;
         return;
     }
@@ -146,8 +147,8 @@ void SaveManager::SetAside(const std::string& saveId, const std::string& text,
         }
     }
     const bool kept = store && failure.empty();
-    Log::Error("[SaveManager] The stored text of " + saveId + " is damaged (" + std::string(reason) +
-               "); " + (kept ? "it is kept aside and " : "") + saveId +
+    Log::Error("[SaveManager] The stored text of " + saveId + " is damaged (" +
+               std::string(reason) + "); " + (kept ? "it is kept aside and " : "") + saveId +
                " starts from its initial values");
     if (!failure.empty()) {
         // The next save would replace the only copy.
@@ -184,9 +185,8 @@ void SaveManager::InitSave(ISaveable& saveable, const LoadFunction& load) {
 
 void SaveManager::SetSaveNextTime() {
     if (saveInterval <= 0) return;
-    nextSaveTime = GetScene().Clock().NowUtc() +
-                   std::chrono::duration_cast<UtcTime::duration>(
-                       std::chrono::duration<double>(saveInterval));
+    nextSaveTime = GetScene().Clock().NowUtc() + std::chrono::duration_cast<UtcTime::duration>(
+                                                     std::chrono::duration<double>(saveInterval));
 }
 
 void SaveManager::OnStart() { SetSaveNextTime(); }

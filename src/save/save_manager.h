@@ -68,9 +68,9 @@ private:
 
     std::vector<ISaveable*> saveables;
     UtcTime nextSaveTime{};
-    bool storeFailed = false;   // a read or set-aside failed: saving could destroy data
-    bool saidNoSaving = false;  // "runs without saving" has been logged
-    bool writesFailing = false; // the last write failed; logged once until one succeeds
+    bool storeFailed = false;    // a read or set-aside failed: saving could destroy data
+    bool saidNoSaving = false;   // "runs without saving" has been logged
+    bool writesFailing = false;  // the last write failed; logged once until one succeeds
 };
 
 }  // namespace Fenwold

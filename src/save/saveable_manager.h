@@ -10,7 +10,8 @@
 
 namespace Fenwold {
 
-template <class T> class SaveableManager : public SingletonComponent<T>, public ISaveable {
+template <class T>
+class SaveableManager : public SingletonComponent<T>, public ISaveable {
 public:
     bool ShouldSave() const override { return true; }
     void SetShouldSave(bool) override {}  // a manager is always saved
@@ -23,9 +24,8 @@ public:
 
     // Call during creation handling: registers with the save manager and loads the record.
     void InitSave() {
-        SaveManager::InitSave(*this, [this](bool exists, const SaveNode& record) {
-            LoadSaveData(exists, record);
-        });
+        SaveManager::InitSave(
+            *this, [this](bool exists, const SaveNode& record) { LoadSaveData(exists, record); });
     }
 
 protected:

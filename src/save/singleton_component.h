@@ -14,7 +14,8 @@ namespace Fenwold {
 
 std::string ReadableTypeName(const std::type_info& type);
 
-template <class T> class SingletonComponent : public Component {
+template <class T>
+class SingletonComponent : public Component {
 public:
     // The reachable instance, or nullptr with a warning when the scene has none.
     static T* Instance() {

@@ -1,3 +1,5 @@
+#include "engine/preference_store.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -11,7 +13,6 @@
 
 #include "engine/data_folder.h"
 #include "engine/log.h"
-#include "engine/preference_store.h"
 #include "engine/sqlite_preference_store.h"
 #include "save/temp_folder.h"
 
@@ -45,12 +46,16 @@ public:
         EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     }
     ~RawConnection() { sqlite3_close(db); }
-    void Exec(const char* sql) { ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db); }
+    void Exec(const char* sql) {
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db);
+    }
     std::string One(const char* sql) {
         sqlite3_stmt* s = nullptr;
         sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
         std::string text;
-        if (sqlite3_step(s) == SQLITE_ROW) text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        if (sqlite3_step(s) == SQLITE_ROW)
+            text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
         sqlite3_finalize(s);
         return text;
     }
@@ -69,7 +74,8 @@ struct SqliteStoreMaker {
     std::unique_ptr<PreferenceStore> Make() { return OpenOrFail(folder.Path()); }
 };
 
-template <class Maker> class PreferenceStoreContract : public ::testing::Test {
+template <class Maker>
+class PreferenceStoreContract : public ::testing::Test {
 protected:
     Maker maker;
     std::unique_ptr<PreferenceStore> made = maker.Make();
@@ -109,9 +115,9 @@ TYPED_TEST(PreferenceStoreContract, KeepsEachDamagedTextOnceApartFromTheValues) 
     store.KeepDamaged("game_manager", "{\"x\":", found);
     store.KeepDamaged("game_manager", "{\"x\":", found + 60s);  // found again: already kept
     store.KeepDamaged("game_manager", "", found + 120s);
-    EXPECT_EQ(store.GetDamaged(), (std::vector<DamagedText>{
-                                      {"game_manager", "{\"x\":", UtcTime{} + 1714564800s},
-                                      {"game_manager", "", UtcTime{} + 1714564920s}}));
+    EXPECT_EQ(store.GetDamaged(),
+              (std::vector<DamagedText>{{"game_manager", "{\"x\":", UtcTime{} + 1714564800s},
+                                        {"game_manager", "", UtcTime{} + 1714564920s}}));
     EXPECT_EQ(store.GetAll(), (Entries{{"game_manager", "{\"x\":"}}));
 }
 
@@ -145,19 +151,31 @@ TEST_F(SqliteStore, RefusesToOpenWithAClearReasonAndLeavesExistingFilesAlone) {
         const char* reasonPart;
     };
     const std::vector<Case> cases = {
-        {"folder is a file", [&] { WriteFile(temp / "plain", "x"); return temp / "plain"; },
+        {"folder is a file",
+         [&] {
+             WriteFile(temp / "plain", "x");
+             return temp / "plain";
+         },
          "cannot create the data folder"},
-        {"parent is a file", [&] { WriteFile(temp / "plain2", "x"); return temp / "plain2" / "sub"; },
+        {"parent is a file",
+         [&] {
+             WriteFile(temp / "plain2", "x");
+             return temp / "plain2" / "sub";
+         },
          "cannot create the data folder"},
-        {"store is a folder", [&] {
+        {"store is a folder",
+         [&] {
              std::filesystem::create_directories(temp / "d1" / SqlitePreferenceStore::FileName);
              return temp / "d1";
-         }, "unable to open database file"},
-        {"store is not a database", [&] {
+         },
+         "unable to open database file"},
+        {"store is not a database",
+         [&] {
              std::filesystem::create_directories(temp / "d2");
              WriteFile(temp / "d2" / SqlitePreferenceStore::FileName, notDatabase);
              return temp / "d2";
-         }, "file is not a database"},
+         },
+         "file is not a database"},
     };
     for (const Case& c : cases) {
         const std::filesystem::path target = c.arrange();

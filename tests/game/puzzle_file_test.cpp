@@ -34,8 +34,9 @@ TEST(PuzzleFile, WorkedExampleShowsItsCluesUnderEachShift) {
 
     const PuzzleData shifted = FourByFour(1);
     EXPECT_EQ(shifted.shiftAmount, 1);
-    EXPECT_EQ(Shown(shifted), (std::vector<std::vector<int>>{
-                                  {2, -1, -1, 1}, {-1, 1, -1, -1}, {-1, -1, 1, -1}, {1, -1, -1, 2}}));
+    EXPECT_EQ(Shown(shifted),
+              (std::vector<std::vector<int>>{
+                  {2, -1, -1, 1}, {-1, 1, -1, -1}, {-1, -1, 1, -1}, {1, -1, -1, 2}}));
     EXPECT_EQ(shifted.GetCorrectNumber(0, 1), 3);
 }
 
@@ -44,12 +45,14 @@ TEST(PuzzleFile, ClueCellsHoldTheirSolutionAndOthersStartEmpty) {
     const std::vector<std::vector<int>> solution = {
         {0, 1, 2, 3}, {2, 3, 0, 1}, {1, 0, 3, 2}, {3, 2, 1, 0}};
     EXPECT_EQ(puzzle.solvedState, solution);
-    EXPECT_EQ(puzzle.defaultState, (std::vector<std::vector<int>>{
-                                       {0, -1, -1, 3}, {-1, 3, -1, -1}, {-1, -1, 3, -1}, {3, -1, -1, 0}}));
+    EXPECT_EQ(puzzle.defaultState,
+              (std::vector<std::vector<int>>{
+                  {0, -1, -1, 3}, {-1, 3, -1, -1}, {-1, -1, 3, -1}, {3, -1, -1, 0}}));
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) {
             EXPECT_EQ(puzzle.cellDatas[r][c], PuzzleData::CellData{}) << r << "," << c;
-            EXPECT_EQ(puzzle.GetCellType(r, c), puzzle.defaultState[r][c] == -1 ? Type::Blank : Type::Clue);
+            EXPECT_EQ(puzzle.GetCellType(r, c),
+                      puzzle.defaultState[r][c] == -1 ? Type::Blank : Type::Clue);
         }
     }
     EXPECT_EQ(puzzle.elapsedTime, 0.0f);
@@ -84,8 +87,8 @@ TEST(PuzzleFile, BoxesNeedNotBeSquare) {
     // those boxes.
     std::string text = "5,2,3";
     for (int r = 0; r < 6; ++r)
-        for (int c = 0; c < 6; ++c) text += "," + std::string(c == r ? "t" : "") +
-                                            std::to_string((r * 3 + r / 2 + c) % 6);
+        for (int c = 0; c < 6; ++c)
+            text += "," + std::string(c == r ? "t" : "") + std::to_string((r * 3 + r / 2 + c) % 6);
     const PuzzleData puzzle(text, 0, "medium");
     EXPECT_EQ(puzzle.boxRows, 2);
     EXPECT_EQ(puzzle.boxCols, 3);
@@ -103,13 +106,21 @@ TEST(PuzzleFile, BoardNumbersRelabelCyclically) {
         int board;
     };
     const Case cases[] = {
-        {0, 0, 1}, {0, 3, 4}, {1, 3, 1}, {3, 2, 2}, {4, 0, 1}, {4, 3, 4}, {9, 0, 2},
+        {0, 0, 1},
+        {0, 3, 4},
+        {1, 3, 1},
+        {3, 2, 2},
+        {4, 0, 1},
+        {4, 3, 4},
+        {9, 0, 2},
         // Offsets no pass produces still give numbers on the board.
-        {-1, 0, 4}, {2147483647, 3, 3},
+        {-1, 0, 4},
+        {2147483647, 3, 3},
     };
     for (const Case& c : cases) {
         const PuzzleData puzzle = FourByFour(c.shift);
-        EXPECT_EQ(puzzle.GetBoardNumber(c.stored), c.board) << "shift " << c.shift << " stored " << c.stored;
+        EXPECT_EQ(puzzle.GetBoardNumber(c.stored), c.board)
+            << "shift " << c.shift << " stored " << c.stored;
     }
 }
 
@@ -131,8 +142,10 @@ TEST(PuzzleFile, RefusesTextThatCannotMakeABoard) {
         {"17,2,2,t0,1,2,t3,2,t3,0,1,1,0,t3,2,t3,2,1,tt0", "cell (3, 3): \"tt0\""},
         {"17,2,2,t0,1,2,t3,2,t3,0,1,1,0,t3,2,t3,2 1,1,t0", "cell (3, 1): \"2 1\""},
         {"17,2,2,t0,1,2,t3,2,t3,0,1,1,0,t3,2,t3,2,1,99999999999", "cell (3, 3): \"99999999999\""},
-        {"17,2,2,t0,1,2,t4,2,t3,0,1,1,0,t3,2,t3,2,1,t0", "cell (0, 3): stored number 4 is outside 0 to 3"},
-        {"17,2,2,t0,1,2,t3,2,t3,-1,1,1,0,t3,2,t3,2,1,t0", "cell (1, 2): stored number -1 is outside 0 to 3"},
+        {"17,2,2,t0,1,2,t4,2,t3,0,1,1,0,t3,2,t3,2,1,t0",
+         "cell (0, 3): stored number 4 is outside 0 to 3"},
+        {"17,2,2,t0,1,2,t3,2,t3,-1,1,1,0,t3,2,t3,2,1,t0",
+         "cell (1, 2): stored number -1 is outside 0 to 3"},
         {"17,0,2,1,2", "box rows 0 and box columns 2: a box side must be at least 1"},
         {"17,3,-3,1,2", "box columns -3: a box side must be at least 1"},
         {"17,9,8,1,2", "make a board larger than 64x64"},
@@ -157,7 +170,7 @@ TEST(PuzzleFile, TheLargestBoardLoads) {
     EXPECT_EQ(loaded.puzzle->GetCorrectNumber(63, 63), (63 * 8 + 7 + 63) % 64 + 1);
 }
 
-TEST(PuzzleFile, AFailedInitLeavesThePuzzleAsItWas) {
+TEST(PuzzleFile, AFailedInitLeavesThePuzzleAsItWasAndASuccessfulOneStartsAfresh) {
     PuzzleData puzzle = FourByFour();
     puzzle.BeginUndo();
     puzzle.SetPlacedNumber(0, 1, 2);
@@ -165,6 +178,14 @@ TEST(PuzzleFile, AFailedInitLeavesThePuzzleAsItWas) {
     const SaveRecord before = puzzle.Save();
     EXPECT_THROW(puzzle.Init("3,3,3,t0"), PuzzleLoadError);
     EXPECT_EQ(puzzle.Save(), before);
+
+    // A successful one starts afresh: the history belonged to the old board.
+    puzzle.elapsedTime = 30;
+    puzzle.Init(Testing::kTwoByTwo);
+    EXPECT_EQ(puzzle.boardSize, 2);
+    EXPECT_EQ(puzzle.groupId, "easy");
+    EXPECT_TRUE(puzzle.undoStack.empty());
+    EXPECT_EQ(puzzle.elapsedTime, 0.0f);
 }
 
 }  // namespace

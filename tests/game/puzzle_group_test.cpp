@@ -149,7 +149,10 @@ TEST(PuzzleGroup, AFileThatFailsToLoadStaysPlayed) {
     EXPECT_FALSE(failed.puzzle);
     EXPECT_EQ(failed.error, "broken.txt: a 4x4 board needs 19 fields but the puzzle text has 4");
     EXPECT_EQ(group.playedPuzzles, (std::vector<int>{0, 1}));
-    EXPECT_EQ(Next(group).shift, 1);
+    // Both indices are played, so the next draw starts a new pass whichever file it picks.
+    (void)group.GetPuzzle();
+    EXPECT_EQ(group.shiftAmount, 1);
+    EXPECT_EQ(group.playedPuzzles.size(), 1u);
 
     PuzzleGroupData empty = GroupOf(0);
     EXPECT_FALSE(empty.GetPuzzle().puzzle);
@@ -164,8 +167,9 @@ TEST(PuzzleGroup, SaveThenLoadRestoresPlayedOffsetAndStatistics) {
     group.MinTime = 201.5f;
     group.TotalTime = 612.25f;
     const std::string text = ConvertToJsonString(group.Save());
-    EXPECT_EQ(text,
-              R"({"played":[3,0],"shift_amount":1,"puzzles_completed":5,"min_time":201.5,"total_time":612.25})");
+    EXPECT_EQ(
+        text,
+        R"({"played":[3,0],"shift_amount":1,"puzzles_completed":5,"min_time":201.5,"total_time":612.25})");
 
     PuzzleGroupData restored = GroupOf(4);
     restored.Load();

@@ -24,7 +24,8 @@ protected:
     PuzzleData puzzle = Testing::FourByFour();
 
     // One bracketed player action, as the board controller makes them.
-    template <class F> void Act(F&& action) {
+    template <class F>
+    void Act(F&& action) {
         puzzle.BeginUndo();
         action();
         puzzle.EndUndo();
@@ -37,7 +38,8 @@ protected:
     void FillCorrectly() {
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 4; ++c)
-                if (puzzle.GetCellType(r, c) == Type::Blank) puzzle.SetPlacedNumber(r, c, puzzle.GetCorrectNumber(r, c));
+                if (puzzle.GetCellType(r, c) == Type::Blank)
+                    puzzle.SetPlacedNumber(r, c, puzzle.GetCorrectNumber(r, c));
     }
 };
 
@@ -73,8 +75,8 @@ TEST_F(PuzzlePlay, ANoteOnAFilledCellEmptiesItAndUndoPutsTheNumberBack) {
     Act([&] { EXPECT_TRUE(puzzle.ToggleNote(1, 0, 4)); });
     EXPECT_EQ(puzzle.GetCellType(1, 0), Type::Blank);
     EXPECT_EQ(puzzle.GetNotes(1, 0), (std::vector<int>{4}));
-    EXPECT_EQ(puzzle.undoStack.back(),
-              (PuzzleData::UndoGroup{{Action::NoteToggled, 1, 0, 4}, {Action::NumberChanged, 1, 0, 2}}));
+    EXPECT_EQ(puzzle.undoStack.back(), (PuzzleData::UndoGroup{{Action::NoteToggled, 1, 0, 4},
+                                                              {Action::NumberChanged, 1, 0, 2}}));
 
     EXPECT_EQ(Undo(), (std::vector<Cell>{{1, 0}}));
     EXPECT_EQ(puzzle.GetNumber(1, 0), 2);
@@ -86,10 +88,9 @@ TEST_F(PuzzlePlay, PlacingOverNotesAndUndoingBringsThemBackReversed) {
     Act([&] { puzzle.ToggleNote(0, 1, 2); });
     Act([&] { puzzle.SetPlacedNumber(0, 1, 3); });
     EXPECT_TRUE(puzzle.GetNotes(0, 1).empty());
-    EXPECT_EQ(puzzle.undoStack.back(),
-              (PuzzleData::UndoGroup{{Action::NoteToggled, 0, 1, 2},
-                                     {Action::NoteToggled, 0, 1, 1},
-                                     {Action::NumberChanged, 0, 1, -1}}));
+    EXPECT_EQ(puzzle.undoStack.back(), (PuzzleData::UndoGroup{{Action::NoteToggled, 0, 1, 2},
+                                                              {Action::NoteToggled, 0, 1, 1},
+                                                              {Action::NumberChanged, 0, 1, -1}}));
 
     Undo();
     EXPECT_EQ(puzzle.GetCellType(0, 1), Type::Blank);
@@ -133,8 +134,8 @@ TEST_F(PuzzlePlay, ErasingClearsNotesAndPlacedNumbersButNotCluesOrHints) {
     Act([&] { puzzle.ToggleNote(0, 1, 4); });
     Act([&] { puzzle.RemoveNumbers(0, 1); });
     EXPECT_TRUE(puzzle.GetNotes(0, 1).empty());
-    EXPECT_EQ(puzzle.undoStack.back(),
-              (PuzzleData::UndoGroup{{Action::NoteToggled, 0, 1, 4}, {Action::NoteToggled, 0, 1, 1}}));
+    EXPECT_EQ(puzzle.undoStack.back(), (PuzzleData::UndoGroup{{Action::NoteToggled, 0, 1, 4},
+                                                              {Action::NoteToggled, 0, 1, 1}}));
 
     Act([&] { puzzle.SetPlacedNumber(0, 2, 1); });
     Act([&] { puzzle.RemoveNumbers(0, 2); });
@@ -206,7 +207,8 @@ TEST_F(PuzzlePlay, OneUndoRestoresEveryCellOfTheGroup) {
     });
     Act([&] {
         puzzle.SetPlacedNumber(0, 1, 2);
-        for (const Cell& peer : std::vector<Cell>{{0, 2}, {2, 1}, {1, 0}, {2, 0}}) puzzle.RemoveNote(peer.row, peer.col, 2);
+        for (const Cell& peer : std::vector<Cell>{{0, 2}, {2, 1}, {1, 0}, {2, 0}})
+            puzzle.RemoveNote(peer.row, peer.col, 2);
     });
     EXPECT_TRUE(puzzle.GetNotes(2, 0).empty());  // not a peer of (0, 1), but the caller asked
 

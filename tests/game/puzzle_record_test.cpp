@@ -123,25 +123,46 @@ TEST(PuzzleRecord, RefusesRecordsThatCannotMakeASoundBoard) {
     };
     const Case cases[] = {
         {[](Json& j) { j["savedCells"] = 5; }, "\"savedCells\": expected a list"},
-        {[](Json& j) { j["savedUndoStack"] = Json::object(); }, "\"savedUndoStack\": expected a list"},
+        {[](Json& j) { j["savedUndoStack"] = Json::object(); },
+         "\"savedUndoStack\": expected a list"},
         {[](Json& j) { j["savedUndoStack"][0] = 3; }, "savedUndoStack[0]: expected a list"},
-        {[](Json& j) { j["savedCells"][2]["notes"] = "1"; }, "savedCells[2] notes: expected a list"},
+        {[](Json& j) { j["savedCells"][2]["notes"] = "1"; },
+         "savedCells[2] notes: expected a list"},
         {[](Json& j) { j["boxRows"] = 0; }, "a box side must be at least 1"},
         {[](Json& j) { j.erase("boxCols"); }, "box columns 0: a box side must be at least 1"},
-        {[](Json& j) { j["boxRows"] = 9; j["boxCols"] = 8; }, "larger than 64x64"},
-        {[](Json& j) { j["savedCells"][0]["solvedState"] = 2; }, "savedCells[0] solvedState 2 is outside 0 to 1"},
-        {[](Json& j) { j["savedCells"][3]["solvedState"] = -1; }, "savedCells[3] solvedState -1 is outside 0 to 1"},
-        {[](Json& j) { j["savedCells"][0]["defaultState"] = -2; }, "savedCells[0] defaultState -2 is outside 0 to 1"},
-        {[](Json& j) { j["savedCells"][0]["placedNumber"] = 0; }, "savedCells[0] placedNumber 0 is outside 1 to 2"},
-        {[](Json& j) { j["savedCells"][3]["placedNumber"] = 3; }, "savedCells[3] placedNumber 3 is outside 1 to 2"},
-        {[](Json& j) { j["savedCells"][2]["notes"] = {1, 3}; }, "savedCells[2] note 3 is outside 1 to 2"},
-        {[](Json& j) { j["savedCells"][1]["notes"] = {0}; }, "savedCells[1] note 0 is outside 1 to 2"},
-        {[](Json& j) { j["savedUndoStack"][0][0]["row"] = 2; }, "savedUndoStack[0][0] row 2 is outside 0 to 1"},
-        {[](Json& j) { j["savedUndoStack"][1][0]["col"] = -1; }, "savedUndoStack[1][0] col -1 is outside 0 to 1"},
-        {[](Json& j) { j["savedUndoStack"][0][0]["number"] = -1; }, "savedUndoStack[0][0] note -1 is outside 1 to 2"},
-        {[](Json& j) { j["savedUndoStack"][1][0]["number"] = 3; }, "savedUndoStack[1][0] number 3 is outside 1 to 2"},
-        {[](Json& j) { j["savedUndoStack"][1][0].erase("number"); }, "savedUndoStack[1][0] number 0 is outside 1 to 2"},
-        {[](Json& j) { j["savedUndoStack"][1][0]["action"] = 2; }, "savedUndoStack[1][0]: action 2 is neither"},
+        {[](Json& j) {
+             j["boxRows"] = 9;
+             j["boxCols"] = 8;
+         },
+         "larger than 64x64"},
+        {[](Json& j) { j["savedCells"][0]["solvedState"] = 2; },
+         "savedCells[0] solvedState 2 is outside 0 to 1"},
+        {[](Json& j) { j["savedCells"][3]["solvedState"] = -1; },
+         "savedCells[3] solvedState -1 is outside 0 to 1"},
+        {[](Json& j) { j["savedCells"][0]["defaultState"] = -2; },
+         "savedCells[0] defaultState -2 is outside 0 to 1"},
+        {[](Json& j) { j["savedCells"][0]["placedNumber"] = 0; },
+         "savedCells[0] placedNumber 0 is outside 1 to 2"},
+        {[](Json& j) { j["savedCells"][3]["placedNumber"] = 3; },
+         "savedCells[3] placedNumber 3 is outside 1 to 2"},
+        {[](Json& j) {
+             j["savedCells"][2]["notes"] = {1, 3};
+         },
+         "savedCells[2] note 3 is outside 1 to 2"},
+        {[](Json& j) { j["savedCells"][1]["notes"] = {0}; },
+         "savedCells[1] note 0 is outside 1 to 2"},
+        {[](Json& j) { j["savedUndoStack"][0][0]["row"] = 2; },
+         "savedUndoStack[0][0] row 2 is outside 0 to 1"},
+        {[](Json& j) { j["savedUndoStack"][1][0]["col"] = -1; },
+         "savedUndoStack[1][0] col -1 is outside 0 to 1"},
+        {[](Json& j) { j["savedUndoStack"][0][0]["number"] = -1; },
+         "savedUndoStack[0][0] note -1 is outside 1 to 2"},
+        {[](Json& j) { j["savedUndoStack"][1][0]["number"] = 3; },
+         "savedUndoStack[1][0] number 3 is outside 1 to 2"},
+        {[](Json& j) { j["savedUndoStack"][1][0].erase("number"); },
+         "savedUndoStack[1][0] number 0 is outside 1 to 2"},
+        {[](Json& j) { j["savedUndoStack"][1][0]["action"] = 2; },
+         "savedUndoStack[1][0]: action 2 is neither"},
     };
     const Json good = Json::parse(TextOf(SmallGame()));
     ASSERT_TRUE(PuzzleData::FromSave(Parse(good.dump())));
@@ -158,8 +179,9 @@ TEST(PuzzleRecord, RefusesRecordsThatCannotMakeASoundBoard) {
 TEST(PuzzleRecord, AFailedLoadLeavesThePuzzleAsItWas) {
     PuzzleData puzzle = SmallGame();
     const std::string before = TextOf(puzzle);
-    EXPECT_THROW(puzzle.LoadSave(Parse(R"({"boxRows":1,"boxCols":2,"savedCells":[{"notes":[5]}]})")),
-                 PuzzleLoadError);
+    EXPECT_THROW(
+        puzzle.LoadSave(Parse(R"({"boxRows":1,"boxCols":2,"savedCells":[{"notes":[5]}]})")),
+        PuzzleLoadError);
     EXPECT_EQ(TextOf(puzzle), before);
 
     puzzle.LoadSave(Parse(TextOf(Testing::FourByFour())));

@@ -23,7 +23,8 @@ protected:
 
     std::shared_ptr<SqlitePreferenceStore> Open() {
         std::string error;
-        std::shared_ptr<SqlitePreferenceStore> store = SqlitePreferenceStore::Open(folder.Path(), error);
+        std::shared_ptr<SqlitePreferenceStore> store =
+            SqlitePreferenceStore::Open(folder.Path(), error);
         EXPECT_TRUE(store) << error;
         return store;
     }

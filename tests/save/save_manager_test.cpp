@@ -27,13 +27,12 @@ TEST_F(SaveManagerTest, FirstStartLoadsNothingAndTheFirstTapStoresEveryRecordAtO
     EXPECT_EQ(game.game->loads, std::vector<bool>{false});
     EXPECT_EQ(game.currency->loads, std::vector<bool>{false});
     // Both registered while the save manager, created last, was found by lookup.
-    EXPECT_EQ(game.saveManager->Saveables(),
-              (std::vector<ISaveable*>{game.game, game.currency}));
+    EXPECT_EQ(game.saveManager->Saveables(), (std::vector<ISaveable*>{game.game, game.currency}));
     EXPECT_TRUE(store->values.empty());
 
     game.Press(KeyCode::Mouse0);
-    EXPECT_EQ(store->values, (std::map<std::string, std::string>{{"currency", FreshText},
-                                                                 {"game", FreshText}}));
+    EXPECT_EQ(store->values,
+              (std::map<std::string, std::string>{{"currency", FreshText}, {"game", FreshText}}));
     EXPECT_EQ(Saves(), 1);  // one transaction for the whole save
 }
 
@@ -52,8 +51,8 @@ TEST_F(SaveManagerTest, OnlyReturnKeypadFiveAndTheFirstMouseButtonSave) {
     const struct {
         KeyCode key;
         int saves;
-    } cases[] = {{KeyCode::Return, 1},   {KeyCode::Keypad5, 1},     {KeyCode::Mouse0, 1},
-                 {KeyCode::KeypadEnter, 0}, {KeyCode::Alpha5, 0}, {KeyCode::Mouse1, 0},
+    } cases[] = {{KeyCode::Return, 1},      {KeyCode::Keypad5, 1}, {KeyCode::Mouse0, 1},
+                 {KeyCode::KeypadEnter, 0}, {KeyCode::Alpha5, 0},  {KeyCode::Mouse1, 0},
                  {KeyCode::Space, 0}};
     for (const auto& c : cases) {
         const int before = Saves();
@@ -106,7 +105,7 @@ TEST_F(SaveManagerTest, TimedSaveComesAtTheIntervalAfterTheLastSaveOfAnyKind) {
     const TimelineStep steps[] = {
         {29.5, false, 0}, {0.5, false, 1},  // 30 s after the start
         {10, true, 2},                      // a tap re-arms the timer: next at 70 s
-        {25, false, 2}, {5, false, 3},      //
+        {25, false, 2},   {5, false, 3},    //
         {30, true, 5},                      // due and tapped in one frame: both save
     };
     int frame = 0;
@@ -197,9 +196,10 @@ TEST_F(SaveManagerTest, FailingStoreChangesNothingAndIsReportedOnceUntilItWorksA
     game.Press(KeyCode::Return);
     game.scene->SetPaused(true);
     EXPECT_EQ(store->values, before);
-    EXPECT_EQ(log.Count("[SaveManager] The save could not be stored, the earlier stored texts stay: "
-                        "disk full"),
-              1);
+    EXPECT_EQ(
+        log.Count("[SaveManager] The save could not be stored, the earlier stored texts stay: "
+                  "disk full"),
+        1);
 
     store->failWrites.clear();
     game.Press(KeyCode::Return);
@@ -226,7 +226,8 @@ struct Damage {
 TEST_F(SaveManagerTest, DamagedTextIsLoggedKeptAsideAndTheManagerStartsFresh) {
     const Damage cases[] = {
         {"not JSON", "{\"value\":3,", "the text is not well-formed JSON"},
-        {"wrong shape", "{\"value\":3,\"items\":5}", "loading it failed: expected a list but found number"},
+        {"wrong shape", "{\"value\":3,\"items\":5}",
+         "loading it failed: expected a list but found number"},
         {"empty", "", "the text is empty"},
     };
     for (const Damage& c : cases) {
@@ -247,8 +248,8 @@ TEST_F(SaveManagerTest, DamagedTextIsLoggedKeptAsideAndTheManagerStartsFresh) {
         EXPECT_EQ(store->damaged[0].foundAt,
                   std::chrono::floor<std::chrono::seconds>(game.clock->NowUtc()));
         // Nothing else changes until the next save replaces the text.
-        EXPECT_EQ(store->values, (std::map<std::string, std::string>{{"currency", TextOf(4)},
-                                                                     {"game", c.text}}));
+        EXPECT_EQ(store->values,
+                  (std::map<std::string, std::string>{{"currency", TextOf(4)}, {"game", c.text}}));
         game.Press(KeyCode::Return);
         EXPECT_EQ(store->values["game"], FreshText);
         EXPECT_EQ(store->damaged.size(), 1u);
@@ -275,7 +276,8 @@ TEST_F(SaveManagerTest, StoreThatCannotKeepOrReadATextIsNotWrittenAgain) {
         SCOPED_TRACE(c.name);
         store = std::make_shared<MemoryPreferenceStore>();
         store->values = {{"game", "{broken"}};
-        (*store).*c.failure = c.failure == &MemoryPreferenceStore::failWrites ? "read-only" : "I/O error";
+        (*store).*c.failure =
+            c.failure == &MemoryPreferenceStore::failWrites ? "read-only" : "I/O error";
         log.Clear();
         Start();
         EXPECT_TRUE(log.Contains(c.expected));

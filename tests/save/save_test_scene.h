@@ -14,15 +14,16 @@
 
 namespace Fenwold {
 
-template <int N> class TestManager : public SaveableManager<TestManager<N>> {
+template <int N>
+class TestManager : public SaveableManager<TestManager<N>> {
 public:
     static constexpr int InitialValue = 7;
 
     explicit TestManager(std::string id) : saveId(std::move(id)) {}
 
     int value = InitialValue;
-    std::vector<bool> loads;         // `exists` of every LoadSaveData call
-    bool recordHasHole = false;      // Save() yields a record the writer refuses
+    std::vector<bool> loads;     // `exists` of every LoadSaveData call
+    bool recordHasHole = false;  // Save() yields a record the writer refuses
 
     std::string SaveId() const override { return saveId; }
     SaveRecord Save() override {

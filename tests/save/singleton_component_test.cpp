@@ -1,8 +1,9 @@
+#include "save/singleton_component.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
 #include "engine/scene.h"
-#include "save/singleton_component.h"
 
 namespace Fenwold {
 namespace {

@@ -11,7 +11,8 @@ namespace Fenwold {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fenwold-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "fenwold-test-XXXXXX").string();
         if (mkdtemp(pattern.data())) path = pattern;
     }
     ~TempFolder() {

@@ -1,0 +1,171 @@
+// One full save (every record of the game, one of them a 9 x 9 game with 200 undo groups)
+// as a tap triggers it, into the SQLite store and, for comparison, into memory.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/scene.h"
+#include "engine/sqlite_preference_store.h"
+#include "save/json_writer.h"
+#include "save/save_manager.h"
+#include "save/saveable_manager.h"
+
+namespace {
+
+using namespace Fenwold;
+
+constexpr int BoardSize = 9;
+constexpr int UndoGroups = 200;
+
+SaveList Grid(int offset) {
+    SaveList rows;
+    for (int r = 0; r < BoardSize; ++r) {
+        SaveList row;
+        for (int c = 0; c < BoardSize; ++c)
+            row.emplace_back((r * 3 + r / 3 + c + offset) % BoardSize);
+        rows.emplace_back(std::move(row));
+    }
+    return rows;
+}
+
+// A game in progress shaped like the puzzle's own record: every cell with its states,
+// number and notes, and the undo history of a long game.
+SaveRecord PuzzleRecord() {
+    SaveList cells;
+    for (int i = 0; i < BoardSize * BoardSize; ++i) {
+        const bool clue = i % 3 == 0;
+        SaveList notes;
+        if (!clue && i % 2 == 0) notes = ToSaveList({1, 4, 7});
+        cells.emplace_back(SaveRecord()
+                               .Set("defaultState", clue ? i % BoardSize : -1)
+                               .Set("solvedState", i % BoardSize)
+                               .Set("placedNumber", !clue && i % 5 == 0 ? i % BoardSize + 1 : -1)
+                               .Set("isHint", i % 17 == 0)
+                               .Set("notes", std::move(notes)));
+    }
+    SaveList undo;
+    for (int g = 0; g < UndoGroups; ++g) {
+        SaveList group;
+        for (int item = 0; item < 3; ++item)
+            group.emplace_back(SaveRecord()
+                                   .Set("action", item == 0 ? 0 : 1)
+                                   .Set("row", g % BoardSize)
+                                   .Set("col", (g + item) % BoardSize)
+                                   .Set("number", item == 0 ? -1 : item + 1));
+        undo.emplace_back(std::move(group));
+    }
+    return SaveRecord()
+        .Set("seed", 123456789)
+        .Set("boxRows", 3)
+        .Set("boxCols", 3)
+        .Set("shiftAmount", 4)
+        .Set("elapsedTime", 1234.5678f)
+        .Set("defaultState", Grid(0))
+        .Set("solvedState", Grid(1))
+        .Set("groupId", "hard")
+        .Set("savedCells", std::move(cells))
+        .Set("savedUndoStack", std::move(undo));
+}
+
+SaveRecord GameManagerRecord() {
+    SaveList groups;
+    for (const char* id :
+         {"easy", "medium", "hard", "expert", "master", "pro", "legend", "champion"})
+        groups.emplace_back(
+            SaveRecord().Set("id", id).Set("data", SaveRecord()
+                                                       .Set("played", ToSaveList({3, 0, 7, 12}))
+                                                       .Set("shift_amount", 1)
+                                                       .Set("puzzles_completed", 5)
+                                                       .Set("min_time", 201.5f)
+                                                       .Set("total_time", 612.25f)));
+    return SaveRecord()
+        .Set("activePuzzle", PuzzleRecord())
+        .Set("savedPuzzleGroups", std::move(groups))
+        .Set("showIncorrectNumbers", true)
+        .Set("removeNumbersFromNotes", true)
+        .Set("hideAllPlacedNumbers", false)
+        .Set("NumLevelsTillAdd", 2);
+}
+
+// A manager that hands out a fixed record, copied as a real manager builds a fresh one.
+template <int N>
+class FixedManager : public SaveableManager<FixedManager<N>> {
+public:
+    FixedManager(std::string id, SaveRecord value)
+        : saveId(std::move(id)), record(std::move(value)) {}
+    std::string SaveId() const override { return saveId; }
+    SaveRecord Save() override { return record; }
+    void LoadSaveData(bool, const SaveNode&) override {}
+
+protected:
+    void OnCreate() override {
+        SaveableManager<FixedManager<N>>::OnCreate();
+        this->InitSave();
+    }
+
+private:
+    std::string saveId;
+    SaveRecord record;
+};
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "fenwold-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
+void RunFullSave(benchmark::State& state, std::shared_ptr<PreferenceStore> store) {
+    Scene scene;
+    scene.SetService<PreferenceStore>(std::move(store));
+    scene.CreateObject("game").AddComponent<FixedManager<1>>("game_manager", GameManagerRecord());
+    scene.CreateObject("currency")
+        .AddComponent<FixedManager<2>>("currency_manager",
+                                       SaveRecord().Set("amounts", SaveRecord().Set("hints", 4)));
+    scene.CreateObject("sound").AddComponent<FixedManager<3>>(
+        "sound_manager", SaveRecord().Set("is_music_on", true).Set("is_sound_effects_on", true));
+    scene.CreateObject("theme").AddComponent<FixedManager<4>>(
+        "theme_manager", SaveRecord().Set("active_theme_index", 1));
+    scene.CreateObject("ads").AddComponent<FixedManager<5>>(
+        "mobile_ads_manager", SaveRecord().Set("ads_removed", false).Set("consent_status", 0));
+    auto& saveManager = scene.CreateObject("saves").AddComponent<SaveManager>();
+    scene.FinishBuild();
+
+    for (auto _ : state) saveManager.Save();
+    state.counters["game_text_bytes"] =
+        static_cast<double>(ConvertToJsonString(GameManagerRecord()).size());
+}
+
+void BM_FullSaveIntoSqlite(benchmark::State& state) {
+    TempFolder folder;
+    std::string error;
+    std::shared_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(folder.path, error);
+    if (!store) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    RunFullSave(state, std::move(store));
+}
+
+void BM_FullSaveIntoMemory(benchmark::State& state) {
+    RunFullSave(state, std::make_shared<MemoryPreferenceStore>());
+}
+
+// Wall time: the store's writes wait on the file system, not the processor.
+BENCHMARK(BM_FullSaveIntoSqlite)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_FullSaveIntoMemory)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

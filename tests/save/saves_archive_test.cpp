@@ -1,0 +1,73 @@
+#include "save/saves_archive.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/preference_store.h"
+
+namespace Fenwold {
+namespace {
+
+using Values = std::map<std::string, std::string>;
+
+const Values Stored = {{"currency_manager", "{\"amounts\":{\"hints\":4}}"},
+                       {"theme_manager", "{\"active_theme_index\":1}"}};
+
+TEST(SavesArchive, ListsOneIdAndTextPerLineInIdOrder) {
+    MemoryPreferenceStore store;
+    store.values = Stored;
+    EXPECT_EQ(ListSaves(store),
+              "currency_manager\t{\"amounts\":{\"hints\":4}}\n"
+              "theme_manager\t{\"active_theme_index\":1}\n");
+    EXPECT_EQ(ListSaves(MemoryPreferenceStore()), "");
+}
+
+TEST(SavesArchive, ExportedFileImportsBackExactly) {
+    MemoryPreferenceStore from;
+    from.values = Stored;
+    from.values["odd"] = "\"quoted\" \\ and\nnew line";  // any stored text survives the file
+    const std::string file = ExportSaves(from);
+    EXPECT_EQ(nlohmann::json::parse(file)["odd"], from.values["odd"]);
+
+    MemoryPreferenceStore into;
+    into.values = {{"sound_manager", "{}"}};
+    std::string error;
+    from.values.erase("odd");  // a text that is no JSON cannot come back in
+    ASSERT_TRUE(ImportSaves(into, ExportSaves(from), error)) << error;
+    EXPECT_EQ(into.values, Stored);  // replaced, not merged
+    EXPECT_EQ(into.transactions, 1);
+}
+
+TEST(SavesArchive, BadFileIsRefusedWithItsReasonAndChangesNothing) {
+    const struct {
+        const char* file;
+        const char* reason;
+    } cases[] = {
+        {"{\"game_manager\":", "the file is not well-formed JSON"},
+        {"[\"game_manager\"]", "the file must hold one JSON object from save id to save text"},
+        {"{\"game_manager\":{\"a\":1}}", "the save text of game_manager is not a JSON string"},
+        {"{\"game_manager\":\"\"}", "the save text of game_manager is empty"},
+        {"{\"theme_manager\":\"{}\",\"game_manager\":\"{\\\"a\\\":\"}",
+         "the save text of game_manager does not parse: the text is not well-formed JSON"},
+        {"{\"\":\"{}\"}", "a save id is empty"},
+    };
+    for (const auto& c : cases) {
+        MemoryPreferenceStore store;
+        store.values = Stored;
+        std::string error;
+        EXPECT_FALSE(ImportSaves(store, c.file, error)) << c.file;
+        EXPECT_EQ(error, c.reason);
+        EXPECT_EQ(store.values, Stored) << c.file;
+    }
+    MemoryPreferenceStore failing;
+    failing.values = Stored;
+    failing.failWrites = "database is locked";
+    std::string error;
+    EXPECT_FALSE(ImportSaves(failing, "{\"game_manager\":\"{}\"}", error));
+    EXPECT_EQ(error, "database is locked");
+    EXPECT_EQ(failing.values, Stored);
+}
+
+}  // namespace
+}  // namespace Fenwold
