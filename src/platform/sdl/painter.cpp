@@ -122,6 +122,8 @@ bool Painter::DrawUpright(const DrawCommand& command) {
     if (w <= 0 || h <= 0) return true;
     const SDL_Color c = ToSdl(command.colour);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    // An opaque fill needs no blending, which the software renderer does per pixel.
+    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     auto fill = [&](int x, int y, int rw, int rh) {
         if (rw <= 0 || rh <= 0) return;
         const SDL_Rect r{x, y, rw, rh};
