@@ -247,10 +247,12 @@ void WorkingBoard::ClearUndo() {
     batchStarts.clear();
 }
 
-std::vector<WorkingBoard::Undo> WorkingBoard::NewestUndoBatch() const {
-    if (batchStarts.empty()) return {};
-    return {undoRecords.begin() + static_cast<std::ptrdiff_t>(batchStarts.back()),
-            undoRecords.end()};
+std::vector<WorkingBoard::Undo> WorkingBoard::UndoBatch(int batch) const {
+    const std::size_t start = batchStarts[batch];
+    const std::size_t end =
+        batch + 1 < OpenUndoBatches() ? batchStarts[batch + 1] : undoRecords.size();
+    return {undoRecords.begin() + static_cast<std::ptrdiff_t>(start),
+            undoRecords.begin() + static_cast<std::ptrdiff_t>(end)};
 }
 
 // Snapshots.

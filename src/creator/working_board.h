@@ -99,7 +99,7 @@ public:
     void EndUndo();  // takes back the newest batch; needs one open
     void ClearUndo();
     int OpenUndoBatches() const { return static_cast<int>(batchStarts.size()); }
-    std::vector<Undo> NewestUndoBatch() const;
+    std::vector<Undo> UndoBatch(int batch) const;  // 0: the oldest open batch
 
     // Snapshots.
     void SetSolvedState();

@@ -23,20 +23,37 @@ struct Counter {
         return true;
     }
 
-    void Search(int from) {
-        int cell = from;
-        while (cell < size * size && grid[cell / size][cell % size] != -1) ++cell;
-        if (cell == size * size) {
+    int Options(int row, int col) const {
+        int options = 0;
+        for (int n = 0; n < size; ++n) options += Allowed(row, col, n);
+        return options;
+    }
+
+    // Fills the empty cell with the fewest allowed numbers first, trying them in order.
+    void Search() {
+        int bestRow = -1;
+        int bestCol = -1;
+        int bestOptions = size + 1;
+        for (int r = 0; r < size && bestOptions > 0; ++r) {
+            for (int c = 0; c < size; ++c) {
+                if (grid[r][c] != -1) continue;
+                const int options = Options(r, c);
+                if (options < bestOptions) {
+                    bestOptions = options;
+                    bestRow = r;
+                    bestCol = c;
+                }
+            }
+        }
+        if (bestRow == -1) {
             if (found++ == 0) first = grid;
             return;
         }
-        const int row = cell / size;
-        const int col = cell % size;
         for (int n = 0; n < size && found < limit; ++n) {
-            if (!Allowed(row, col, n)) continue;
-            grid[row][col] = n;
-            Search(cell + 1);
-            grid[row][col] = -1;
+            if (!Allowed(bestRow, bestCol, n)) continue;
+            grid[bestRow][bestCol] = n;
+            Search();
+            grid[bestRow][bestCol] = -1;
         }
     }
 };
@@ -56,7 +73,7 @@ int CountSolutions(int boxRows, int boxCols, Grid grid, int limit, Grid* solutio
             if (!ok) return 0;
         }
     }
-    counter.Search(0);
+    counter.Search();
     if (counter.found == 1 && solution) *solution = counter.first;
     return counter.found;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// An independent solution counter for the tests: plain backtracking over the first empty
-// cell, with none of the creator's code, so its answers can check the creator's.
+// An independent solution counter for the tests: plain backtracking on a grid of numbers,
+// most constrained cell first, with none of the creator's code, so its answers can check
+// the creator's.
 
 #include <vector>
 
