@@ -8,6 +8,7 @@
 // Everything here runs on the worker thread; the settings are plain values set before
 // the start and read without locks.
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,7 +45,7 @@ public:
     WorkingBoard workingBoard;
     bool PuzzleAccepted() const { return accepted; }
     const GradeTotals& Totals() const { return totals; }  // of the last grading
-    int Attempts() const { return attempts; }
+    int Attempts() const { return attempts; }  // attempts begun; readable while running
 
     // The attempt's steps, public so tools and tests can drive them one by one.
     void CreateRandom();  // what Begin does: seeds the generator, makes the stopwatch
@@ -94,7 +95,7 @@ private:
     std::vector<int> fewestCandidates;  // the search's scratch list, reused at every depth
     GradeTotals totals;
     bool accepted = false;
-    int attempts = 0;
+    std::atomic<int> attempts = 0;
 };
 
 }  // namespace Fenwold::Sudoku
