@@ -1,24 +1,34 @@
 #pragma once
-// Checks a given puzzle with the creator's own machinery: the uniqueness search counts
-// its solutions (0, 1, or 2 for "two or more"), and the grader, with every technique
-// allowed, measures it once the solution is known.
+// Checks given puzzles with the creator's own machinery: the uniqueness search counts the
+// solutions (0, 1, or 2 for "two or more"), and the grader, with every technique allowed,
+// measures a puzzle once its solution is known. One checker serves many puzzles of a shape.
 
 #include <optional>
 
 #include "creator/strategy.h"
-#include "creator/working_board.h"
+#include "creator/sudoku_creator_worker.h"
 
 namespace Fenwold::Sudoku {
 
 struct PuzzleCheckResult {
-    int solutions = 0;              // 0, 1, or 2 meaning two or more
-    Grid solution;                  // when exactly one
+    int solutions = 0;                 // 0, 1, or 2 meaning two or more
+    Grid solution;                     // when exactly one
     std::optional<GradeTotals> grade;  // when asked for and exactly one solution
 };
 
-// clues: [row][col], 0-based, -1 for an empty cell; the board size is boxRows × boxCols.
-// The search's random choices come from seed, so a result is the same on every run.
-PuzzleCheckResult CheckPuzzle(int boxRows, int boxCols, const Grid& clues, bool grade,
-                              int seed = 1);
+class PuzzleChecker {
+public:
+    // The search's random choices start from seed for every puzzle, so a puzzle's result
+    // does not depend on the puzzles checked before it.
+    PuzzleChecker(int boxRows, int boxCols, int seed = 1);
+
+    // clues: [row][col], 0-based, -1 for an empty cell. Clues that clash have no solution.
+    PuzzleCheckResult Check(const Grid& clues, bool grade);
+
+private:
+    bool PlaceClues(const Grid& clues);
+
+    SudokuCreatorWorker creator;
+};
 
 }  // namespace Fenwold::Sudoku

@@ -70,29 +70,21 @@ std::vector<std::string> WorkingBoard::Cell::NakedGroupKeys() const {
 // Building and geometry.
 
 void WorkingBoard::Init(int newBoxRows, int newBoxCols) {
+    if (newBoxRows == boxRows && newBoxCols == boxCols && !cellList.empty()) {
+        Clear();  // same shape: the geometry and peer lists stand, only the state goes
+        return;
+    }
     boxRows = newBoxRows;
     boxCols = newBoxCols;
     size = boxRows * boxCols;
     rBoxes = boxCols;
     cBoxes = boxRows;
-    const NumberMask all = size >= 64 ? ~NumberMask{0} : Bit(size) - 1;
 
     cellList.assign(static_cast<std::size_t>(size * size), Cell{});
     rowCells.assign(size, {});
     colCells.assign(size, {});
     boxCells.assign(size, {});
-    boxNumbers.assign(size, 0);
-    rowNumbers.assign(size, 0);
-    colNumbers.assign(size, 0);
-    for (auto& kind : hiddenGroupMarks)
-        for (auto& marks : kind) marks = 0;
-    pointingMarks.assign(size, 0);
-    boxLineMarks[0].assign(size, 0);
-    boxLineMarks[1].assign(size, 0);
-    undoRecords.clear();
-    batchStarts.clear();
-    solvedState.clear();
-    unSolvedState.clear();
+    Clear();
 
     for (int r = 0; r < size; ++r) {
         for (int c = 0; c < size; ++c) {
@@ -100,8 +92,6 @@ void WorkingBoard::Init(int newBoxRows, int newBoxCols) {
             cell.row = r;
             cell.col = c;
             cell.boxIndex = GetBoxIndex(r, c);
-            cell.possibleNumbers = all;
-            cell.possibleNumbersCount = size;
             rowCells[r].push_back(r * size + c);
             colCells[c].push_back(r * size + c);
         }
@@ -132,6 +122,28 @@ void WorkingBoard::Init(int newBoxRows, int newBoxCols) {
             if (peer.row != cell.row && peer.col != cell.col) cell.allSeenCells.push_back(other);
         }
     }
+}
+
+void WorkingBoard::Clear() {
+    const NumberMask all = size >= 64 ? ~NumberMask{0} : Bit(size) - 1;
+    for (Cell& cell : cellList) {
+        cell.number = -1;
+        cell.possibleNumbers = all;
+        cell.possibleNumbersCount = size;
+        cell.nakedGroups = 0;
+    }
+    boxNumbers.assign(size, 0);
+    rowNumbers.assign(size, 0);
+    colNumbers.assign(size, 0);
+    for (auto& kind : hiddenGroupMarks)
+        for (auto& marks : kind) marks = 0;
+    pointingMarks.assign(size, 0);
+    boxLineMarks[0].assign(size, 0);
+    boxLineMarks[1].assign(size, 0);
+    undoRecords.clear();
+    batchStarts.clear();
+    solvedState.clear();
+    unSolvedState.clear();
 }
 
 int WorkingBoard::GetBoxIndex(int row, int col) const {

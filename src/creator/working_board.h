@@ -61,7 +61,7 @@ public:
     bool UseLettersInsteadOfNumbers = false;
 
     // Building and geometry.
-    void Init(int boxRows, int boxCols);
+    void Init(int boxRows, int boxCols);  // an empty board of that shape
     int Size() const { return size; }
     int BoxRows() const { return boxRows; }
     int BoxCols() const { return boxCols; }
@@ -122,6 +122,7 @@ public:
     void PrintPossibleNumbers(int row, int col) const;  // -1: every row / column
 
 private:
+    void Clear();  // every cell empty with every candidate, no marks, no batches
     void SetCellNumber(Cell& cell, int number);
     void CreateUndo(const Cell& cell, Undo::Type type, int number);
 
