@@ -272,7 +272,7 @@ int RunCreateCommand(const CommandArgs& args) {
     std::error_code ec;
     std::filesystem::create_directories(options.out, ec);
     if (ec || !std::filesystem::is_directory(options.out)) {
-        std::cerr << "sudoku create: cannot make the folder " << options.out << "\n";
+        std::cerr << "sudoku create: cannot make the folder " << options.out.string() << "\n";
         return 1;
     }
     int firstSeed = 0;
@@ -311,15 +311,15 @@ int RunCreateCommand(const CommandArgs& args) {
 
     if (run.FailedWrites() > 0) {
         std::cerr << "sudoku create: " << run.FailedWrites() << " files could not be written in "
-                  << options.out << "\n";
+                  << options.out.string() << "\n";
         return 1;
     }
     if (run.Interrupted()) {
         std::cerr << "sudoku create: interrupted; " << run.Written() << " of " << options.count
-                  << " puzzles written to " << options.out << "\n";
+                  << " puzzles written to " << options.out.string() << "\n";
         return 1;
     }
-    std::cerr << "sudoku create: " << run.Written() << " puzzles written to " << options.out
+    std::cerr << "sudoku create: " << run.Written() << " puzzles written to " << options.out.string()
               << "\n";
     return 0;
 }
