@@ -22,17 +22,22 @@ bool PuzzleChecker::PlaceClues(const Grid& clues) {
     return true;
 }
 
-PuzzleCheckResult PuzzleChecker::Check(const Grid& clues, bool grade) {
+int PuzzleChecker::CountSolutions(const Grid& clues) {
     using Result = SudokuCreatorWorker::SolveBoardResult;
-    PuzzleCheckResult result;
     creator.CreateRandom();
-    if (!PlaceClues(clues)) return result;
+    if (!PlaceClues(clues)) return 0;
     switch (creator.SolveBoard(false, true)) {
-        case Result::Fail: return result;
-        case Result::FailAll: result.solutions = 2; return result;
+        case Result::Fail: return 0;
+        case Result::FailAll: return 2;
         case Result::Success: break;
     }
-    result.solutions = 1;
+    return 1;
+}
+
+PuzzleCheckResult PuzzleChecker::Check(const Grid& clues, bool grade) {
+    PuzzleCheckResult result;
+    result.solutions = CountSolutions(clues);
+    if (result.solutions != 1) return result;
     creator.SolveBoard(false, false);  // the board is as it was; this finds the one solution
     creator.workingBoard.SetSolvedState();
     result.solution = creator.workingBoard.solvedState;

@@ -24,6 +24,8 @@ public:
 
     // clues: [row][col], 0-based, -1 for an empty cell. Clues that clash have no solution.
     PuzzleCheckResult Check(const Grid& clues, bool grade);
+    // Only the uniqueness search: 0, 1, or 2 for two or more.
+    int CountSolutions(const Grid& clues);
 
 private:
     bool PlaceClues(const Grid& clues);
