@@ -136,28 +136,29 @@ void BM_Create9x9(benchmark::State& state) {
 }
 BENCHMARK(BM_Create9x9)->Unit(benchmark::kMillisecond)->MinTime(3.0)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// One large puzzle per iteration; a restart after one second of full-grid search.
+// One large puzzle per repetition, each from the next seed, so the median is over
+// different puzzles; a restart after one second of full-grid search.
 void BM_CreateLarge(benchmark::State& state) {
     const int box = static_cast<int>(state.range(0));
-    int seed = 1;
+    static int seed = 0;
     for (auto _ : state) {
         SudokuCreatorWorker creator;
         creator.BoxRows = box;
         creator.BoxCols = box;
         creator.DesiredNumClues = static_cast<int>(state.range(1));
         creator.RestartTimeout = 1.0f;
-        creator.Seed = seed++;
+        creator.Seed = ++seed;
         creator.Run();
         benchmark::DoNotOptimize(creator.PuzzleAccepted());
     }
     ReportPeakMemory(state);
 }
 BENCHMARK(BM_CreateLarge)
-    ->Args({4, 110})
-    ->Args({5, 330})
+    ->Args({4, 110})  // 16 × 16, 110 of 256 cells given
+    ->Args({5, 375})  // 25 × 25, 375 of 625 cells given
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->Repetitions(5)
+    ->Iterations(1)
+    ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
 void BM_UniquenessCreator(benchmark::State& state) {
