@@ -149,7 +149,10 @@ TEST(PuzzleGroup, AFileThatFailsToLoadStaysPlayed) {
     EXPECT_FALSE(failed.puzzle);
     EXPECT_EQ(failed.error, "broken.txt: a 4x4 board needs 19 fields but the puzzle text has 4");
     EXPECT_EQ(group.playedPuzzles, (std::vector<int>{0, 1}));
-    EXPECT_EQ(Next(group).shift, 1);
+    // Both indices are played, so the next draw starts a new pass whichever file it picks.
+    (void)group.GetPuzzle();
+    EXPECT_EQ(group.shiftAmount, 1);
+    EXPECT_EQ(group.playedPuzzles.size(), 1u);
 
     PuzzleGroupData empty = GroupOf(0);
     EXPECT_FALSE(empty.GetPuzzle().puzzle);

@@ -1,0 +1,70 @@
+#include "app/game_options.h"
+
+#include <charconv>
+
+namespace Fenwold::Sudoku {
+
+namespace {
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    const char* begin = text.data();
+    auto w = std::from_chars(begin, begin + x, width);
+    auto h = std::from_chars(begin + x + 1, begin + text.size(), height);
+    return w.ec == std::errc() && w.ptr == begin + x && h.ec == std::errc() &&
+           h.ptr == begin + text.size() && width >= 16 && height >= 16 && width <= 16384 &&
+           height <= 16384;
+}
+
+}  // namespace
+
+std::optional<GameOptions> ParseGameOptions(const CommandArgs& args, std::string& error) {
+    GameOptions options;
+    bool scriptGiven = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& name = args[i];
+        auto value = [&]() -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = "option " + name + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (name == "--headless") {
+            options.headless = true;
+        } else if (name == "--realtime") {
+            options.realtime = true;
+        } else if (name == "--script") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            options.script = *v;
+            scriptGiven = true;
+        } else if (name == "--data-dir") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            options.dataDir = *v;
+        } else if (name == "--lang") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            options.language = *v;
+        } else if (name == "--size") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            if (!ParseSize(*v, options.width, options.height)) {
+                error = "--size takes WIDTHxHEIGHT in pixels, such as 540x960";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option " + name;
+            return std::nullopt;
+        }
+    }
+    if ((scriptGiven || options.realtime) && !options.headless) {
+        error = std::string(scriptGiven ? "--script" : "--realtime") + " needs --headless";
+        return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace Fenwold::Sudoku

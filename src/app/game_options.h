@@ -1,0 +1,25 @@
+#pragma once
+// The options of `sudoku` when it plays: in a window, or headless driven by a script.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/commands.h"
+
+namespace Fenwold::Sudoku {
+
+struct GameOptions {
+    bool headless = false;
+    std::string script;              // headless only; empty: standard input
+    std::filesystem::path dataDir;   // empty: the per-user data folder
+    std::string language;            // empty: the system's
+    bool realtime = false;           // headless frames at real time instead of a fixed 1/60 s
+    int width = 540;                 // window (or headless screen) size in pixels
+    int height = 960;
+};
+
+// None, with the reason in error, for an unknown option or a missing or bad value.
+std::optional<GameOptions> ParseGameOptions(const CommandArgs& args, std::string& error);
+
+}  // namespace Fenwold::Sudoku

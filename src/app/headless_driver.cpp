@@ -1,0 +1,293 @@
+#include "app/headless_driver.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "app/scene_dump.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_frame.h"
+#include "engine/ui/ui_walk.h"
+
+#ifdef SUDOKU_HAS_WINDOW
+#include "platform/sdl/software_screen.h"
+#include "platform/sdl/viewport.h"
+#endif
+
+namespace Fenwold::Sudoku {
+
+#ifdef SUDOKU_HAS_WINDOW
+struct HeadlessDriver::Screenshots {
+    std::unique_ptr<SoftwareScreen> screen;
+    Viewport viewport;
+};
+#else
+struct HeadlessDriver::Screenshots {};
+#endif
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Now() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
+
+bool ParseInt(const std::string& text, int& value) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseFloat(const std::string& text, float& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    value = std::strtof(text.c_str(), &end);
+    return end == text.c_str() + text.size() && std::isfinite(value);
+}
+
+bool ParseSwitch(const std::string& text, bool& value) {
+    if (text != "on" && text != "off") return false;
+    value = text == "on";
+    return true;
+}
+
+}  // namespace
+
+bool SplitScriptLine(const std::string& line, std::vector<std::string>& words) {
+    words.clear();
+    size_t i = 0;
+    while (i < line.size()) {
+        if (std::isspace(static_cast<unsigned char>(line[i]))) {
+            ++i;
+            continue;
+        }
+        std::string word;
+        if (line[i] == '"') {
+            const size_t close = line.find('"', i + 1);
+            if (close == std::string::npos) return false;
+            word = line.substr(i + 1, close - i - 1);
+            i = close + 1;
+        } else {
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) word += line[i++];
+        }
+        words.push_back(std::move(word));
+    }
+    return true;
+}
+
+HeadlessDriver::HeadlessDriver(Scene& s, HeadlessPlatform& p, HeadlessOptions o)
+    : scene(s), platform(p), options(o) {
+    Display* display = scene.Service<Display>();
+    if (!display) {
+        auto made = std::make_shared<Display>();
+        display = made.get();
+        scene.SetService<Display>(made);
+    }
+    float width = static_cast<float>(options.width), height = static_cast<float>(options.height);
+#ifdef SUDOKU_HAS_WINDOW
+    screenshots = std::make_unique<Screenshots>();
+    screenshots->viewport = FitPortrait(options.width, options.height, 1);
+    viewportX = static_cast<float>(screenshots->viewport.x);
+    viewportY = static_cast<float>(screenshots->viewport.y);
+    width = static_cast<float>(screenshots->viewport.width);
+    height = static_cast<float>(screenshots->viewport.height);
+#endif
+    display->SetSize({width, height});
+    scene.GetInput().SetDeviceType(DeviceType::Desktop);
+    scene.FinishBuild();
+    realtimeClock = Now();
+}
+
+HeadlessDriver::~HeadlessDriver() = default;
+
+void HeadlessDriver::Frames(int count) {
+    AudioOutput* audio = scene.Service<AudioOutput>();
+    for (int i = 0; i < count && !scene.QuitRequested(); ++i) {
+        double dt = FrameSeconds;
+        if (options.realtime) {
+            const double next = realtimeClock + FrameSeconds;
+            std::this_thread::sleep_for(std::chrono::duration<double>(next - Now()));
+            const double now = Now();
+            dt = now - realtimeClock;
+            realtimeClock = now;
+        }
+        scene.RunFrame(static_cast<float>(dt));
+        if (audio) audio->Advance(dt);
+    }
+}
+
+float HeadlessDriver::CanvasScale() const {
+    const auto canvases = RootCanvases(scene);
+    return canvases.empty() ? 1.0f : canvases.front()->ScaleFactor();
+}
+
+SceneObject* HeadlessDriver::FindTarget(const std::string& target) const {
+    for (bool inactiveToo : {false, true}) {
+        if (SceneObject* o = scene.FindByName(target, inactiveToo)) return o;
+        if (SceneObject* o = scene.FindByTag(target, inactiveToo)) return o;
+    }
+    return nullptr;
+}
+
+bool HeadlessDriver::CentreOf(const SceneObject& object, Vec2& pixels) const {
+    const UIFrame frame = FrameOf(object);
+    if (!frame.canvas) return false;
+    pixels = frame.toCanvas.Apply(frame.rect.Center()) * frame.canvasScale;
+    return true;
+}
+
+bool HeadlessDriver::Pointer(PointerEvent::Kind kind, Vec2 pixels) {
+    Input& input = scene.GetInput();
+    // A finger or the mouse's primary button, as the save moments and shortcuts see it.
+    if (kind == PointerEvent::Kind::Down) input.PressKey(KeyCode::Mouse0);
+    if (kind == PointerEvent::Kind::Up) input.ReleaseKey(KeyCode::Mouse0);
+    input.PushPointer({kind, pixels.x, pixels.y, 0});
+    Frames(1);
+    return true;
+}
+
+bool HeadlessDriver::Screenshot(const std::string& path, std::string& error) {
+#ifdef SUDOKU_HAS_WINDOW
+    if (!screenshots->screen) {
+        screenshots->screen = SoftwareScreen::Create(options.width, options.height, error);
+        if (!screenshots->screen) return false;
+    }
+    screenshots->screen->Draw(scene, screenshots->viewport);
+    return screenshots->screen->SavePng(path, error);
+#else
+    (void)path;
+    error = "screenshots need the SDL front end (configure with -DSUDOKU_WINDOW=ON)";
+    return false;
+#endif
+}
+
+bool HeadlessDriver::RunLine(const std::string& line, std::string& error) {
+    std::vector<std::string> w;
+    if (!SplitScriptLine(line, w)) {
+        error = "unterminated quote";
+        return false;
+    }
+    if (w.empty() || w[0].starts_with("#")) return true;
+    const std::string& command = w[0];
+    auto usage = [&](const char* text) {
+        error = command + " takes " + text;
+        return false;
+    };
+    auto target = [&](const std::string& name, Vec2& centre) {
+        SceneObject* object = FindTarget(name);
+        if (!object) {
+            error = "no object named or tagged '" + name + "'";
+            return false;
+        }
+        if (!CentreOf(*object, centre)) {
+            error = "'" + name + "' is not on a canvas";
+            return false;
+        }
+        return true;
+    };
+
+    if (command == "frames") {
+        int n = 0;
+        if (w.size() != 2 || !ParseInt(w[1], n) || n < 0) return usage("a number of frames");
+        Frames(n);
+    } else if (command == "wait") {
+        float seconds = 0;
+        if (w.size() != 2 || !ParseFloat(w[1], seconds) || seconds < 0) return usage("seconds");
+        if (options.realtime) {
+            const double until = Now() + seconds;
+            while (Now() < until && !scene.QuitRequested()) Frames(1);
+        } else {
+            Frames(static_cast<int>(std::ceil(static_cast<double>(seconds) / FrameSeconds - 1e-6)));
+        }
+    } else if (command == "tap") {
+        Vec2 at;
+        if (w.size() != 2) return usage("a target");
+        if (!target(w[1], at)) return false;
+        Pointer(PointerEvent::Kind::Down, at);
+        Pointer(PointerEvent::Kind::Up, at);
+    } else if (command == "tapat") {
+        float x = 0, y = 0;
+        if (w.size() != 3 || !ParseFloat(w[1], x) || !ParseFloat(w[2], y))
+            return usage("X and Y in canvas units");
+        const Vec2 at = Vec2{x, y} * CanvasScale();
+        Pointer(PointerEvent::Kind::Down, at);
+        Pointer(PointerEvent::Kind::Up, at);
+    } else if (command == "drag") {
+        Vec2 from;
+        float dx = 0, dy = 0;
+        if (w.size() != 4 || !ParseFloat(w[2], dx) || !ParseFloat(w[3], dy))
+            return usage("a target and DX DY in canvas units");
+        if (!target(w[1], from)) return false;
+        const Vec2 by = Vec2{dx, dy} * CanvasScale();
+        constexpr int steps = 5;
+        Pointer(PointerEvent::Kind::Down, from);
+        for (int i = 1; i <= steps; ++i)
+            Pointer(PointerEvent::Kind::Move, from + by * (static_cast<float>(i) / steps));
+        Pointer(PointerEvent::Kind::Up, from + by);
+    } else if (command == "key") {
+        if (w.size() != 2) return usage("a key name");
+        const auto key = KeyFromName(w[1]);
+        if (!key) {
+            error = "unknown key '" + w[1] + "'";
+            return false;
+        }
+        scene.GetInput().PressKey(*key);
+        Frames(1);
+        scene.GetInput().ReleaseKey(*key);
+    } else if (command == "lang") {
+        if (w.size() != 2) return usage("a language name");
+        platform.SetLanguage(w[1]);
+    } else if (command == "focus" || command == "pause") {
+        bool on = false;
+        if (w.size() != 2 || !ParseSwitch(w[1], on)) return usage("on or off");
+        if (command == "focus")
+            scene.SetFocus(on);
+        else
+            scene.SetPaused(on);
+    } else if (command == "quit") {
+        if (w.size() != 1) return usage("nothing");
+        scene.Quit();
+    } else if (command == "dump") {
+        if (w.size() != 2) return usage("a file name or -");
+        const std::string text = DumpSceneText(scene);
+        if (w[1] == "-") {
+            if (out) *out << text << std::flush;
+        } else {
+            std::ofstream file(w[1], std::ios::binary);
+            if (!(file << text) || !file.flush()) {
+                error = "cannot write " + w[1];
+                return false;
+            }
+        }
+    } else if (command == "screenshot") {
+        if (w.size() != 2 || w[1] == "-") return usage("a file name");
+        if (!Screenshot(w[1], error)) return false;
+    } else {
+        error = "unknown command '" + command + "'";
+        return false;
+    }
+    return true;
+}
+
+int HeadlessDriver::Run(std::istream& script, std::ostream& output, std::ostream& err) {
+    out = &output;
+    std::string line;
+    int number = 0;
+    int status = 0;
+    while (!Finished() && std::getline(script, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string error;
+        if (!RunLine(line, error)) {
+            err << "line " << number << " (" << line << "): " << error << "\n";
+            status = 1;
+            break;
+        }
+    }
+    scene.Shutdown();
+    out = nullptr;
+    return status;
+}
+
+}  // namespace Fenwold::Sudoku

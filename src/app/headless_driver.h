@@ -1,0 +1,77 @@
+#pragma once
+// Plays a built scene with no window and no audio device, one script line at a time, so
+// end-to-end tests (and anyone automating the game) tap, press keys and look exactly as a
+// player would. Frames are a fixed 1/60 s unless real time is asked for.
+//
+// Commands, one a line (blank lines and lines starting with # are skipped; an argument
+// with spaces goes in double quotes):
+//   frames N | wait SECONDS
+//   tap TARGET | tapat X Y | drag TARGET DX DY      (TARGET: object name or tag; canvas units)
+//   key NAME | lang NAME | focus on|off | pause on|off | quit
+//   dump FILE | screenshot FILE                      (FILE "-": standard output, dump only)
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/headless_platform.h"
+#include "engine/audio.h"
+#include "engine/scene.h"
+#include "engine/ui/display.h"
+
+namespace Fenwold::Sudoku {
+
+struct HeadlessOptions {
+    bool realtime = false;
+    int width = 540;  // screen pixels; a wide screen shows the portrait canvas centred
+    int height = 960;
+};
+
+class HeadlessDriver {
+public:
+    static constexpr float FrameSeconds = 1.0f / 60;
+
+    // Registers the Display on the scene (sized for the screen) and finishes building it.
+    HeadlessDriver(Scene& scene, HeadlessPlatform& platform, HeadlessOptions options);
+    ~HeadlessDriver();
+    HeadlessDriver(const HeadlessDriver&) = delete;
+    HeadlessDriver& operator=(const HeadlessDriver&) = delete;
+
+    // One script line. False, with the reason in error, when the command or its target is
+    // unknown, an argument is bad or a file cannot be written.
+    bool RunLine(const std::string& line, std::string& error);
+    // Every line until the end, `quit` or the scene quitting, then shuts the scene down.
+    // Returns the exit status: 0, or 1 after "line N (text): reason" on err for the failed line.
+    int Run(std::istream& script, std::ostream& out, std::ostream& err);
+    // `quit` was run or the scene asked to quit (the back key on the home screen).
+    bool Finished() const { return scene.QuitRequested(); }
+
+    // Screen pixels of the centre of an object's rectangle, or false when it is not on a canvas.
+    bool CentreOf(const SceneObject& object, Vec2& pixels) const;
+    // The object a target names: by name (active ones first), then by tag.
+    SceneObject* FindTarget(const std::string& target) const;
+    // Scene frames of the fixed (or real) step, moving the audio output on with them.
+    void Frames(int count);
+
+private:
+    bool Pointer(PointerEvent::Kind kind, Vec2 pixels);
+    bool Screenshot(const std::string& path, std::string& error);
+    float CanvasScale() const;
+
+    Scene& scene;
+    HeadlessPlatform& platform;
+    HeadlessOptions options;
+    std::ostream* out = nullptr;  // for "dump -"
+    float viewportX = 0;          // where the engine's screen sits in the screenshot, pixels
+    float viewportY = 0;
+    struct Screenshots;
+    std::unique_ptr<Screenshots> screenshots;  // made for the first screenshot
+    double realtimeClock = 0;                // seconds of the last real-time frame
+};
+
+// Splits a script line into words; double quotes group words with spaces. False for an
+// unterminated quote.
+bool SplitScriptLine(const std::string& line, std::vector<std::string>& words);
+
+}  // namespace Fenwold::Sudoku

@@ -1,0 +1,122 @@
+#include "platform/sdl/sdl_events.h"
+
+#include <algorithm>
+
+#include "platform/sdl/sdl_key_map.h"
+
+namespace Fenwold {
+
+void SdlEventTranslator::SetWindowSize(int widthPoints, int heightPoints) {
+    windowWidth = std::max(widthPoints, 1);
+    windowHeight = std::max(heightPoints, 1);
+}
+
+void SdlEventTranslator::Pointer(Input& input, PointerEvent::Kind kind, float windowX,
+                                 float windowY, int id) {
+    input.PushPointer({kind, viewport.ScreenX(windowX), viewport.ScreenY(windowY), id});
+}
+
+int SdlEventTranslator::AddController(SDL_JoystickID instance) {
+    if (int known = ControllerNumber(instance)) return known;
+    int number = 1;
+    for (bool taken = true; taken; ++number) {
+        taken = std::any_of(controllers.begin(), controllers.end(),
+                            [&](const auto& entry) { return entry.second == number; });
+        if (!taken) break;
+    }
+    controllers[instance] = number;
+    return number;
+}
+
+void SdlEventTranslator::RemoveController(SDL_JoystickID instance) { controllers.erase(instance); }
+
+int SdlEventTranslator::ControllerNumber(SDL_JoystickID instance) const {
+    auto it = controllers.find(instance);
+    return it == controllers.end() ? 0 : it->second;
+}
+
+WindowSignal SdlEventTranslator::Translate(const SDL_Event& event, Input& input) {
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: return WindowSignal::Quit;
+        case SDL_APP_WILLENTERBACKGROUND: return WindowSignal::Paused;
+        case SDL_APP_DIDENTERFOREGROUND: return WindowSignal::Resumed;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: return WindowSignal::DeviceReset;
+
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED: return WindowSignal::FocusGained;
+                case SDL_WINDOWEVENT_FOCUS_LOST: return WindowSignal::FocusLost;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: return WindowSignal::Paused;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN: return WindowSignal::Resumed;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowSignal::Resized;
+                case SDL_WINDOWEVENT_CLOSE: return WindowSignal::Quit;
+                case SDL_WINDOWEVENT_EXPOSED: return WindowSignal::Redraw;
+                default: return WindowSignal::None;
+            }
+
+        case SDL_KEYDOWN:
+            // Held keys repeat; the engine's "went down" means the first press only.
+            if (event.key.repeat) return WindowSignal::None;
+            for (KeyCode k : KeysForKeyboard(event.key.keysym.sym, event.key.keysym.scancode))
+                input.PressKey(k);
+            return WindowSignal::None;
+        case SDL_KEYUP:
+            for (KeyCode k : KeysForKeyboard(event.key.keysym.sym, event.key.keysym.scancode))
+                input.ReleaseKey(k);
+            return WindowSignal::None;
+
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            const int number = ControllerNumber(event.cbutton.which);
+            const auto button = static_cast<SDL_GameControllerButton>(event.cbutton.button);
+            for (KeyCode k : KeysForControllerButton(number, button)) {
+                if (event.type == SDL_CONTROLLERBUTTONDOWN)
+                    input.PressKey(k);
+                else
+                    input.ReleaseKey(k);
+            }
+            return WindowSignal::None;
+        }
+
+        // Touch comes as finger events; SDL's mouse copies of them are skipped.
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.which == SDL_TOUCH_MOUSEID) return WindowSignal::None;
+            const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            const KeyCode key = KeyForMouseButton(event.button.button);
+            if (key != KeyCode::None) down ? input.PressKey(key) : input.ReleaseKey(key);
+            if (event.button.button != SDL_BUTTON_LEFT || mouseDown == down) return WindowSignal::None;
+            mouseDown = down;
+            Pointer(input, down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
+                    static_cast<float>(event.button.x), static_cast<float>(event.button.y), 0);
+            return WindowSignal::None;
+        }
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown) return WindowSignal::None;
+            Pointer(input, PointerEvent::Kind::Move, static_cast<float>(event.motion.x),
+                    static_cast<float>(event.motion.y), 0);
+            return WindowSignal::None;
+
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const auto kind = event.type == SDL_FINGERDOWN  ? PointerEvent::Kind::Down
+                              : event.type == SDL_FINGERUP ? PointerEvent::Kind::Up
+                                                           : PointerEvent::Kind::Move;
+            // A touch counts as the primary button, as a click does.
+            if (event.type == SDL_FINGERDOWN) input.PressKey(KeyCode::Mouse0);
+            if (event.type == SDL_FINGERUP) input.ReleaseKey(KeyCode::Mouse0);
+            Pointer(input, kind, event.tfinger.x * static_cast<float>(windowWidth),
+                    event.tfinger.y * static_cast<float>(windowHeight),
+                    1 + static_cast<int>(event.tfinger.fingerId & 0xffff));
+            return WindowSignal::None;
+        }
+        default: return WindowSignal::None;
+    }
+}
+
+}  // namespace Fenwold

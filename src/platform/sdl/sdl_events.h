@@ -1,0 +1,45 @@
+#pragma once
+// Turns SDL events into the engine's input (keys, pointer down/drag/up in screen pixels)
+// and tells the frame loop about focus, pause, resize and quit. It touches no device, so
+// tests feed it hand-made events.
+
+#include <SDL.h>
+
+#include <map>
+
+#include "engine/input.h"
+#include "platform/sdl/viewport.h"
+
+namespace Fenwold {
+
+enum class WindowSignal {
+    None, Quit, FocusGained, FocusLost, Paused, Resumed, Resized, Redraw, DeviceReset
+};
+
+class SdlEventTranslator {
+public:
+    void SetViewport(const Viewport& value) { viewport = value; }
+    const Viewport& CurrentViewport() const { return viewport; }
+    // Touch positions arrive as fractions of the window; they need its size in points.
+    void SetWindowSize(int widthPoints, int heightPoints);
+
+    // Feeds input and answers what else the event means.
+    WindowSignal Translate(const SDL_Event& event, Input& input);
+
+    // Controllers are numbered 1, 2, ... in the order they connect; a number is reused
+    // after its controller leaves.
+    int AddController(SDL_JoystickID instance);
+    void RemoveController(SDL_JoystickID instance);
+    int ControllerNumber(SDL_JoystickID instance) const;  // 0 if unknown
+
+private:
+    void Pointer(Input& input, PointerEvent::Kind kind, float windowX, float windowY, int id);
+
+    Viewport viewport;
+    int windowWidth = 1;  // points
+    int windowHeight = 1;
+    bool mouseDown = false;
+    std::map<SDL_JoystickID, int> controllers;
+};
+
+}  // namespace Fenwold

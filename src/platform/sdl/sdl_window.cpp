@@ -1,0 +1,267 @@
+#include "platform/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "engine/audio.h"
+#include "engine/log.h"
+#include "engine/ui/display.h"
+#include "platform/sdl/app_icon.h"
+#include "platform/sdl/font_finder.h"
+#include "platform/sdl/painter.h"
+#include "platform/sdl/sdl_audio_device.h"
+#include "platform/sdl/sdl_events.h"
+#include "platform/sdl/text_cache.h"
+#include "platform/sdl/ui_draw_list.h"
+
+namespace Fenwold {
+
+namespace {
+
+constexpr int IdleAfterFrames = 30;   // unchanged frames before the loop starts waiting
+constexpr int IdleWaitMs = 50;        // longest wait for input while idle
+constexpr int BackgroundWaitMs = 100; // while paused (minimised): no frames at all
+constexpr double LongestFrame = 0.25; // seconds; a stall is not passed on as one huge step
+
+class WindowLoop {
+public:
+    WindowLoop(Scene& s, const WindowOptions& o) : scene(s), options(o) {}
+    ~WindowLoop();
+    int Run();
+
+private:
+    bool Open();
+    void SetIcon();
+    void UpdateViewport();
+    void Handle(const SDL_Event& event);
+    bool DrawIfChanged();
+
+    Scene& scene;
+    WindowOptions options;
+    bool sdlStarted = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<TextCache> text;
+    std::unique_ptr<Painter> painter;
+    std::unique_ptr<SdlAudioDevice> audioDevice;
+    AudioOutput* audio = nullptr;
+    Display* display = nullptr;
+    SdlEventTranslator translator;
+    std::map<SDL_JoystickID, SDL_GameController*> controllers;
+    DrawList shown;       // what is on screen now
+    bool dirty = true;    // the window needs drawing whatever the list says
+    bool paused = false;
+    bool focused = true;
+    double framePeriod = 1.0 / 60;  // seconds, from the display's refresh rate
+};
+
+WindowLoop::~WindowLoop() {
+    audioDevice.reset();
+    painter.reset();
+    text.reset();
+    for (auto& [id, controller] : controllers) SDL_GameControllerClose(controller);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (sdlStarted) SDL_Quit();
+}
+
+bool WindowLoop::Open() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("[Window] Cannot start the video system: ") + SDL_GetError());
+        return false;
+    }
+    sdlStarted = true;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Warning(std::string("[Window] No game controllers: ") + SDL_GetError());
+    std::string error;
+    auto fonts = FindInterfaceFonts(error);
+    if (!fonts) {
+        Log::Error("[Window] " + error);
+        return false;
+    }
+
+    int width = options.width, height = options.height;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.w > 0) {
+        const float fit = std::min({1.0f, 0.9f * static_cast<float>(usable.h) / static_cast<float>(height),
+                                    0.9f * static_cast<float>(usable.w) / static_cast<float>(width)});
+        width = std::max(1, static_cast<int>(static_cast<float>(width) * fit));
+        height = std::max(1, static_cast<int>(static_cast<float>(height) * fit));
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        Log::Error(std::string("[Window] Cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window, 180, 320);
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        Log::Error(std::string("[Window] Cannot draw in the window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0)
+        framePeriod = 1.0 / mode.refresh_rate;
+    text = std::make_unique<TextCache>(*renderer, *fonts);
+    painter = std::make_unique<Painter>(*renderer, *text);
+    SetIcon();
+
+    display = scene.Service<Display>();
+    if (!display) {
+        auto made = std::make_shared<Display>();
+        display = made.get();
+        scene.SetService<Display>(made);
+    }
+    UpdateViewport();
+    if (auto* output = scene.Service<AudioOutput>()) {
+        audio = output;
+        audioDevice = std::make_unique<SdlAudioDevice>(*output);
+    }
+    scene.GetInput().SetDeviceType(DeviceType::Desktop);
+    return true;
+}
+
+void WindowLoop::SetIcon() {
+    constexpr int size = 64;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!icon) return;
+    if (SDL_Renderer* soft = SDL_CreateSoftwareRenderer(icon)) {
+        {
+            TextCache noText(*soft, {});
+            Painter iconPainter(*soft, noText);
+            iconPainter.Clear({0, 0, 0, 0});
+            iconPainter.Draw(AppIconDrawing(size));
+        }
+        SDL_RenderPresent(soft);
+        SDL_DestroyRenderer(soft);
+        SDL_SetWindowIcon(window, icon);
+    }
+    SDL_FreeSurface(icon);
+}
+
+void WindowLoop::UpdateViewport() {
+    int pixelsW = 1, pixelsH = 1, pointsW = 1, pointsH = 1;
+    SDL_GetRendererOutputSize(renderer, &pixelsW, &pixelsH);
+    SDL_GetWindowSize(window, &pointsW, &pointsH);
+    const float ratio = static_cast<float>(pixelsW) / static_cast<float>(std::max(pointsW, 1));
+    const Viewport viewport = FitPortrait(pixelsW, pixelsH, ratio);
+    translator.SetViewport(viewport);
+    translator.SetWindowSize(pointsW, pointsH);
+    const Vec2 size{static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
+    if (display->Size() != size) display->SetSize(size);
+    dirty = true;
+}
+
+void WindowLoop::Handle(const SDL_Event& event) {
+    if (event.type == SDL_CONTROLLERDEVICEADDED) {
+        if (SDL_GameController* c = SDL_GameControllerOpen(event.cdevice.which)) {
+            const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+            if (controllers.contains(id)) {
+                SDL_GameControllerClose(c);
+            } else {
+                controllers[id] = c;
+                Log::Info("[Window] Controller " + std::to_string(translator.AddController(id)) +
+                          ": " + (SDL_GameControllerName(c) ? SDL_GameControllerName(c) : "?"));
+            }
+        }
+        return;
+    }
+    if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+        auto it = controllers.find(event.cdevice.which);
+        if (it != controllers.end()) {
+            SDL_GameControllerClose(it->second);
+            controllers.erase(it);
+        }
+        translator.RemoveController(event.cdevice.which);
+        return;
+    }
+    const WindowSignal signal = translator.Translate(event, scene.GetInput());
+    switch (signal) {
+        case WindowSignal::Quit: scene.Quit(); break;
+        case WindowSignal::FocusGained:
+        case WindowSignal::FocusLost: {
+            const bool now = signal == WindowSignal::FocusGained;
+            if (now != focused) scene.SetFocus(focused = now);
+            break;
+        }
+        case WindowSignal::Paused:
+            if (!paused) scene.SetPaused(paused = true);
+            break;
+        case WindowSignal::Resumed:
+            if (paused) scene.SetPaused(paused = false);
+            dirty = true;
+            break;
+        case WindowSignal::Resized: UpdateViewport(); break;
+        case WindowSignal::Redraw: dirty = true; break;
+        case WindowSignal::DeviceReset:
+            text->Clear();
+            painter->ClearCaches();
+            dirty = true;
+            break;
+        case WindowSignal::None: break;
+    }
+}
+
+bool WindowLoop::DrawIfChanged() {
+    const Viewport& v = translator.CurrentViewport();
+    DrawList list = BuildDrawList(scene, static_cast<float>(v.x), static_cast<float>(v.y));
+    if (!dirty && list == shown) return false;
+    painter->Clear({0, 0, 0, 1});
+    painter->Draw(list);
+    SDL_RenderPresent(renderer);
+    text->EndFrame();
+    painter->EndFrame();
+    shown = std::move(list);
+    dirty = false;
+    return true;
+}
+
+int WindowLoop::Run() {
+    if (!Open()) {
+        scene.Shutdown();
+        return 1;
+    }
+    const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    int unchanged = 0;
+    while (!scene.QuitRequested()) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) Handle(event);
+        if (scene.QuitRequested()) break;
+        const Uint64 start = SDL_GetPerformanceCounter();
+        const double dt = std::min(static_cast<double>(start - last) / ticks, LongestFrame);
+        last = start;
+        if (paused) {
+            SDL_WaitEventTimeout(nullptr, BackgroundWaitMs);
+            continue;
+        }
+        scene.RunFrame(static_cast<float>(dt));
+        if (audio && !audioDevice->IsOpen()) audio->Advance(dt);
+        unchanged = DrawIfChanged() ? 0 : unchanged + 1;
+        if (unchanged > IdleAfterFrames) {
+            SDL_WaitEventTimeout(nullptr, IdleWaitMs);
+            continue;
+        }
+        // With vsync the present has already waited; without it, keep to the refresh rate.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticks;
+        if (spent < framePeriod - 0.001)
+            SDL_Delay(static_cast<Uint32>((framePeriod - spent) * 1000));
+    }
+    scene.Shutdown();
+    return 0;
+}
+
+}  // namespace
+
+int RunInWindow(Scene& scene, const WindowOptions& options) {
+    WindowLoop loop(scene, options);
+    return loop.Run();
+}
+
+}  // namespace Fenwold

@@ -1,0 +1,24 @@
+#pragma once
+// The game in a window: SDL events in, the scene's frames at the display's refresh rate,
+// the UI drawn through the accelerated renderer. When nothing on screen changes the loop
+// stops drawing and waits for input, so an idle game costs almost no CPU.
+
+#include <string>
+
+#include "engine/scene.h"
+
+namespace Fenwold {
+
+struct WindowOptions {
+    std::string title = "Sudoku";
+    int width = 540;   // points; shrunk to fit the display, keeping the shape
+    int height = 960;
+};
+
+// Plays the scene until it quits (the scene's Quit, closing the window, Ctrl+C), then shuts
+// it down, so destroy hooks run and the game saves. Updates the scene's Display service
+// (added when missing) and plays its AudioOutput service, if any, on the audio device.
+// Returns the exit status: 1 when no window, renderer or font can be had.
+int RunInWindow(Scene& scene, const WindowOptions& options);
+
+}  // namespace Fenwold

@@ -1,0 +1,43 @@
+#include "platform/sdl/software_screen.h"
+
+#include "platform/sdl/font_finder.h"
+#include "platform/sdl/png_writer.h"
+#include "platform/sdl/ui_draw_list.h"
+
+namespace Fenwold {
+
+std::unique_ptr<SoftwareScreen> SoftwareScreen::Create(int width, int height, std::string& error) {
+    auto fonts = FindInterfaceFonts(error);
+    if (!fonts) return nullptr;
+    std::unique_ptr<SoftwareScreen> screen(new SoftwareScreen());
+    screen->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (screen->surface) screen->renderer = SDL_CreateSoftwareRenderer(screen->surface);
+    if (!screen->renderer) {
+        error = std::string("cannot make a software screen: ") + SDL_GetError();
+        return nullptr;
+    }
+    screen->text = std::make_unique<TextCache>(*screen->renderer, *fonts);
+    screen->painter = std::make_unique<Painter>(*screen->renderer, *screen->text);
+    return screen;
+}
+
+SoftwareScreen::~SoftwareScreen() {
+    painter.reset();
+    text.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+}
+
+void SoftwareScreen::Draw(const Scene& scene, const Viewport& viewport) {
+    painter->Clear({0, 0, 0, 1});
+    painter->Draw(BuildDrawList(scene, static_cast<float>(viewport.x), static_cast<float>(viewport.y)));
+    SDL_RenderPresent(renderer);
+    text->EndFrame();
+    painter->EndFrame();
+}
+
+bool SoftwareScreen::SavePng(const std::string& path, std::string& error) {
+    return WritePng(path, *surface, error);
+}
+
+}  // namespace Fenwold
