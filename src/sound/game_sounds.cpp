@@ -10,6 +10,9 @@ namespace {
 using Synth::Buffer;
 using Synth::Partial;
 
+// Frames per second: the output's own rate for the effects, half of it for the music,
+// which has nothing above a few kilohertz and is built in half the time.
+constexpr int EffectRate = 48000, MusicRate = 24000;
 constexpr float ClipPeak = 0.8f;  // every clip is scaled to this; the volumes below soften it
 
 // Pitches, Hz.
@@ -37,34 +40,34 @@ std::shared_ptr<const AudioClip> Finish(const std::string& id, Buffer buffer) {
 }
 
 std::shared_ptr<const AudioClip> NumberPlaced() {
-    Buffer b = Buffer::Silence(GameSoundRate, 0.25);
+    Buffer b = Buffer::Silence(EffectRate, 0.25);
     Synth::AddNote(b, 0, A5, Wood);
     Synth::AddNote(b, 0, A4, std::array{Partial{1, 0.4, 0.05}});
     return Finish(SoundIds::NumberPlaced, std::move(b));
 }
 
 std::shared_ptr<const AudioClip> NumberIncorrect() {
-    Buffer b = Buffer::Silence(GameSoundRate, 0.45);
+    Buffer b = Buffer::Silence(EffectRate, 0.45);
     Synth::AddNote(b, 0, E4, Muted);
     Synth::AddNote(b, 0.1, C4, Muted);
     return Finish(SoundIds::NumberIncorrect, std::move(b));
 }
 
 std::shared_ptr<const AudioClip> Erased() {
-    Buffer b = Buffer::Silence(GameSoundRate, 0.18);
+    Buffer b = Buffer::Silence(EffectRate, 0.18);
     Synth::AddGlide(b, 0, 0.16, 1000, 500, 1, 0.08);
     return Finish(SoundIds::Erased, std::move(b));
 }
 
 std::shared_ptr<const AudioClip> HintPlaced() {
-    Buffer b = Buffer::Silence(GameSoundRate, 0.9);
+    Buffer b = Buffer::Silence(EffectRate, 0.9);
     Synth::AddNote(b, 0, G5, Bell);
     Synth::AddNote(b, 0.08, D6, Bell);
     return Finish(SoundIds::HintPlaced, std::move(b));
 }
 
 std::shared_ptr<const AudioClip> PuzzleComplete() {
-    Buffer b = Buffer::Silence(GameSoundRate, 1.8);
+    Buffer b = Buffer::Silence(EffectRate, 1.8);
     const std::array rising{C5, E5, G5, C6};
     for (size_t i = 0; i < rising.size(); ++i) Synth::AddNote(b, 0.12 * static_cast<double>(i), rising[i], Bell);
     Synth::AddNote(b, 0.36, C5, std::array{Partial{1, 0.5, 0.6}, Partial{2, 0.15, 0.3}});
@@ -86,7 +89,7 @@ std::shared_ptr<const AudioClip> BackgroundMusic() {
     };
     constexpr double chordLength = 2.0, fade = 0.8, padLevel = 0.12;
     constexpr double detune = 1.003;  // a second, slightly sharp voice that slowly beats
-    Buffer b = Buffer::Silence(GameSoundRate, chordLength * chords.size(), true);
+    Buffer b = Buffer::Silence(MusicRate, chordLength * chords.size(), true);
     for (size_t c = 0; c < chords.size(); ++c) {
         const double start = chordLength * static_cast<double>(c);
         for (double pitch : chords[c].pad) {

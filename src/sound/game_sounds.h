@@ -23,8 +23,6 @@ inline constexpr const char* PuzzleComplete = "puzzle-complete";
 inline constexpr const char* BackgroundMusic = "bkg-music";
 }  // namespace SoundIds
 
-inline constexpr int GameSoundRate = 48000;  // frames per second, the output's own rate
-
 // Every game sound by id: the five effects and the background music loop.
 std::map<std::string, std::shared_ptr<const AudioClip>> MakeGameSoundClips();
 

@@ -1,6 +1,7 @@
 #include "sound/tone_synth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -29,26 +30,36 @@ private:
     double s, c, ds, dc;
 };
 
-// 0 at x ≤ 0 rising smoothly to 1 at x ≥ 1.
-double Rise(double x) { return 0.5 - 0.5 * std::cos(std::numbers::pi * std::clamp(x, 0.0, 1.0)); }
-
-// Where frame j of a sound lands in the buffer, or -1 when it falls outside it.
-long long Slot(const Buffer& buffer, long long j) {
-    const auto n = static_cast<long long>(buffer.samples.size());
-    if (n == 0) return -1;
-    if (buffer.loop) return ((j % n) + n) % n;
-    return j >= 0 && j < n ? j : -1;
+// 0 at x ≤ 0 rising smoothly to 1 at x ≥ 1 (half a cosine). Read from a table: fades
+// take most of the time of building a sound otherwise.
+double Rise(double x) {
+    constexpr int Steps = 1024;
+    static const std::array<double, Steps + 1> table = [] {
+        std::array<double, Steps + 1> t{};
+        for (int i = 0; i <= Steps; ++i) t[i] = 0.5 - 0.5 * std::cos(std::numbers::pi * i / Steps);
+        return t;
+    }();
+    const double at = std::clamp(x, 0.0, 1.0) * Steps;
+    const int i = std::min(static_cast<int>(at), Steps - 1);
+    return table[i] + (table[i + 1] - table[i]) * (at - i);
 }
 
-void Add(Buffer& buffer, long long j, double value) {
-    const long long slot = Slot(buffer, j);
-    if (slot >= 0) buffer.samples[static_cast<size_t>(slot)] += static_cast<float>(value);
-}
-
-// How many frames a sound starting at j0 may write: up to the end, or once round a loop.
-long long Room(const Buffer& buffer, long long j0) {
+// Adds the frames of a sound that starts at frame j0 of the buffer, one value from next()
+// each: in a loop they wrap round (once at most), otherwise those outside are dropped.
+template <class Next>
+void AddFrames(Buffer& buffer, long long j0, long long frames, Next next) {
     const auto n = static_cast<long long>(buffer.samples.size());
-    return buffer.loop ? n : std::max(0LL, n - j0);
+    if (n == 0) return;
+    if (buffer.loop) frames = std::min(frames, n);
+    long long slot = buffer.loop ? ((j0 % n) + n) % n : j0;
+    for (long long i = 0; i < frames; ++i, ++slot) {
+        if (slot == n) {
+            if (!buffer.loop) return;
+            slot = 0;
+        }
+        const double value = next();
+        if (slot >= 0) buffer.samples[static_cast<size_t>(slot)] += static_cast<float>(value);
+    }
 }
 
 }  // namespace
@@ -70,40 +81,40 @@ void AddNote(Buffer& buffer, double start, double frequency, std::span<const Par
              double attack) {
     const int rate = buffer.rate;
     const long long j0 = static_cast<long long>(std::ceil(start * rate));
-    double longest = 0;
-    for (const Partial& p : partials) longest = std::max(longest, p.decay);
-    const long long frames =
-        std::min(Room(buffer, j0), static_cast<long long>(longest * -std::log(Inaudible) * rate));
     const double offset = static_cast<double>(j0) / rate - start;  // seconds after the strike
     for (const Partial& p : partials) {
+        if (p.level <= Inaudible || p.decay <= 0) continue;
+        const auto frames = static_cast<long long>(p.decay * std::log(p.level / Inaudible) * rate);
         Oscillator wave(frequency * p.ratio, rate, TwoPi * frequency * p.ratio * offset);
         double level = p.level * std::exp(-offset / p.decay);
         const double fall = std::exp(-1.0 / (p.decay * rate));
-        for (long long i = 0; i < frames; ++i) {
-            const double age = offset + static_cast<double>(i) / rate;
-            const double onset = attack > 0 ? Rise(age / attack) : 1.0;
-            Add(buffer, j0 + i, wave.Next() * level * onset);
+        double age = offset;
+        AddFrames(buffer, j0, frames, [&] {
+            const double onset = age < attack ? Rise(age / attack) : 1.0;
+            const double value = wave.Next() * level * onset;
             level *= fall;
-        }
+            age += 1.0 / rate;
+            return value;
+        });
     }
 }
 
 void AddGlide(Buffer& buffer, double start, double length, double from, double to, double level,
               double decay) {
     const int rate = buffer.rate;
-    const long long j0 = static_cast<long long>(std::ceil(start * rate));
-    const long long frames = std::min(Room(buffer, j0), static_cast<long long>(length * rate));
-    constexpr double attack = 0.005;  // seconds
+    constexpr double attack = 0.005;   // seconds
     const double tail = 0.3 * length;  // seconds of the closing fade
-    double phase = 0;
-    for (long long i = 0; i < frames; ++i) {
-        const double age = static_cast<double>(i) / rate;
-        const double frequency = from * std::pow(to / from, age / length);
-        const double envelope = Rise(age / attack) * std::exp(-age / decay) *
-                                (1 - Rise((age - (length - tail)) / tail));
-        Add(buffer, j0 + i, std::sin(phase) * level * envelope);
-        phase = std::fmod(phase + TwoPi * frequency / rate, TwoPi);
-    }
+    double phase = 0, age = 0;
+    AddFrames(buffer, static_cast<long long>(std::ceil(start * rate)),
+              static_cast<long long>(length * rate), [&] {
+                  const double frequency = from * std::pow(to / from, age / length);
+                  const double envelope = Rise(age / attack) * std::exp(-age / decay) *
+                                          (1 - Rise((age - (length - tail)) / tail));
+                  const double value = std::sin(phase) * level * envelope;
+                  phase = std::fmod(phase + TwoPi * frequency / rate, TwoPi);
+                  age += 1.0 / rate;
+                  return value;
+              });
 }
 
 void AddHeld(Buffer& buffer, double start, double length, double fade, double frequency,
@@ -112,18 +123,23 @@ void AddHeld(Buffer& buffer, double start, double length, double fade, double fr
     const double from = start - fade / 2;
     const double to = start + length + fade / 2;
     const long long j0 = static_cast<long long>(std::ceil(from * rate));
-    const long long frames = std::min(Room(buffer, j0), static_cast<long long>((to - from) * rate));
+    // The phase follows the buffer's own clock, so equal pitches agree wherever they start.
+    std::vector<Oscillator> waves;
     for (const Partial& p : partials) {
         double f = frequency * p.ratio;
         if (buffer.loop) f = WholeCycles(f, buffer.Seconds());
-        // The phase follows the buffer's own clock, so equal pitches agree wherever they start.
-        Oscillator wave(f, rate, std::fmod(TwoPi * f * static_cast<double>(j0) / rate, TwoPi));
-        for (long long i = 0; i < frames; ++i) {
-            const double t = static_cast<double>(j0 + i) / rate;
-            const double envelope = Rise((t - from) / fade) * (1 - Rise((t - (to - fade)) / fade));
-            Add(buffer, j0 + i, wave.Next() * level * p.level * envelope);
-        }
+        waves.emplace_back(f, rate, std::fmod(TwoPi * f * static_cast<double>(j0) / rate, TwoPi));
     }
+    long long j = j0;
+    AddFrames(buffer, j0, static_cast<long long>((to - from) * rate), [&] {
+        const double t = static_cast<double>(j++) / rate;
+        double envelope = 1;
+        if (t < from + fade) envelope = Rise((t - from) / fade);
+        if (t > to - fade) envelope *= 1 - Rise((t - (to - fade)) / fade);
+        double value = 0;
+        for (size_t k = 0; k < waves.size(); ++k) value += waves[k].Next() * partials[k].level;
+        return value * level * envelope;
+    });
 }
 
 void ApplyTremolo(Buffer& buffer, double rate, double depth) {
