@@ -69,7 +69,8 @@ std::shared_ptr<const AudioClip> HintPlaced() {
 std::shared_ptr<const AudioClip> PuzzleComplete() {
     Buffer b = Buffer::Silence(EffectRate, 1.8);
     const std::array rising{C5, E5, G5, C6};
-    for (size_t i = 0; i < rising.size(); ++i) Synth::AddNote(b, 0.12 * static_cast<double>(i), rising[i], Bell);
+    for (size_t i = 0; i < rising.size(); ++i)
+        Synth::AddNote(b, 0.12 * static_cast<double>(i), rising[i], Bell);
     Synth::AddNote(b, 0.36, C5, std::array{Partial{1, 0.5, 0.6}, Partial{2, 0.15, 0.3}});
     return Finish(SoundIds::PuzzleComplete, std::move(b));
 }
@@ -109,9 +110,12 @@ std::shared_ptr<const AudioClip> BackgroundMusic() {
 
 std::map<std::string, std::shared_ptr<const AudioClip>> MakeGameSoundClips() {
     return {
-        {SoundIds::NumberPlaced, NumberPlaced()},   {SoundIds::NumberIncorrect, NumberIncorrect()},
-        {SoundIds::Erased, Erased()},               {SoundIds::HintPlaced, HintPlaced()},
-        {SoundIds::PuzzleComplete, PuzzleComplete()}, {SoundIds::BackgroundMusic, BackgroundMusic()},
+        {SoundIds::NumberPlaced, NumberPlaced()},
+        {SoundIds::NumberIncorrect, NumberIncorrect()},
+        {SoundIds::Erased, Erased()},
+        {SoundIds::HintPlaced, HintPlaced()},
+        {SoundIds::PuzzleComplete, PuzzleComplete()},
+        {SoundIds::BackgroundMusic, BackgroundMusic()},
     };
 }
 

@@ -21,10 +21,13 @@ void SoundManager::OnStart() {
 void SoundManager::OnFrame() {
     // Looping sounds never end by themselves; only one-shots are looked at. A one-shot
     // waiting for its delay still counts as playing.
-    Release(playingAudioSources, [this](const PlayingSound& sound) {
-        const AudioPlayer* player = OwnedPlayer(sound);
-        return !player || !player->IsPlaying();
-    }, false);
+    Release(
+        playingAudioSources,
+        [this](const PlayingSound& sound) {
+            const AudioPlayer* player = OwnedPlayer(sound);
+            return !player || !player->IsPlaying();
+        },
+        false);
 }
 
 void SoundManager::OnDestroy() {
@@ -65,7 +68,9 @@ void SoundManager::Stop(const std::string& id) {
 }
 
 void SoundManager::Stop(SoundType type) {
-    const Match sameType = [type](const PlayingSound& sound) { return sound.soundInfo.type == type; };
+    const Match sameType = [type](const PlayingSound& sound) {
+        return sound.soundInfo.type == type;
+    };
     Release(playingAudioSources, sameType, true);
     Release(loopingAudioSources, sameType, true);
 }

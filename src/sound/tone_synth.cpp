@@ -16,7 +16,9 @@ constexpr double Inaudible = 1e-4;  // -80 dB: a note is cut once every partial 
 class Oscillator {
 public:
     Oscillator(double frequency, int rate, double phase)
-        : s(std::sin(phase)), c(std::cos(phase)), ds(std::sin(TwoPi * frequency / rate)),
+        : s(std::sin(phase)),
+          c(std::cos(phase)),
+          ds(std::sin(TwoPi * frequency / rate)),
           dc(std::cos(TwoPi * frequency / rate)) {}
     double Next() {
         const double value = s;
@@ -68,7 +70,8 @@ Buffer Buffer::Silence(int rate, double seconds, bool loop) {
     Buffer buffer;
     buffer.rate = std::max(rate, 1);
     buffer.loop = loop;
-    buffer.samples.assign(static_cast<size_t>(std::max(0.0, std::round(seconds * buffer.rate))), 0.0f);
+    buffer.samples.assign(static_cast<size_t>(std::max(0.0, std::round(seconds * buffer.rate))),
+                          0.0f);
     return buffer;
 }
 
@@ -163,7 +166,8 @@ void FadeOut(Buffer& buffer, double seconds) {
     const auto n = static_cast<long long>(buffer.samples.size());
     const long long frames = std::min(n, static_cast<long long>(seconds * buffer.rate));
     for (long long i = 0; i < frames; ++i) {
-        const double left = static_cast<double>(frames - 1 - i) / static_cast<double>(std::max(1LL, frames - 1));
+        const double left =
+            static_cast<double>(frames - 1 - i) / static_cast<double>(std::max(1LL, frames - 1));
         buffer.samples[static_cast<size_t>(n - frames + i)] *= static_cast<float>(Rise(left));
     }
 }

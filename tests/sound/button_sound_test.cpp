@@ -1,9 +1,10 @@
+#include "sound/button_sound.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
-#include "sound/button_sound.h"
 #include "sound/sound_manager.h"
 #include "sound_test_scene.h"
 
@@ -28,7 +29,8 @@ TEST(ButtonSound, EveryClickPlaysItsSoundOnceUntilItIsDestroyed) {
     button.Press();
     button.Press();
     EXPECT_EQ(s.Count("sound_tap"), 2u);
-    EXPECT_EQ(SoundScene::Ids(s.sounds->PlayingAudioSources()), (std::vector<std::string>{"tap", "tap"}));
+    EXPECT_EQ(SoundScene::Ids(s.sounds->PlayingAudioSources()),
+              (std::vector<std::string>{"tap", "tap"}));
 
     s.scene->Destroy(sound);
     s.Frame();

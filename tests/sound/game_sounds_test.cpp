@@ -1,3 +1,5 @@
+#include "sound/game_sounds.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 
 #include "engine/audio.h"
 #include "engine/scene.h"
-#include "sound/game_sounds.h"
 #include "sound/sound_manager.h"
 
 namespace Fenwold::Sudoku {
@@ -27,7 +28,8 @@ const std::map<std::string, std::shared_ptr<const AudioClip>>& Clips() {
 
 float Peak(const AudioClip& clip) {
     float peak = 0;
-    for (long long f = 0; f < clip.FrameCount(); ++f) peak = std::max(peak, std::abs(clip.Sample(f, 0)));
+    for (long long f = 0; f < clip.FrameCount(); ++f)
+        peak = std::max(peak, std::abs(clip.Sample(f, 0)));
     return peak;
 }
 
@@ -51,8 +53,9 @@ TEST(GameSounds, TheConfigurationHasEverySoundTheGamePlays) {
         EXPECT_EQ(info.playAndLoopOnStart, music) << info.id;
         if (!music) quietestEffect = std::min(quietestEffect, info.clipVolume);
     }
-    const auto music = std::find_if(infos.begin(), infos.end(),
-                                    [](const auto& i) { return i.id == SoundIds::BackgroundMusic; });
+    const auto music = std::find_if(infos.begin(), infos.end(), [](const auto& i) {
+        return i.id == SoundIds::BackgroundMusic;
+    });
     EXPECT_LT(music->clipVolume, quietestEffect);
 }
 
@@ -87,7 +90,8 @@ TEST(GameSounds, EveryBuildMakesTheSameSamples) {
     for (const auto& [id, clip] : Clips()) {
         const AudioClip& other = *again.at(id);
         ASSERT_EQ(other.FrameCount(), clip->FrameCount()) << id;
-        for (long long f = 0; f < clip->FrameCount(); f += 97) ASSERT_EQ(other.Sample(f, 0), clip->Sample(f, 0)) << id;
+        for (long long f = 0; f < clip->FrameCount(); f += 97)
+            ASSERT_EQ(other.Sample(f, 0), clip->Sample(f, 0)) << id;
     }
 }
 

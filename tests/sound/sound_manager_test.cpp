@@ -1,3 +1,5 @@
+#include "sound/sound_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "engine/log.h"
 #include "sound/audio_player_switch.h"
-#include "sound/sound_manager.h"
 #include "sound_test_scene.h"
 
 namespace Fenwold {
@@ -43,7 +44,8 @@ TEST(SoundManager, AnUnknownIdIsLoggedAndNothingIsCreated) {
         LogCapture log;
         s.sounds->Play(id);
         s.sounds->Play(id, true, 0.5f);
-        EXPECT_EQ(log.Count("[SoundManager] There is no Sound Info with the given id: " + id), 2) << id;
+        EXPECT_EQ(log.Count("[SoundManager] There is no Sound Info with the given id: " + id), 2)
+            << id;
         EXPECT_EQ(log.Messages().size(), 2u) << id;
         EXPECT_EQ(s.sounds->Object().ChildCount(), objects) << id;
     }
@@ -119,7 +121,8 @@ TEST(SoundManager, EffectsOffStopsEveryEffectAndOnAgainRestartsOnlyTheLoopingOne
     s.sounds->Play("chime", true, 0);
     s.sounds->SetSoundTypeOnOff(Type::SoundEffect, false);
     s.Frame();
-    for (const char* name : {"sound_tap", "sound_chime", "sound_hum"}) EXPECT_EQ(s.Count(name), 0u) << name;
+    for (const char* name : {"sound_tap", "sound_chime", "sound_hum"})
+        EXPECT_EQ(s.Count(name), 0u) << name;
     EXPECT_EQ(SoundScene::Ids(s.sounds->LoopingAudioSources()), (Strings{"bkg-music"}));
     EXPECT_TRUE(s.sounds->PlayingAudioSources().empty());
 
@@ -142,13 +145,15 @@ TEST(SoundManager, OneShotsAreDestroyedAfterTheyEndAndLoopingOnesAreKept) {
         s.sounds->Play("tap");
         s.sounds->Play("chime");
         EXPECT_EQ(s.Count("sound_tap"), 2u) << withOutput;
-        EXPECT_EQ(SoundScene::Ids(s.sounds->PlayingAudioSources()), (Strings{"tap", "tap", "chime"}));
+        EXPECT_EQ(SoundScene::Ids(s.sounds->PlayingAudioSources()),
+                  (Strings{"tap", "tap", "chime"}));
 
         s.Run(0.05);  // not yet at the end of the 0.1 s tap
         EXPECT_EQ(s.Count("sound_tap"), 2u) << withOutput;
         s.Run(0.2);
         EXPECT_EQ(s.Count("sound_tap"), 0u) << withOutput;
-        EXPECT_EQ(SoundScene::Ids(s.sounds->PlayingAudioSources()), (Strings{"chime"})) << withOutput;
+        EXPECT_EQ(SoundScene::Ids(s.sounds->PlayingAudioSources()), (Strings{"chime"}))
+            << withOutput;
         s.Run(0.3);
         EXPECT_EQ(s.Count("sound_chime"), 0u) << withOutput;
         EXPECT_TRUE(s.sounds->PlayingAudioSources().empty()) << withOutput;
@@ -180,13 +185,21 @@ TEST(SoundManager, StopByIdOrTypeStopsOneShotAndLoopingPlaybacksOfItAlone) {
         Strings gone, kept;
     };
     const Case cases[] = {
-        {"id tap", [](SoundManager& m) { m.Stop("tap"); }, {"sound_tap"},
+        {"id tap",
+         [](SoundManager& m) { m.Stop("tap"); },
+         {"sound_tap"},
          {"sound_chime", "sound_hum", "sound_bkg-music", "sound_jingle"}},
-        {"id bkg-music", [](SoundManager& m) { m.Stop("bkg-music"); }, {"sound_bkg-music"},
+        {"id bkg-music",
+         [](SoundManager& m) { m.Stop("bkg-music"); },
+         {"sound_bkg-music"},
          {"sound_tap", "sound_chime", "sound_hum", "sound_jingle"}},
-        {"effects", [](SoundManager& m) { m.Stop(Type::SoundEffect); },
-         {"sound_tap", "sound_chime", "sound_hum"}, {"sound_bkg-music", "sound_jingle"}},
-        {"music", [](SoundManager& m) { m.Stop(Type::Music); }, {"sound_bkg-music", "sound_jingle"},
+        {"effects",
+         [](SoundManager& m) { m.Stop(Type::SoundEffect); },
+         {"sound_tap", "sound_chime", "sound_hum"},
+         {"sound_bkg-music", "sound_jingle"}},
+        {"music",
+         [](SoundManager& m) { m.Stop(Type::Music); },
+         {"sound_bkg-music", "sound_jingle"},
          {"sound_tap", "sound_chime", "sound_hum"}},
     };
     for (const Case& c : cases) {
@@ -203,8 +216,10 @@ TEST(SoundManager, StopByIdOrTypeStopsOneShotAndLoopingPlaybacksOfItAlone) {
         c.stop(*s.sounds);
         for (AudioPlayer* p : stopped) EXPECT_FALSE(p->IsPlaying()) << c.what;
         s.Frame();
-        for (const std::string& name : c.gone) EXPECT_EQ(s.Count(name), 0u) << c.what << " " << name;
-        for (const std::string& name : c.kept) EXPECT_GE(s.Count(name), 1u) << c.what << " " << name;
+        for (const std::string& name : c.gone)
+            EXPECT_EQ(s.Count(name), 0u) << c.what << " " << name;
+        for (const std::string& name : c.kept)
+            EXPECT_GE(s.Count(name), 1u) << c.what << " " << name;
         // The switches are not touched by stopping.
         EXPECT_TRUE(s.sounds->IsMusicOn() && s.sounds->IsSoundEffectsOn()) << c.what;
     }
@@ -215,7 +230,8 @@ TEST(SoundManager, SwitchesAreSavedAndRestored) {
     s.Start();
     s.sounds->SetSoundTypeOnOff(Type::Music, false);
     SaveManager::Instance()->Save();
-    EXPECT_EQ(s.store->values.at("sound_manager"), R"({"is_music_on":false,"is_sound_effects_on":true})");
+    EXPECT_EQ(s.store->values.at("sound_manager"),
+              R"({"is_music_on":false,"is_sound_effects_on":true})");
 
     s.Start();
     EXPECT_FALSE(s.sounds->IsMusicOn());
@@ -224,7 +240,8 @@ TEST(SoundManager, SwitchesAreSavedAndRestored) {
     s.sounds->SetSoundTypeOnOff(Type::Music, true);
     s.sounds->SetSoundTypeOnOff(Type::SoundEffect, false);
     s.Stop();  // leaving saves too
-    EXPECT_EQ(s.store->values.at("sound_manager"), R"({"is_music_on":true,"is_sound_effects_on":false})");
+    EXPECT_EQ(s.store->values.at("sound_manager"),
+              R"({"is_music_on":true,"is_sound_effects_on":false})");
 }
 
 TEST(SoundManager, StoredRecordsReadLeniently) {
@@ -232,11 +249,12 @@ TEST(SoundManager, StoredRecordsReadLeniently) {
         const char* text;
         bool musicOn, effectsOn, setAside;
     };
-    for (const Case c : {Case{R"({"is_music_on":true})", true, false, false},  // missing reads off
-                         Case{"{}", false, false, false},
-                         Case{R"({"is_sound_effects_on":true,"is_music_on":false})", false, true, false},
-                         Case{"[true,true]", true, true, true},  // not a record: starts afresh
-                         Case{"7", true, true, true}}) {
+    for (const Case c :
+         {Case{R"({"is_music_on":true})", true, false, false},  // missing reads off
+          Case{"{}", false, false, false},
+          Case{R"({"is_sound_effects_on":true,"is_music_on":false})", false, true, false},
+          Case{"[true,true]", true, true, true},  // not a record: starts afresh
+          Case{"7", true, true, true}}) {
         SoundScene s;
         s.store->values["sound_manager"] = c.text;
         s.Start();
@@ -266,7 +284,7 @@ TEST(SoundManager, ThePlayerSwitchSilencesAndRestoresTheMusicAndKeepsItsRecord) 
 
     s.sounds->SetSoundTypeOnOff(Type::Music, false);
     s.Frame();
-    EXPECT_FALSE(SetAudioPlayerEnabled(*s.scene, name, false));  // nothing to switch
+    EXPECT_FALSE(SetAudioPlayerEnabled(*s.scene, name, false));     // nothing to switch
     EXPECT_FALSE(SetAudioPlayerEnabled(*s.scene, "sounds", true));  // an object without a player
 }
 
@@ -294,7 +312,8 @@ TEST(SoundManager, DestroyingTheManagerTakesItsPlayersAlongAndSavesOnceMore) {
     s.Frame();
     EXPECT_EQ(holder.ChildCount(), 0u);
     EXPECT_EQ(s.output->VoiceCount(), 0u);
-    EXPECT_EQ(s.store->values.at("sound_manager"), R"({"is_music_on":true,"is_sound_effects_on":false})");
+    EXPECT_EQ(s.store->values.at("sound_manager"),
+              R"({"is_music_on":true,"is_sound_effects_on":false})");
 }
 
 }  // namespace

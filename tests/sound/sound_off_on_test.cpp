@@ -1,3 +1,5 @@
+#include "sound/sound_off_on.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 
 #include "engine/audio.h"
 #include "engine/scene.h"
-#include "sound/sound_off_on.h"
 #include "sound_test_scene.h"
 
 namespace Fenwold {

@@ -60,9 +60,9 @@ struct SoundScene {
         scene.reset();
     }
     void StoreSwitches(bool musicOn, bool effectsOn) {
-        store->values["sound_manager"] = std::string("{\"is_music_on\":") +
-                                         (musicOn ? "true" : "false") + ",\"is_sound_effects_on\":" +
-                                         (effectsOn ? "true" : "false") + "}";
+        store->values["sound_manager"] =
+            std::string("{\"is_music_on\":") + (musicOn ? "true" : "false") +
+            ",\"is_sound_effects_on\":" + (effectsOn ? "true" : "false") + "}";
     }
 
     void Frame(float seconds = 0.05f) {

@@ -1,10 +1,10 @@
+#include "sound/tone_synth.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <numbers>
-
-#include "sound/tone_synth.h"
 
 namespace Fenwold::Synth {
 namespace {
@@ -20,7 +20,7 @@ TEST(ToneSynth, HeldTonesMeetingInALoopSumToOneSteadyTone) {
     for (size_t j = 0; j < b.samples.size(); j += 7) {
         const double t = static_cast<double>(j) / Rate;
         const double steady = 0.3 * (std::sin(2 * std::numbers::pi * 440 * t) +
-                                      0.5 * std::sin(2 * std::numbers::pi * 880 * t));
+                                     0.5 * std::sin(2 * std::numbers::pi * 880 * t));
         ASSERT_NEAR(b.samples[j], steady, 1e-4) << j;
     }
 }
@@ -70,7 +70,8 @@ TEST(ToneSynth, WholeCyclesRoundsToTheNearestWholeNumberOfCycles) {
     };
     for (const Case c : {Case{440, 1, 440}, Case{440.3, 1, 440}, Case{440.6, 2, 440.5},
                          Case{0.2, 8, 0.25}, Case{0.01, 8, 0.125}}) {
-        EXPECT_DOUBLE_EQ(WholeCycles(c.frequency, c.seconds), c.expected) << c.frequency << " " << c.seconds;
+        EXPECT_DOUBLE_EQ(WholeCycles(c.frequency, c.seconds), c.expected)
+            << c.frequency << " " << c.seconds;
     }
 }
 
