@@ -9,7 +9,7 @@ namespace Fenwold::Synth {
 namespace {
 
 constexpr double TwoPi = 2 * std::numbers::pi;
-constexpr double Inaudible = 1e-4;  // -80 dB: a note is cut once every partial is below it
+constexpr double Inaudible = 1e-4;  // -80 dB: each partial of a note is cut once below it
 
 // A sine that advances by rotation, one frame per call: far cheaper than a sine per
 // sample, and exact enough over the few seconds a sound lasts.
@@ -32,8 +32,8 @@ private:
     double s, c, ds, dc;
 };
 
-// 0 at x ≤ 0 rising smoothly to 1 at x ≥ 1 (half a cosine). Read from a table: fades
-// take most of the time of building a sound otherwise.
+// 0 at x ≤ 0 rising smoothly to 1 at x ≥ 1 (half a cosine). Read from a table: with a
+// cosine per sample the fades took most of the time of building the music.
 double Rise(double x) {
     constexpr int Steps = 1024;
     static const std::array<double, Steps + 1> table = [] {
