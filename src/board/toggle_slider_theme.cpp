@@ -10,11 +10,11 @@ void ToggleSliderTheme::SetColor(const Color& onColor) {
     const ThemeManager& themes = *ThemeManager::Instance();
     toggle->handleOnColor = onColor;
     themes.GetItemColor(offColorId, toggle->handleOffColor);
-    Color text;
-    if (!textColorId.empty() && themes.GetItemColor(textColorId, text)) {
-        for (Label* label : {toggle->onText, toggle->offText})
-            if (label) label->color = text;
-    }
+    const auto recolor = [&themes](Label* label, const std::string& colorId) {
+        if (label && !colorId.empty()) themes.GetItemColor(colorId, label->color);
+    };
+    recolor(toggle->onText, onTextColorId);
+    recolor(toggle->offText, offTextColorId);
     // The labels' opacity and the knob colour come back from the position.
     toggle->SetUI(toggle->IsOn() ? 1.0f : 0.0f);
 }

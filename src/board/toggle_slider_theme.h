@@ -15,7 +15,8 @@ public:
     // `id` (the base's) names the on colour.
     ToggleSlider* toggle = nullptr;
     std::string offColorId;
-    std::string textColorId;  // the end labels; empty: they keep their colour
+    std::string onTextColorId;   // the on end's label; empty: it keeps its colour
+    std::string offTextColorId;  // the off end's label; empty: it keeps its colour
 
 protected:
     void SetColor(const Color& onColor) override;
