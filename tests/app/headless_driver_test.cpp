@@ -89,6 +89,10 @@ protected:
         return driver->RunLine(line, error);
     }
 
+    // Outlive the scene, whose destroy hooks write here.
+    std::vector<std::string> clicks;
+    std::vector<std::string> destroyed;
+    std::string error;
     Scene scene;
     HeadlessPlatform platform{"English"};
     std::unique_ptr<HeadlessDriver> driver;
@@ -97,9 +101,6 @@ protected:
     Button* front = nullptr;
     Button* hidden = nullptr;
     DragProbe* drag = nullptr;
-    std::vector<std::string> clicks;
-    std::vector<std::string> destroyed;
-    std::string error;
 };
 
 TEST_F(DriverTest, TapsHitWhatIsOnTopAndNeverAHiddenElement) {

@@ -83,9 +83,9 @@ TEST(PngWriter, WritesPixelsAPngReaderGetsBack) {
     EXPECT_EQ(pixels, expected);
     std::filesystem::remove(path);
 
-    EXPECT_FALSE(WritePng("/nonexistent-dir/x.png", *SDL_CreateRGBSurfaceWithFormat(
-                                                          0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32),
-                          error));
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    EXPECT_FALSE(WritePng("/nonexistent-dir/x.png", *small, error));
+    SDL_FreeSurface(small);
     EXPECT_NE(error.find("/nonexistent-dir/x.png"), std::string::npos);
 }
 
