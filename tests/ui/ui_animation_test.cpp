@@ -53,7 +53,7 @@ TEST(UIAnimation, EasingStylesGiveTheirShareOfTheWayAtHalfTime) {
         EXPECT_TRUE(fade.IsPlaying());
         f.Frames(2);
         EXPECT_FLOAT_EQ(f.group.opacity, 0);
-        EXPECT_FALSE(fade.IsPlaying());
+        EXPECT_EQ(f.LiveAnimations(), 0u);  // done and removed
     }
 }
 

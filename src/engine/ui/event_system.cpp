@@ -52,6 +52,8 @@ EventSystem& EventSystem::Install(Scene& scene) {
 
 EventSystem* EventSystem::Of(const Scene& scene) { return scene.Service<EventSystem>(); }
 
+void EventSystem::SetSelected(Button* button) { selected = button; }
+
 void EventSystem::ProcessFrame() {
     // A handler may push more events; copy the frame's list first.
     const std::vector<PointerEvent> events = scene.GetInput().PointerEvents();

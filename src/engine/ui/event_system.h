@@ -26,7 +26,7 @@ public:
 
     // The selected element: the button a remote's OK would press. None when it is gone.
     Button* Selected() const { return selected.Get(); }
-    void SetSelected(Button* button) { selected = button; }
+    void SetSelected(Button* button);
 
     // One pointer event in screen pixels; the frame hook feeds the scene's input here.
     void HandlePointer(const PointerEvent& event);
