@@ -87,6 +87,13 @@ void Painter::Clear(Rgba colour) {
     SDL_RenderClear(renderer);
 }
 
+void Painter::DrawFrame(const DrawList& list, const SDL_Rect& screen) {
+    Clear({0, 0, 0, 1});
+    SDL_RenderSetClipRect(renderer, &screen);
+    Draw(list);
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
 void Painter::Draw(const DrawList& list) {
     for (const DrawCommand& command : list) Draw(command);
 }

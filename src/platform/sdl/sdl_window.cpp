@@ -212,8 +212,7 @@ bool WindowLoop::DrawIfChanged() {
     const Viewport& v = translator.CurrentViewport();
     DrawList list = BuildDrawList(scene, static_cast<float>(v.x), static_cast<float>(v.y));
     if (!dirty && list == shown) return false;
-    painter->Clear({0, 0, 0, 1});
-    painter->Draw(list);
+    painter->DrawFrame(list, {v.x, v.y, v.width, v.height});
     SDL_RenderPresent(renderer);
     text->EndFrame();
     painter->EndFrame();

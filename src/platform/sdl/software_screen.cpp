@@ -29,8 +29,8 @@ SoftwareScreen::~SoftwareScreen() {
 }
 
 void SoftwareScreen::Draw(const Scene& scene, const Viewport& viewport) {
-    painter->Clear({0, 0, 0, 1});
-    painter->Draw(BuildDrawList(scene, static_cast<float>(viewport.x), static_cast<float>(viewport.y)));
+    painter->DrawFrame(BuildDrawList(scene, static_cast<float>(viewport.x), static_cast<float>(viewport.y)),
+                       {viewport.x, viewport.y, viewport.width, viewport.height});
     SDL_RenderPresent(renderer);
     text->EndFrame();
     painter->EndFrame();
