@@ -22,8 +22,8 @@ constexpr Color Blue = Color::FromBytes(47, 93, 154);
 constexpr Color Gold = Color::FromBytes(242, 177, 52);
 constexpr Color Green = Color::FromBytes(74, 140, 98);
 
-Label& AddLabel(SceneObject& parent, std::string name, std::string text, Vec2 anchor,
-                Vec2 position, Vec2 size, float fontSize, Color color = Ink) {
+Label& AddLabel(SceneObject& parent, std::string name, std::string text, Vec2 anchor, Vec2 position,
+                Vec2 size, float fontSize, Color color = Ink) {
     RectTransform& rect = CreateElement(parent, std::move(name), anchor, position, size);
     Label& label = rect.Object().AddComponent<Label>();
     label.text = std::move(text);
@@ -86,10 +86,10 @@ void BuildHomeScreen(SceneObject& home) {
         .AddComponent<GreetingText>();
     AddLabel(home, "TextEnglish", "NEW GAME · SELECT A THEME · STATISTICS", {0.5f, 0}, {0, 520},
              {1000, 70}, 40);
-    AddLabel(home, "TextRussian", "НОВАЯ ИГРА · ТЁМНАЯ · ЗВУКИ", {0.5f, 0}, {0, 600},
+    AddLabel(home, "TextRussian", "НОВАЯ ИГРА · ТЁМНАЯ · ЗВУКИ", {0.5f, 0}, {0, 600}, {1000, 70},
+             40);
+    AddLabel(home, "TextTurkish", "YENİ OYUN · KONU SEÇ · İSTATİSTİK · MÜZİK", {0.5f, 0}, {0, 680},
              {1000, 70}, 40);
-    AddLabel(home, "TextTurkish", "YENİ OYUN · KONU SEÇ · İSTATİSTİK · MÜZİK", {0.5f, 0},
-             {0, 680}, {1000, 70}, 40);
     AddLabel(home, "Description", "Doldurulmuş tahtadaki doğru sayıya uymayan sayıları vurgulayın.",
              {0.5f, 0}, {0, 780}, {900, 140}, 40);
     RectTransform& badge = CreateElement(home, "Badge", {0.5f, 0}, {0, 1000}, {160, 160});

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -41,12 +41,14 @@ protected:
     // Runs `sudoku --headless` with the script; extra options before it.
     Outcome Play(const std::string& script, const std::string& options = "") {
         std::ofstream(folder / "script.txt") << script;
-        const std::string command = std::string(SUDOKU_BINARY_DIR) + "/src/app/sudoku --headless --data-dir '" +
-                                    (folder / "data").string() + "' " + options + " --script '" +
-                                    (folder / "script.txt").string() + "' > '" + (folder / "out").string() +
-                                    "' 2> '" + (folder / "err").string() + "'";
+        const std::string command =
+            std::string(SUDOKU_BINARY_DIR) + "/src/app/sudoku --headless --data-dir '" +
+            (folder / "data").string() + "' " + options + " --script '" +
+            (folder / "script.txt").string() + "' > '" + (folder / "out").string() + "' 2> '" +
+            (folder / "err").string() + "'";
         const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(folder / "out"), ReadFile(folder / "err")};
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(folder / "out"),
+                ReadFile(folder / "err")};
     }
 
     // The dumped object with this name.
@@ -64,13 +66,17 @@ protected:
 };
 
 TEST_F(FirstSceneTest, ATapOpensThePopupAndItsDimmerTakesTapsMeantForTheScreenBehind) {
-    const Outcome run = Play("frames 2\n"
-                         "tap OpenPopupButton\n"
-                         "wait 0.5\n"
-                         "dump " + Path("open.json") + "\n"
-                         "tap NextScreenButton\n"
-                         "wait 0.5\n"
-                         "dump " + Path("after.json") + "\n");
+    const Outcome run = Play(
+        "frames 2\n"
+        "tap OpenPopupButton\n"
+        "wait 0.5\n"
+        "dump " +
+        Path("open.json") +
+        "\n"
+        "tap NextScreenButton\n"
+        "wait 0.5\n"
+        "dump " +
+        Path("after.json") + "\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Object("open.json", "HelloPopup")["active"], true);
     EXPECT_EQ(Object("open.json", "HelloPopup")["opacity"], 1.0);
@@ -82,18 +88,24 @@ TEST_F(FirstSceneTest, ATapOpensThePopupAndItsDimmerTakesTapsMeantForTheScreenBe
 }
 
 TEST_F(FirstSceneTest, TheBackKeyClosesThePopupThenQuitsFromTheHomeScreen) {
-    const Outcome run = Play("tap OpenPopupButton\n"
-                         "wait 0.5\n"
-                         "key Escape\n"
-                         "wait 0.5\n"
-                         "dump " + Path("closed.json") + "\n"
-                         "tap NextScreenButton\n"
-                         "wait 0.5\n"
-                         "key Escape\n"
-                         "wait 0.5\n"
-                         "dump " + Path("home.json") + "\n"
-                         "key Escape\n"
-                         "dump " + Path("never.json") + "\n");
+    const Outcome run = Play(
+        "tap OpenPopupButton\n"
+        "wait 0.5\n"
+        "key Escape\n"
+        "wait 0.5\n"
+        "dump " +
+        Path("closed.json") +
+        "\n"
+        "tap NextScreenButton\n"
+        "wait 0.5\n"
+        "key Escape\n"
+        "wait 0.5\n"
+        "dump " +
+        Path("home.json") +
+        "\n"
+        "key Escape\n"
+        "dump " +
+        Path("never.json") + "\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Object("closed.json", "HelloPopup")["active"], false);
     EXPECT_EQ(Object("closed.json", "HomeScreen")["opacity"], 1.0);
@@ -104,19 +116,25 @@ TEST_F(FirstSceneTest, TheBackKeyClosesThePopupThenQuitsFromTheHomeScreen) {
 }
 
 TEST_F(FirstSceneTest, DumpFollowsTransitionsAndTheLanguage) {
-    const Outcome run = Play("frames 1\n"
-                         "dump " + Path("russian.json") + "\n"
-                         "tap NextScreenButton\n"
-                         "frames 6\n"
-                         "dump " + Path("middle.json") + "\n"
-                         "wait 0.5\n"
-                         "lang Turkish\n"
-                         "frames 1\n"
-                         "dump -\n",
-                         "--lang Russian");
+    const Outcome run = Play(
+        "frames 1\n"
+        "dump " +
+            Path("russian.json") +
+            "\n"
+            "tap NextScreenButton\n"
+            "frames 6\n"
+            "dump " +
+            Path("middle.json") +
+            "\n"
+            "wait 0.5\n"
+            "lang Turkish\n"
+            "frames 1\n"
+            "dump -\n",
+        "--lang Russian");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Object("russian.json", "Greeting")["text"], "Привет! Язык: русский");
-    EXPECT_EQ(Object("russian.json", "TextTurkish")["text"], "YENİ OYUN · KONU SEÇ · İSTATİSTİK · MÜZİK");
+    EXPECT_EQ(Object("russian.json", "TextTurkish")["text"],
+              "YENİ OYUN · KONU SEÇ · İSTATİSTİK · MÜZİK");
     const double fading = Object("middle.json", "HomeScreen")["opacity"];
     EXPECT_GT(fading, 0.0);
     EXPECT_LT(fading, 1.0);
@@ -128,10 +146,13 @@ TEST_F(FirstSceneTest, DumpFollowsTransitionsAndTheLanguage) {
 }
 
 TEST_F(FirstSceneTest, ScreenshotIsThePortraitFrameAndAFailedLineIsNamed) {
-    const Outcome run = Play("frames 2\n"
-                         "screenshot " + Path("home.png") + "\n"
-                         "tap Nowhere\n"
-                         "frames 1\n");
+    const Outcome run = Play(
+        "frames 2\n"
+        "screenshot " +
+        Path("home.png") +
+        "\n"
+        "tap Nowhere\n"
+        "frames 1\n");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "line 3 (tap Nowhere): no object named or tagged 'Nowhere'\n");
     png_image image{};
@@ -143,7 +164,8 @@ TEST_F(FirstSceneTest, ScreenshotIsThePortraitFrameAndAFailedLineIsNamed) {
     std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
     ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
     // The paper background in a corner, the title's blue somewhere on its line.
-    EXPECT_EQ((std::vector<int>{pixels[0], pixels[1], pixels[2]}), (std::vector<int>{244, 241, 234}));
+    EXPECT_EQ((std::vector<int>{pixels[0], pixels[1], pixels[2]}),
+              (std::vector<int>{244, 241, 234}));
     bool blue = false;
     for (unsigned x = 0; x < 540 && !blue; ++x) {
         const size_t i = (130u * 540u + x) * 3u;

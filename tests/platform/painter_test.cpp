@@ -1,9 +1,10 @@
+#include "platform/sdl/painter.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "platform/sdl/font_finder.h"
-#include "platform/sdl/painter.h"
 
 namespace Fenwold {
 namespace {

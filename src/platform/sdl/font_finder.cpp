@@ -39,7 +39,8 @@ std::string FindFont(FcConfig* config, int weight) {
         FcBool scalable = FcFalse;
         int foundWeight = 0;
         if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) continue;
-        if (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) == FcResultMatch && !scalable) continue;
+        if (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) == FcResultMatch && !scalable)
+            continue;
         if (FcPatternGetInteger(font, FC_WEIGHT, 0, &foundWeight) == FcResultMatch &&
             (foundWeight >= FC_WEIGHT_DEMIBOLD) != (weight >= FC_WEIGHT_DEMIBOLD))
             continue;

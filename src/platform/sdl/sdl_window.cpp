@@ -21,10 +21,10 @@ namespace Fenwold {
 
 namespace {
 
-constexpr int IdleAfterFrames = 30;   // unchanged frames before the loop starts waiting
-constexpr int IdleWaitMs = 50;        // longest wait for input while idle
-constexpr int BackgroundWaitMs = 100; // while paused (minimised): no frames at all
-constexpr double LongestFrame = 0.25; // seconds; a stall is not passed on as one huge step
+constexpr int IdleAfterFrames = 30;    // unchanged frames before the loop starts waiting
+constexpr int IdleWaitMs = 50;         // longest wait for input while idle
+constexpr int BackgroundWaitMs = 100;  // while paused (minimised): no frames at all
+constexpr double LongestFrame = 0.25;  // seconds; a stall is not passed on as one huge step
 
 class WindowLoop {
 public:
@@ -51,8 +51,8 @@ private:
     Display* display = nullptr;
     SdlEventTranslator translator;
     std::map<SDL_JoystickID, SDL_GameController*> controllers;
-    DrawList shown;       // what is on screen now
-    bool dirty = true;    // the window needs drawing whatever the list says
+    DrawList shown;     // what is on screen now
+    bool dirty = true;  // the window needs drawing whatever the list says
     bool paused = false;
     bool focused = true;
     double framePeriod = 1.0 / 60;  // seconds, from the display's refresh rate
@@ -86,8 +86,9 @@ bool WindowLoop::Open() {
     int width = options.width, height = options.height;
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.w > 0) {
-        const float fit = std::min({1.0f, 0.9f * static_cast<float>(usable.h) / static_cast<float>(height),
-                                    0.9f * static_cast<float>(usable.w) / static_cast<float>(width)});
+        const float fit =
+            std::min({1.0f, 0.9f * static_cast<float>(usable.h) / static_cast<float>(height),
+                      0.9f * static_cast<float>(usable.w) / static_cast<float>(width)});
         width = std::max(1, static_cast<int>(static_cast<float>(width) * fit));
         height = std::max(1, static_cast<int>(static_cast<float>(height) * fit));
     }
@@ -183,7 +184,9 @@ void WindowLoop::Handle(const SDL_Event& event) {
     }
     const WindowSignal signal = translator.Translate(event, scene.GetInput());
     switch (signal) {
-        case WindowSignal::Quit: scene.Quit(); break;
+        case WindowSignal::Quit:
+            scene.Quit();
+            break;
         case WindowSignal::FocusGained:
         case WindowSignal::FocusLost: {
             const bool now = signal == WindowSignal::FocusGained;
@@ -197,14 +200,19 @@ void WindowLoop::Handle(const SDL_Event& event) {
             if (paused) scene.SetPaused(paused = false);
             dirty = true;
             break;
-        case WindowSignal::Resized: UpdateViewport(); break;
-        case WindowSignal::Redraw: dirty = true; break;
+        case WindowSignal::Resized:
+            UpdateViewport();
+            break;
+        case WindowSignal::Redraw:
+            dirty = true;
+            break;
         case WindowSignal::DeviceReset:
             text->Clear();
             painter->ClearCaches();
             dirty = true;
             break;
-        case WindowSignal::None: break;
+        case WindowSignal::None:
+            break;
     }
 }
 
