@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -109,6 +110,11 @@ bool WindowLoop::Open() {
     SDL_DisplayMode mode{};
     if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0)
         framePeriod = 1.0 / mode.refresh_rate;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    Log::Info(std::string("[Window] Drawing with ") + (info.name ? info.name : "?") + " at " +
+              std::to_string(static_cast<int>(std::lround(1 / framePeriod))) + " Hz" +
+              ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
     text = std::make_unique<TextCache>(*renderer, *fonts);
     painter = std::make_unique<Painter>(*renderer, *text);
     SetIcon();
