@@ -141,16 +141,15 @@ bool Painter::DrawUpright(const DrawCommand& command) {
         const SDL_Rect r{x, y, rw, rh};
         SDL_RenderFillRect(renderer, &r);
     };
-    auto copy = [&](SDL_Texture* texture, int x, int y, int rw, int rh, int flip) {
+    auto copy = [&](SDL_Texture* texture, int x, int y, int rw, int rh) {
         if (!texture) return;
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
         const SDL_Rect r{x, y, rw, rh};
-        SDL_RenderCopyEx(renderer, texture, nullptr, &r, 0, nullptr,
-                         static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopy(renderer, texture, nullptr, &r);
     };
     if (command.shape == DrawShape::Ellipse) {
-        copy(shapes.Ellipse(w, h), left, top, w, h, SDL_FLIP_NONE);
+        copy(shapes.Ellipse(w, h), left, top, w, h);
         return true;
     }
     const float scale = m.Scale();
@@ -166,13 +165,12 @@ bool Painter::DrawUpright(const DrawCommand& command) {
         return true;
     }
     const int corner = std::max(radius, outline);  // pixels of each corner block
-    SDL_Texture* mask = shapes.Corner(radius, outline);
     const int right = left + w, bottom = top + h;
-    copy(mask, left, top, corner, corner, SDL_FLIP_NONE);
-    copy(mask, right - corner, top, corner, corner, SDL_FLIP_HORIZONTAL);
-    copy(mask, left, bottom - corner, corner, corner, SDL_FLIP_VERTICAL);
-    copy(mask, right - corner, bottom - corner, corner, corner,
-         SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL);
+    copy(shapes.Corner(radius, outline, SDL_FLIP_NONE), left, top, corner, corner);
+    copy(shapes.Corner(radius, outline, SDL_FLIP_HORIZONTAL), right - corner, top, corner, corner);
+    copy(shapes.Corner(radius, outline, SDL_FLIP_VERTICAL), left, bottom - corner, corner, corner);
+    copy(shapes.Corner(radius, outline, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL), right - corner,
+         bottom - corner, corner, corner);
     if (outline > 0) {
         fill(left + corner, top, w - 2 * corner, outline);
         fill(left + corner, bottom - outline, w - 2 * corner, outline);
