@@ -211,6 +211,8 @@ TEST_F(TranslatorTest, WindowEventsBecomeSignals) {
         {Window(SDL_WINDOWEVENT_MINIMIZED), WindowSignal::Paused},
         {Window(SDL_WINDOWEVENT_RESTORED), WindowSignal::Resumed},
         {Window(SDL_WINDOWEVENT_SIZE_CHANGED), WindowSignal::Resized},
+        {Window(SDL_WINDOWEVENT_DISPLAY_CHANGED), WindowSignal::Resized},
+        {Window(SDL_WINDOWEVENT_EXPOSED), WindowSignal::Redraw},
         {Window(SDL_WINDOWEVENT_CLOSE), WindowSignal::Quit},
         {Window(SDL_WINDOWEVENT_MOVED), WindowSignal::None},
     };

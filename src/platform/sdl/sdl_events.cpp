@@ -60,6 +60,8 @@ WindowSignal SdlEventTranslator::Translate(const SDL_Event& event, Input& input)
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
                     return WindowSignal::Resumed;
+                // Moving to a display of another pixel density changes the drawable too.
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     return WindowSignal::Resized;
                 case SDL_WINDOWEVENT_CLOSE:
