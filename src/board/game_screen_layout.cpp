@@ -10,6 +10,7 @@
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/group_opacity.h"
 #include "engine/ui/rect_transform.h"
+#include "game/currency_text.h"
 
 namespace Fenwold::Sudoku {
 
@@ -71,6 +72,7 @@ void BuildTopBar(SceneObject& root, GameScreenLayout& out) {
     out.hintCount = &pill.Object();
     out.hintCountText = &Text(pill.Object(), "HintCountText", "0", {{1, 0.5f}, {-22, 0}, {90, 60}},
                               44, ScreenColor::GoldText, Alignment::Right);
+    out.hintCountText->Object().AddComponent<CurrencyText>().currencyId = "hints";
 }
 
 void BuildMistakeDisplay(SceneObject& root, GameScreenLayout& out) {
