@@ -70,8 +70,8 @@ void BuildTopBar(SceneObject& root, GameScreenLayout& out) {
     SceneObject& bulb = CreateElement(pill.Object(), "BulbArea", {0, 0.5f}, {18, 0}, {52, 52}).Object();
     BulbIcon(bulb, 52, ScreenColor::GoldText);
     out.hintCount = &pill.Object();
-    out.hintCountText = &Text(pill.Object(), "HintCountText", "0", {{1, 0.5f}, {-22, 0}, {90, 60}},
-                              44, ScreenColor::GoldText, Alignment::Right);
+    out.hintCountText = &Text(pill.Object(), "HintCountText", "0", {{1, 0.5f}, {-24, 0}, {84, 60}},
+                              44, ScreenColor::GoldText);
     out.hintCountText->Object().AddComponent<CurrencyText>().currencyId = "hints";
 }
 

@@ -20,7 +20,7 @@ MainScreenLayout BuildMainScreen(SceneObject& parent) {
     FadeTransitions(*out.screen);
 
     // The title: six letter tiles, accent and tinted in turn.
-    constexpr float tile = 136, tileGap = 18, titleTop = 300;
+    constexpr float tile = 136, tileGap = 18, titleTop = 360;
     const char* letters[] = {"S", "U", "D", "O", "K", "U"};
     for (int i = 0; i < 6; ++i) {
         const bool strong = i % 2 == 0;
@@ -34,13 +34,13 @@ MainScreenLayout BuildMainScreen(SceneObject& parent) {
                       strong ? ScreenColor::AccentText : ScreenColor::Accent);
     }
 
-    ButtonParts newGame = RoundButton(root, "NewGameButton", Top(860, {760, 150}),
+    ButtonParts newGame = RoundButton(root, "NewGameButton", Top(780, {760, 150}),
                                       ScreenColor::Accent, "NEW GAME", ScreenColor::AccentText, 52);
     out.newGameButton = newGame.button;
     out.newGameText = newGame.caption;
 
     // The continue card: its caption, then the game's difficulty and time.
-    ButtonParts resume = RoundButton(root, "ContinueButton", Top(1040, {760, 210}),
+    ButtonParts resume = RoundButton(root, "ContinueButton", Top(960, {760, 210}),
                                      ScreenColor::SurfaceAlt, {}, {}, 0, 48);
     SceneObject& card = resume.button->Object();
     out.continueButton = resume.button;
@@ -54,7 +54,7 @@ MainScreenLayout BuildMainScreen(SceneObject& parent) {
     out.screen->continueTimeText = out.continueTimeText;
 
     // Round icon buttons: statistics, settings, theme.
-    constexpr float icon = 160, iconGap = 240, iconTop = 1480;
+    constexpr float icon = 160, iconGap = 240, iconTop = 1400;
     ButtonParts stats = CircleButton(root, "StatsButton", Top(iconTop, {icon, icon}, -iconGap),
                                      ScreenColor::SurfaceAlt);
     BarsIcon(stats.button->Object(), 76, ScreenColor::Accent);

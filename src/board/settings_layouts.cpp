@@ -100,7 +100,7 @@ SettingsLayout BuildSettingsPopup(SceneObject& parent) {
 
 GameSettingsLayout BuildGameSettingsPopup(SceneObject& parent) {
     GameSettingsLayout out;
-    PopupFrame frame = PopupCard(parent, "GameSettingsPopup", {960, 1240}, true);
+    PopupFrame frame = PopupCard(parent, "GameSettingsPopup", {960, 1100}, true);
     SceneObject& panel = frame.panel->Object();
     out.popup = &AddPopup<GameSettingsPopup>(frame);
     out.closeButton = frame.closeButton->GetComponent<Button>();
@@ -120,7 +120,7 @@ GameSettingsLayout BuildGameSettingsPopup(SceneObject& parent) {
         {"Numbers", "Hide Number Buttons",
          "Hide the number buttons when all numbers have been placed on the board."},
     };
-    constexpr float rowTop = 200, rowHeight = 320, inset = 56;
+    constexpr float rowTop = 200, rowHeight = 280, inset = 56;
     for (size_t i = 0; i < 3; ++i) {
         const float y = rowTop + rowHeight * static_cast<float>(i);
         const std::string name = texts[i].name;
@@ -130,7 +130,7 @@ GameSettingsLayout BuildGameSettingsPopup(SceneObject& parent) {
         row.headerText = &Text(panel, name + "Header", texts[i].header, {{0, 0}, {inset, y}, {600, 60}},
                                44, ScreenColor::Text, Alignment::Left);
         row.descriptionText = &Text(panel, name + "Description", texts[i].description,
-                                    {{0, 0}, {inset, y + 72}, {600, 190}}, 30,
+                                    {{0, 0}, {inset, y + 72}, {600, 160}}, 30,
                                     ScreenColor::TextMuted, Alignment::TopLeft);
         row.toggle = BuildToggleSlider(panel, name + "Toggle", {1, 0}, {-inset, y + 4});
     }
