@@ -73,9 +73,9 @@ private:
             const int client = accept(listener, nullptr, nullptr);
             if (client < 0) continue;
             ReadRequest(client);
+            ++served;  // before the answer, so the client cannot see it first
             send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
             close(client);
-            ++served;
         }
     }
     // Up to the blank line that ends the request's head (a GET has no body).
