@@ -49,7 +49,10 @@ public:
         if (!v) return;
         Check(v->is_array(), key, "a list of texts");
         std::vector<std::string> texts;
-        for (const Json& item : *v) texts.push_back(Check(item.is_string(), key, "a list of texts").get<std::string>());
+        for (const Json& item : *v) {
+            Check(item.is_string(), key, "a list of texts");
+            texts.push_back(item.get<std::string>());
+        }
         out = std::move(texts);
     }
     template <class E> void ReadEnum(const char* key, E& out, int last) const {
