@@ -1,9 +1,325 @@
+// sudoku create: makes puzzle files with the puzzle creator, one creator per worker thread.
+// Puzzle k of a run uses seed S + k, so the files depend only on the settings and the seed,
+// never on how many threads made them.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "app/commands.h"
+#include "creator/puzzle_file_text.h"
+#include "creator/sudoku_creator_worker.h"
 
-// Placeholder until this command is built.
-int RunCreateCommand(const CommandArgs&) {
-    PrintUsage();
-    return 2;
+namespace {
+
+using Fenwold::Sudoku::StrategyFlags;
+using Fenwold::Sudoku::SudokuCreatorWorker;
+
+constexpr const char* kCreateUsage =
+    R"(usage: sudoku create --box-rows R --box-cols C [options]
+  --clues N          clues to leave (default 0: as few as keep the solution unique)
+  --force-clues      keep only puzzles with exactly N clues
+  --required LIST    at least one of these techniques must be needed
+  --rejected LIST    none of these may be needed (rejecting any also rules out random)
+  --seed S           puzzle k uses seed S + k (default: a random S, printed)
+  --timeout SEC      restart a full-grid search after SEC seconds (runs then vary)
+  --count K          puzzles to make (default 1)
+  --jobs J           worker threads (default: the number of cores)
+  --out DIR          folder for the files puzzle_0000.txt ... (default .)
+  --verbose          log every grading step and rejection
+  --print-logs       log the technique totals of each puzzle
+LIST is comma-separated: hidden-single, naked-pair, naked-triple, hidden-pair,
+hidden-triple, naked-quad, hidden-quad, pointing, box-line, random.
+)";
+
+volatile std::sig_atomic_t interruptRequested = 0;  // set by the Ctrl-C handler only
+
+extern "C" void OnInterrupt(int) { interruptRequested = 1; }
+
+struct CreateOptions {
+    int boxRows = 0;
+    int boxCols = 0;
+    int clues = 0;
+    bool forceClues = false;
+    StrategyFlags required = {};
+    StrategyFlags rejected = {};
+    std::optional<int> seed;
+    float timeout = 0;  // seconds
+    int count = 1;
+    int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    std::filesystem::path out = ".";
+    bool verbose = false;
+    bool printLogs = false;
+};
+
+std::optional<long long> ParseWhole(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const long long value = std::stoll(text, &used);
+        if (used == text.size()) return value;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+// Fills options from the arguments; an error text when they are wrong.
+std::optional<std::string> ParseOptions(const CommandArgs& args, CreateOptions& o) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& name = args[i];
+        if (name == "--force-clues") {
+            o.forceClues = true;
+            continue;
+        }
+        if (name == "--verbose") {
+            o.verbose = true;
+            continue;
+        }
+        if (name == "--print-logs") {
+            o.printLogs = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) return "missing value after " + name;
+        const std::string& value = args[++i];
+        auto whole = [&](long long low, long long high, int& target) -> std::optional<std::string> {
+            const auto parsed = ParseWhole(value);
+            if (!parsed || *parsed < low || *parsed > high)
+                return name + " needs a whole number from " + std::to_string(low) + " to " +
+                       std::to_string(high);
+            target = static_cast<int>(*parsed);
+            return std::nullopt;
+        };
+        std::optional<std::string> error;
+        if (name == "--box-rows") {
+            error = whole(1, 64, o.boxRows);
+        } else if (name == "--box-cols") {
+            error = whole(1, 64, o.boxCols);
+        } else if (name == "--clues") {
+            error = whole(0, 64 * 64, o.clues);
+        } else if (name == "--count") {
+            error = whole(1, 1000000, o.count);
+        } else if (name == "--jobs") {
+            error = whole(1, 1024, o.jobs);
+        } else if (name == "--seed") {
+            int seed = 0;
+            error = whole(1, INT_MAX, seed);
+            o.seed = seed;
+        } else if (name == "--timeout") {
+            try {
+                std::size_t used = 0;
+                o.timeout = std::stof(value, &used);
+                if (used != value.size() || !(o.timeout >= 0)) error = "--timeout needs seconds";
+            } catch (const std::exception&) {
+                error = "--timeout needs seconds";
+            }
+        } else if (name == "--required" || name == "--rejected") {
+            std::string listError;
+            const auto flags = Fenwold::Sudoku::ParseStrategyList(value, listError);
+            if (!flags) return name + ": " + listError;
+            (name == "--required" ? o.required : o.rejected) = *flags;
+        } else if (name == "--out") {
+            o.out = value;
+        } else {
+            return "unknown option " + name;
+        }
+        if (error) return error;
+    }
+    if (o.boxRows == 0 || o.boxCols == 0) return "--box-rows and --box-cols are required";
+    const int size = o.boxRows * o.boxCols;
+    if (size > 64) return "a board is at most 64 × 64";
+    if (o.clues > size * size) return "--clues is more than the board's cells";
+    if (o.seed && *o.seed > INT_MAX - (o.count - 1)) return "--seed plus --count passes 2147483647";
+    return std::nullopt;
+}
+
+// Writes through a temporary file and a rename, so an interrupted run leaves no half file.
+bool WriteFile(const std::filesystem::path& path, const std::string& text) {
+    const std::filesystem::path temporary = path.string() + ".part";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        if (!(file << text) || !file.flush()) return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, path, ec);
+    return !ec;
+}
+
+std::string FileName(int index, int count) {
+    const int width = std::max<int>(4, static_cast<int>(std::to_string(count - 1).size()));
+    std::string digits = std::to_string(index);
+    digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+    return "puzzle_" + digits + ".txt";
+}
+
+std::string Clock(double seconds) {
+    const long long total = static_cast<long long>(seconds + 0.5);
+    const long long minutes = total / 60;
+    const long long rest = total % 60;
+    return std::to_string(minutes) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
+}
+
+void DrawProgress(int done, int count, double elapsed) {
+    constexpr int kWidth = 30;
+    const int filled = count > 0 ? done * kWidth / count : kWidth;
+    const double rate = elapsed > 0 ? done / elapsed : 0;
+    std::string line = "\r[" + std::string(static_cast<std::size_t>(filled), '#') +
+                       std::string(static_cast<std::size_t>(kWidth - filled), '.') + "] " +
+                       std::to_string(done) + "/" + std::to_string(count);
+    char rateText[32];
+    std::snprintf(rateText, sizeof rateText, "  %.1f/s", rate);
+    line += rateText;
+    line += rate > 0 ? "  ETA " + Clock((count - done) / rate) : "  ETA --:--";
+    std::cerr << line << "   " << std::flush;
+}
+
+// The run shared by the worker threads and the main thread's watch.
+class CreateRun {
+public:
+    explicit CreateRun(const CreateOptions& runOptions, int firstSeed)
+        : options(runOptions), seed(firstSeed) {}
+
+    void Work() {
+        while (!interrupted) {
+            const int index = next++;
+            if (index >= options.count) break;
+            SudokuCreatorWorker creator;
+            Configure(creator, seed + index);
+            {
+                std::lock_guard lock(activeLock);
+                active.insert(&creator);
+                if (interrupted) creator.Stop();
+            }
+            creator.Run();
+            {
+                std::lock_guard lock(activeLock);
+                active.erase(&creator);
+            }
+            if (!creator.PuzzleAccepted()) continue;
+            const auto& board = creator.workingBoard;
+            const std::string text = Fenwold::Sudoku::PuzzleFileText(
+                seed + index, options.boxRows, options.boxCols, board.solvedState,
+                board.unSolvedState);
+            if (WriteFile(options.out / FileName(index, options.count), text))
+                ++written;
+            else
+                ++failedWrites;
+        }
+        ++finishedThreads;
+    }
+
+    void Interrupt() {
+        interrupted = true;
+        std::lock_guard lock(activeLock);
+        for (SudokuCreatorWorker* creator : active) creator->Stop();
+    }
+
+    int Written() const { return written; }
+    int FailedWrites() const { return failedWrites; }
+    int FinishedThreads() const { return finishedThreads; }
+    bool Interrupted() const { return interrupted; }
+
+private:
+    void Configure(SudokuCreatorWorker& creator, int puzzleSeed) const {
+        creator.BoxRows = options.boxRows;
+        creator.BoxCols = options.boxCols;
+        creator.DesiredNumClues = options.clues;
+        creator.ForceNumClues = options.forceClues;
+        creator.RequiredStrategies = options.required;
+        creator.RejectedStrategies = options.rejected;
+        creator.Seed = puzzleSeed;
+        creator.RestartTimeout = options.timeout;
+        creator.printLogs = options.printLogs;
+        creator.printVerboseLogs = options.verbose;
+    }
+
+    const CreateOptions& options;
+    const int seed;
+    std::atomic<int> next = 0;
+    std::atomic<int> written = 0;
+    std::atomic<int> failedWrites = 0;
+    std::atomic<int> finishedThreads = 0;
+    std::atomic<bool> interrupted = false;
+    std::mutex activeLock;
+    std::set<SudokuCreatorWorker*> active;
+};
+
+}  // namespace
+
+int RunCreateCommand(const CommandArgs& args) {
+    if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+        std::cout << kCreateUsage;
+        return 0;
+    }
+    CreateOptions options;
+    if (const auto error = ParseOptions(args, options)) {
+        std::cerr << "sudoku create: " << *error << "\n" << kCreateUsage;
+        return 2;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(options.out, ec);
+    if (ec || !std::filesystem::is_directory(options.out)) {
+        std::cerr << "sudoku create: cannot make the folder " << options.out.string() << "\n";
+        return 1;
+    }
+    int firstSeed = 0;
+    if (options.seed) {
+        firstSeed = *options.seed;
+    } else {
+        std::random_device device;
+        firstSeed = std::uniform_int_distribution<int>(1, INT_MAX - options.count)(device);
+        std::cerr << "sudoku create: seed " << firstSeed << "\n";
+    }
+
+    CreateRun run(options, firstSeed);
+    interruptRequested = 0;
+    const auto previousHandler = std::signal(SIGINT, OnInterrupt);
+    const int jobs = std::min(options.jobs, options.count);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < jobs; ++i) threads.emplace_back([&run] { run.Work(); });
+
+    const bool showProgress = isatty(STDERR_FILENO) && !options.verbose;
+    const auto start = std::chrono::steady_clock::now();
+    while (run.FinishedThreads() < jobs) {
+        if (interruptRequested && !run.Interrupted()) run.Interrupt();
+        if (showProgress)
+            DrawProgress(run.Written(), options.count,
+                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+                             .count());
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    for (auto& thread : threads) thread.join();
+    std::signal(SIGINT, previousHandler);
+    if (showProgress) {
+        DrawProgress(run.Written(), options.count,
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        std::cerr << "\n";
+    }
+
+    if (run.FailedWrites() > 0) {
+        std::cerr << "sudoku create: " << run.FailedWrites() << " files could not be written in "
+                  << options.out.string() << "\n";
+        return 1;
+    }
+    if (run.Interrupted()) {
+        std::cerr << "sudoku create: interrupted; " << run.Written() << " of " << options.count
+                  << " puzzles written to " << options.out.string() << "\n";
+        return 1;
+    }
+    std::cerr << "sudoku create: " << run.Written() << " puzzles written to " << options.out.string()
+              << "\n";
+    return 0;
 }

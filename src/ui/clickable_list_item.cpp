@@ -19,7 +19,8 @@ void ClickableListItem::OnStart() {
 
 void ClickableListItem::OnButtonClicked() {
     if (!OnListItemClicked) {
-        Log::Warning("[ClickableListItem] OnListItemClicked has not been set on object " + Object().Name());
+        Log::Warning("[ClickableListItem] OnListItemClicked has not been set on object " +
+                     Object().Name());
         return;
     }
     OnListItemClicked(Index, Data);

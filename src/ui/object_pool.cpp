@@ -31,7 +31,9 @@ Scene& SceneFor(SceneObject* parent) {
 
 ObjectPool::ObjectPool(ObjectTemplate copyTemplate, int initialSize, SceneObject* poolParent,
                        PoolBehaviour behaviour)
-    : scene(SceneFor(poolParent)), objectTemplate(std::move(copyTemplate)), parent(poolParent),
+    : scene(SceneFor(poolParent)),
+      objectTemplate(std::move(copyTemplate)),
+      parent(poolParent),
       poolBehaviour(behaviour) {
     for (int i = 0; i < initialSize; ++i) CreateObject();
 }
@@ -104,9 +106,10 @@ void ObjectPool::DestroyAllObjects() {
     }
 }
 
-SceneObject& ObjectPool::CreatePoolContainer(SceneObject* containerParent, const std::string& name) {
-    SceneObject& container = containerParent ? containerParent->CreateChild(name)
-                                             : SceneFor(nullptr).CreateObject(name);
+SceneObject& ObjectPool::CreatePoolContainer(SceneObject* containerParent,
+                                             const std::string& name) {
+    SceneObject& container =
+        containerParent ? containerParent->CreateChild(name) : SceneFor(nullptr).CreateObject(name);
     container.SetActive(false);
     return container;
 }

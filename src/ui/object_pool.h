@@ -50,7 +50,8 @@ public:
     SceneObject& GetObject(SceneObject* newParent = nullptr, bool* instantiated = nullptr);
     SceneObject& GetObject(bool& instantiated) { return GetObject(nullptr, &instantiated); }
     // The same, answering a component of the copy (a cell view, a label, a rectangle...).
-    template <class T> T* GetObject(SceneObject* newParent = nullptr, bool* instantiated = nullptr) {
+    template <class T>
+    T* GetObject(SceneObject* newParent = nullptr, bool* instantiated = nullptr) {
         return GetObject(newParent, instantiated).GetComponent<T>();
     }
 

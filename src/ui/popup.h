@@ -26,7 +26,7 @@ public:
     bool canAndroidBackClosePopup = true;  // the back key may close it
     float animDuration = 0.25f;            // seconds, entrance and exit
     AnimType animType = AnimType::Fade;
-    Curve animCurve;                       // easing of the zoom
+    Curve animCurve;                         // easing of the zoom
     RectTransform* animContainer = nullptr;  // the part that zooms; the popup itself if none
 
     bool CanAndroidBackClosePopup() const { return canAndroidBackClosePopup; }

@@ -11,6 +11,10 @@ void Screen::Hide(bool back, bool immediate) { Transition(hideTransition, back, 
 
 void Screen::Transition(TransitionInfo& info, bool back, bool immediate, bool show) {
     if (!info.animate) {
+        // A transition of the other direction may still be running; it must not undo this.
+        for (UIAnimation::Type type : {UIAnimation::Type::Alpha, UIAnimation::Type::PositionX})
+            if (UIAnimation* running = UIAnimation::GetAnimation(Object(), type))
+                running->DestroyAnimation();
         SetVisible(show);
     } else {
         SetVisible(true);

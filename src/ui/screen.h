@@ -19,8 +19,8 @@ struct TransitionInfo {
     Type animationType = Type::Fade;
     float animationDuration = 0;  // seconds
     UIAnimation::Style animationStyle = UIAnimation::Style::Linear;
-    Curve animationCurve;         // for the Custom style
-    Event<> onTransition;         // raised at every transition of this direction
+    Curve animationCurve;  // for the Custom style
+    Event<> onTransition;  // raised at every transition of this direction
 };
 
 class Screen : public SafeAreaView {

@@ -19,7 +19,9 @@ void ScreenBackButton::OnCreate() {
     CG().opacity = 0;
     if (ScreenManager* screens = ScreenManager::Instance()) {
         switching = screens->OnSwitchingScreens.Subscribe(
-            [this](const std::string& from, const std::string& to) { OnSwitchingScreens(from, to); });
+            [this](const std::string& from, const std::string& to) {
+                OnSwitchingScreens(from, to);
+            });
     }
 }
 

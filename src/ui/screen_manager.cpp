@@ -8,12 +8,15 @@
 
 namespace Fenwold {
 
-std::string ScreenManager::CurrentScreenId() const { return currentScreen ? currentScreen->id : std::string(); }
+std::string ScreenManager::CurrentScreenId() const {
+    return currentScreen ? currentScreen->id : std::string();
+}
 
 void ScreenManager::OnCreate() {
     SingletonComponent<ScreenManager>::OnCreate();
     backStack.clear();
     for (Screen* screen : screens) {
+        if (!screen) continue;
         screen->CG();
         screen->Initialize();
         screen->Object().SetActive(true);
@@ -24,7 +27,7 @@ void ScreenManager::OnCreate() {
 
 Screen* ScreenManager::GetScreenById(const std::string& screenId) const {
     for (Screen* screen : screens)
-        if (screen->id == screenId) return screen;
+        if (screen && screen->id == screenId) return screen;
     Log::Error("[ScreenTransitionController] No Screen exists with the id " + screenId);
     return nullptr;
 }
@@ -80,7 +83,8 @@ void ScreenManager::Home() {
 
 void ScreenManager::OnFrame() {
     if (!GetScene().GetInput().GetKeyDown(BackKey)) return;
-    if (PopupManager* popups = PopupManager::Instance(); popups && popups->CloseActivePopup()) return;
+    if (PopupManager* popups = PopupManager::Instance(); popups && popups->CloseActivePopup())
+        return;
     if (CurrentScreenId() == homeScreenId) {
         GetScene().Quit();
         return;

@@ -10,7 +10,8 @@ namespace {
 // The scene's theme manager, without the warning a missing singleton gives: themed
 // elements are meant to do nothing when there is none.
 ThemeManager* FindThemeManager(const Scene& scene) {
-    if (ThemeManager::Exists() || scene.FindComponent<ThemeManager>()) return ThemeManager::Instance();
+    if (ThemeManager::Exists() || scene.FindComponent<ThemeManager>())
+        return ThemeManager::Instance();
     return nullptr;
 }
 }  // namespace
@@ -27,7 +28,8 @@ void ThemeBehaviour::SetColor() {
     if (!themes) return;
     Color color;
     if (!themes->GetItemColor(id, color)) {
-        Log::Error("[ThemeBehaviour] Could not find the theme id \"" + id + "\" for object " + Object().Name());
+        Log::Error("[ThemeBehaviour] Could not find the theme id \"" + id + "\" for object " +
+                   Object().Name());
         return;
     }
     SetColor(color);
@@ -35,7 +37,8 @@ void ThemeBehaviour::SetColor() {
 
 void ThemeGraphicBehaviour::OnCreate() {
     if (!graphic) graphic = GetComponent<Drawable>();
-    if (!graphic) Log::Error("[ThemeColorBehaviour] The object " + Object().Name() + " has no drawable");
+    if (!graphic)
+        Log::Error("[ThemeColorBehaviour] The object " + Object().Name() + " has no drawable");
 }
 
 void ThemeGraphicBehaviour::SetColor(const Color& color) {

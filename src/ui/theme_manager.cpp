@@ -14,7 +14,8 @@ void ThemeManager::OnCreate() {
 }
 
 int ThemeManager::DefaultThemeIndex() const {
-    const auto it = std::find_if(themes.begin(), themes.end(), [](const Theme& t) { return t.defaultTheme; });
+    const auto it =
+        std::find_if(themes.begin(), themes.end(), [](const Theme& t) { return t.defaultTheme; });
     return it == themes.end() ? 0 : static_cast<int>(it - themes.begin());
 }
 
@@ -48,7 +49,9 @@ void ThemeManager::SetActiveTheme(const Theme& theme) {
     SetActiveTheme(it == themes.end() ? -1 : static_cast<int>(it - themes.begin()));
 }
 
-void ThemeManager::Register(IThemeBehaviour& themeBehaviour) { themeBehaviours.emplace_back(&themeBehaviour); }
+void ThemeManager::Register(IThemeBehaviour& themeBehaviour) {
+    themeBehaviours.emplace_back(&themeBehaviour);
+}
 
 SaveRecord ThemeManager::Save() {
     SaveRecord record;

@@ -16,7 +16,7 @@ namespace Fenwold {
 
 struct Theme {
     std::string name;
-    bool defaultTheme = false;      // used when no choice is saved
+    bool defaultTheme = false;       // used when no choice is saved
     std::vector<Color> themeColors;  // entry i is the colour of itemIds[i]
     bool operator==(const Theme&) const = default;
 };

@@ -19,21 +19,36 @@ bool NeedsRect(Type t) {
 }
 
 // Scale and rotation act on the element's transform, which every element has.
-bool ActsOnTransform(Type t) { return t == Type::ScaleX || t == Type::ScaleY || t == Type::RotationZ; }
+bool ActsOnTransform(Type t) {
+    return t == Type::ScaleX || t == Type::ScaleY || t == Type::RotationZ;
+}
+
+// The number a type animates on the element's transform; none for Color and Alpha.
+float* TransformField(RectTransform& rt, Type t) {
+    switch (t) {
+        case Type::PositionX:
+            return &rt.anchoredPosition.x;
+        case Type::PositionY:
+            return &rt.anchoredPosition.y;
+        case Type::ScaleX:
+            return &rt.localScale.x;
+        case Type::ScaleY:
+            return &rt.localScale.y;
+        case Type::RotationZ:
+            return &rt.rotationZ;
+        case Type::Width:
+            return &rt.sizeDelta.x;
+        case Type::Height:
+            return &rt.sizeDelta.y;
+        default:
+            return nullptr;
+    }
+}
 
 float ReadValue(SceneObject& o, Type t) {
     if (t == Type::Alpha) return o.GetComponent<GroupOpacity>()->opacity;
-    RectTransform& rt = RectOf(o);
-    switch (t) {
-        case Type::PositionX: return rt.anchoredPosition.x;
-        case Type::PositionY: return rt.anchoredPosition.y;
-        case Type::ScaleX: return rt.localScale.x;
-        case Type::ScaleY: return rt.localScale.y;
-        case Type::RotationZ: return rt.rotationZ;
-        case Type::Width: return rt.sizeDelta.x;
-        case Type::Height: return rt.sizeDelta.y;
-        default: return 0;
-    }
+    const float* field = TransformField(RectOf(o), t);
+    return field ? *field : 0;
 }
 
 void WriteValue(SceneObject& o, Type t, float v) {
@@ -42,17 +57,7 @@ void WriteValue(SceneObject& o, Type t, float v) {
         return;
     }
     if (NeedsRect(t) && !o.GetComponent<RectTransform>()) return;
-    RectTransform& rt = RectOf(o);
-    switch (t) {
-        case Type::PositionX: rt.anchoredPosition.x = v; break;
-        case Type::PositionY: rt.anchoredPosition.y = v; break;
-        case Type::ScaleX: rt.localScale.x = v; break;
-        case Type::ScaleY: rt.localScale.y = v; break;
-        case Type::RotationZ: rt.rotationZ = v; break;
-        case Type::Width: rt.sizeDelta.x = v; break;
-        case Type::Height: rt.sizeDelta.y = v; break;
-        default: break;
-    }
+    if (float* field = TransformField(RectOf(o), t)) *field = v;
 }
 }  // namespace
 
@@ -78,7 +83,8 @@ UIAnimation& UIAnimation::GetUIAnimation(SceneObject& object, Type type) {
     return made;
 }
 
-UIAnimation& UIAnimation::CreateUIAnimation(SceneObject& object, Type type, float duration, bool useCurrentFrom) {
+UIAnimation& UIAnimation::CreateUIAnimation(SceneObject& object, Type type, float duration,
+                                            bool useCurrentFrom) {
     UIAnimation& a = GetUIAnimation(object, type);
     a.duration = duration;
     a.useCurrentFrom = useCurrentFrom;
@@ -86,28 +92,29 @@ UIAnimation& UIAnimation::CreateUIAnimation(SceneObject& object, Type type, floa
     return a;
 }
 
-UIAnimation& UIAnimation::CreateAnimation(Type type, SceneObject& object, bool useCurrentFrom, float from,
-                                          float to, float duration) {
+UIAnimation& UIAnimation::CreateAnimation(Type type, SceneObject& object, bool useCurrentFrom,
+                                          float from, float to, float duration) {
     UIAnimation& a = CreateUIAnimation(object, type, duration, useCurrentFrom);
     a.fromValue = from;
     a.toValue = to;
     return a;
 }
 
-UIAnimation& UIAnimation::CreateColorAnimation(SceneObject& object, bool useCurrentFrom, Fenwold::Color from,
-                                               Fenwold::Color to, float duration) {
+UIAnimation& UIAnimation::CreateColorAnimation(SceneObject& object, bool useCurrentFrom,
+                                               Fenwold::Color from, Fenwold::Color to,
+                                               float duration) {
     UIAnimation& a = CreateUIAnimation(object, Type::Color, duration, useCurrentFrom);
     a.fromColor = from;
     a.toColor = to;
     return a;
 }
 
-#define FENWOLD_RECT_ANIMATION(Name)                                                              \
-    UIAnimation& UIAnimation::Name(RectTransform& rect, float to, float duration) {               \
-        return CreateAnimation(Type::Name, rect.Object(), true, 0, to, duration);                 \
-    }                                                                                             \
-    UIAnimation& UIAnimation::Name(RectTransform& rect, float from, float to, float duration) {   \
-        return CreateAnimation(Type::Name, rect.Object(), false, from, to, duration);             \
+#define FENWOLD_RECT_ANIMATION(Name)                                                            \
+    UIAnimation& UIAnimation::Name(RectTransform& rect, float to, float duration) {             \
+        return CreateAnimation(Type::Name, rect.Object(), true, 0, to, duration);               \
+    }                                                                                           \
+    UIAnimation& UIAnimation::Name(RectTransform& rect, float from, float to, float duration) { \
+        return CreateAnimation(Type::Name, rect.Object(), false, from, to, duration);           \
     }
 FENWOLD_RECT_ANIMATION(PositionX)
 FENWOLD_RECT_ANIMATION(PositionY)
@@ -130,7 +137,8 @@ UIAnimation& UIAnimation::Color(Drawable& drawable, Fenwold::Color to, float dur
     return CreateColorAnimation(drawable.Object(), true, Fenwold::Color{}, to, duration);
 }
 
-UIAnimation& UIAnimation::Color(Drawable& drawable, Fenwold::Color from, Fenwold::Color to, float duration) {
+UIAnimation& UIAnimation::Color(Drawable& drawable, Fenwold::Color from, Fenwold::Color to,
+                                float duration) {
     return CreateColorAnimation(drawable.Object(), false, from, to, duration);
 }
 
@@ -158,8 +166,8 @@ void UIAnimation::Play() {
         const char* kind = type == Type::Color   ? "drawable"
                            : type == Type::Alpha ? "group opacity control"
                                                  : "rectangle";
-        Log::Error(std::string("[UIAnimation] Cannot play the ") + AnimationTypeName(type) + " animation on " +
-                   Object().Name() + ": it has no " + kind + ".");
+        Log::Error(std::string("[UIAnimation] Cannot play the ") + AnimationTypeName(type) +
+                   " animation on " + Object().Name() + ": it has no " + kind + ".");
         isPlaying = false;
         delayLeft = 0;
         return;
@@ -191,10 +199,14 @@ void UIAnimation::DestroyAnimation() {
 float UIAnimation::EasedProgress(float seconds) const {
     const float p = duration <= 0 ? 1 : std::min(seconds, duration) / duration;
     switch (style) {
-        case Style::Linear: return p;
-        case Style::EaseIn: return EaseIn(p);
-        case Style::EaseOut: return EaseOut(p);
-        case Style::Custom: return animationCurve.Evaluate(p);
+        case Style::Linear:
+            return p;
+        case Style::EaseIn:
+            return EaseIn(p);
+        case Style::EaseOut:
+            return EaseOut(p);
+        case Style::Custom:
+            return animationCurve.Evaluate(p);
     }
     return p;
 }
@@ -202,7 +214,8 @@ float UIAnimation::EasedProgress(float seconds) const {
 void UIAnimation::Apply(float seconds) {
     const float t = EasedProgress(seconds);
     if (type == Type::Color) {
-        if (auto* d = Object().GetComponent<Drawable>()) d->color = LerpColor(fromColor, toColor, std::clamp(t, 0.0f, 1.0f));
+        if (auto* d = Object().GetComponent<Drawable>())
+            d->color = LerpColor(fromColor, toColor, std::clamp(t, 0.0f, 1.0f));
         return;
     }
     WriteValue(Object(), type, fromValue + (toValue - fromValue) * t);
@@ -251,7 +264,8 @@ void UIAnimation::EndRun() {
 
 // ---- group control
 
-std::vector<UIAnimation*> UIAnimation::GetAnimationsById(SceneObject& object, const std::string& animationId) {
+std::vector<UIAnimation*> UIAnimation::GetAnimationsById(SceneObject& object,
+                                                         const std::string& animationId) {
     std::vector<UIAnimation*> found;
     for (UIAnimation* a : object.GetComponents<UIAnimation>())
         if (!a->isDestroyed && a->id == animationId) found.push_back(a);

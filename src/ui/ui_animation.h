@@ -25,13 +25,13 @@ public:
     enum class Type {
         PositionX = 0,  // anchored position x
         PositionY = 1,
-        ScaleX = 2,     // local scale x
+        ScaleX = 2,  // local scale x
         ScaleY = 3,
         RotationZ = 4,  // degrees
         Width = 5,      // size x
         Height = 6,
-        Color = 7,      // the drawable's colour
-        Alpha = 8,      // the group opacity
+        Color = 7,  // the drawable's colour
+        Alpha = 8,  // the group opacity
     };
     enum class LoopType { None = 0, Repeat = 1, Reverse = 2 };
     enum class Style { Linear = 0, EaseIn = 1, EaseOut = 2, Custom = 3 };
@@ -41,13 +41,13 @@ public:
     Type type = Type::PositionX;
     LoopType loopType = LoopType::None;
     Style style = Style::Linear;
-    float duration = 0;         // seconds; 0 or less: the end value at the first frame
-    float startDelay = 0;       // seconds before each run; 0 or less: none
+    float duration = 0;              // seconds; 0 or less: the end value at the first frame
+    float startDelay = 0;            // seconds before each run; 0 or less: none
     bool startOnFirstFrame = false;  // apply the start value as soon as it is played
     bool useCurrentFrom = false;     // read the start value from the element when played
     bool playOnStart = false;
-    Curve animationCurve;       // for Style::Custom
-    float elapsedTime = 0;      // seconds into the current run
+    Curve animationCurve;   // for Style::Custom
+    float elapsedTime = 0;  // seconds into the current run
     float fromValue = 0;
     float toValue = 0;
     Fenwold::Color fromColor;
@@ -78,12 +78,15 @@ public:
     static UIAnimation& Alpha(GroupOpacity& group, float to, float duration);
     static UIAnimation& Alpha(GroupOpacity& group, float from, float to, float duration);
     static UIAnimation& Color(Drawable& drawable, Fenwold::Color to, float duration);
-    static UIAnimation& Color(Drawable& drawable, Fenwold::Color from, Fenwold::Color to, float duration);
-    static UIAnimation& CreateAnimation(Type type, SceneObject& object, bool useCurrentFrom, float from,
-                                        float to, float duration);
-    static UIAnimation& CreateColorAnimation(SceneObject& object, bool useCurrentFrom, Fenwold::Color from,
-                                             Fenwold::Color to, float duration);
-    static UIAnimation& CreateUIAnimation(SceneObject& object, Type type, float duration, bool useCurrentFrom);
+    static UIAnimation& Color(Drawable& drawable, Fenwold::Color from, Fenwold::Color to,
+                              float duration);
+    static UIAnimation& CreateAnimation(Type type, SceneObject& object, bool useCurrentFrom,
+                                        float from, float to, float duration);
+    static UIAnimation& CreateColorAnimation(SceneObject& object, bool useCurrentFrom,
+                                             Fenwold::Color from, Fenwold::Color to,
+                                             float duration);
+    static UIAnimation& CreateUIAnimation(SceneObject& object, Type type, float duration,
+                                          bool useCurrentFrom);
     // The live animation of this type on the object, added with defaults when there is none.
     static UIAnimation& GetUIAnimation(SceneObject& object, Type type);
 
@@ -93,7 +96,7 @@ public:
     void DestroyAnimation();
     bool IsPlaying() const { return isPlaying; }
     bool IsWaiting() const { return delayLeft > 0; }  // played, still in its start delay
-    bool IsRemoved() const { return isDestroyed; }  // never reused once removed
+    bool IsRemoved() const { return isDestroyed; }    // never reused once removed
     // The eased fraction of the way at `seconds` into a run, as the element gets it
     // (colours clamp it to 0…1).
     float EasedProgress(float seconds) const;

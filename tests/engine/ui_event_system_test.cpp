@@ -75,7 +75,10 @@ TEST(EventSystem, AClickIsADownAndAnUpOnTheSameButton) {
     const ClickCase cases[] = {
         {"tap", {{K::Down, {50, 50}}, {K::Up, {50, 50}}}, 1, 0},
         {"down on one, up on the other", {{K::Down, {50, 50}}, {K::Up, {250, 50}}}, 0, 0},
-        {"slide off and back", {{K::Down, {50, 50}}, {K::Move, {250, 50}}, {K::Move, {60, 60}}, {K::Up, {60, 60}}}, 1, 0},
+        {"slide off and back",
+         {{K::Down, {50, 50}}, {K::Move, {250, 50}}, {K::Move, {60, 60}}, {K::Up, {60, 60}}},
+         1,
+         0},
         {"up on empty space", {{K::Down, {250, 50}}, {K::Up, {500, 500}}}, 0, 0},
         {"up without a down", {{K::Up, {50, 50}}}, 0, 0},
         {"tap on the label over b", {{K::Down, {250, 50}}, {K::Up, {250, 50}}}, 0, 1},
@@ -165,7 +168,8 @@ TEST(EventSystem, PointerHandlersGetDownDragAndUpInTheirOwnUnits) {
     f.Pointer(PointerEvent::Kind::Up, {400, 120});
     f.Frame();
     EXPECT_EQ(slider.seen, (std::vector<std::string>{"down 10,20", "up 300,20"}));
-    EXPECT_EQ(handle.seen, (std::vector<std::string>{"begin 40,20", "drag 40,20", "drag 300,20", "end 300,20"}));
+    EXPECT_EQ(handle.seen,
+              (std::vector<std::string>{"begin 40,20", "drag 40,20", "drag 300,20", "end 300,20"}));
 
     slider.seen.clear();
     handle.seen.clear();
@@ -176,7 +180,7 @@ TEST(EventSystem, PointerHandlersGetDownDragAndUpInTheirOwnUnits) {
     f.Pointer(PointerEvent::Kind::Up, {260, 130});
     f.Frame();
     EXPECT_EQ(slider.seen, (std::vector<std::string>{"down 150,20", "begin 160,30", "drag 160,30",
-                                                      "end 160,30", "up 160,30"}));
+                                                     "end 160,30", "up 160,30"}));
     EXPECT_TRUE(handle.seen.empty());
     EXPECT_FALSE(f.events.IsPointerDown(0));
 }

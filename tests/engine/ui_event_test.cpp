@@ -13,9 +13,10 @@ namespace {
 TEST(Event, ListenersRunInOrderUntilTheirSubscriptionEnds) {
     Event<const std::string&, int> changed;
     std::vector<std::string> calls;
-    const int wired = changed.AddListener([&](const std::string& s, int n) { calls.push_back("a" + s + std::to_string(n)); });
-    std::optional<Subscription> scoped =
-        changed.Subscribe([&](const std::string& s, int n) { calls.push_back("b" + s + std::to_string(n)); });
+    const int wired = changed.AddListener(
+        [&](const std::string& s, int n) { calls.push_back("a" + s + std::to_string(n)); });
+    std::optional<Subscription> scoped = changed.Subscribe(
+        [&](const std::string& s, int n) { calls.push_back("b" + s + std::to_string(n)); });
     changed.Invoke("x", 1);
     scoped.reset();  // the owner went away
     changed.Invoke("y", 2);
@@ -31,7 +32,7 @@ TEST(Event, ChangesDuringACallApplyFromTheNextListenerOrCall) {
     Subscription second;
     ping.AddListener([&] {
         calls.push_back("first");
-        second.Reset();  // removed before its turn: not called
+        second.Reset();                                      // removed before its turn: not called
         ping.AddListener([&] { calls.push_back("late"); });  // waits for the next call
     });
     second = ping.Subscribe([&] { calls.push_back("second"); });

@@ -38,8 +38,8 @@ struct HitFixture {
 TEST(HitTest, TheLastDrawnElementUnderThePointWins) {
     HitFixture f;
     SceneObject& back = f.Box(f.canvas, "back", {0, 0}, 400);
-    f.Box(back, "child", {50, 50}, 100);          // drawn after its parent
-    f.Box(f.canvas, "front", {300, 300}, 200);    // a later sibling of the parent
+    f.Box(back, "child", {50, 50}, 100);        // drawn after its parent
+    f.Box(f.canvas, "front", {300, 300}, 200);  // a later sibling of the parent
     EXPECT_EQ(f.At({10, 10}), "back");
     EXPECT_EQ(f.At({60, 60}), "child");
     EXPECT_EQ(f.At({350, 350}), "front");

@@ -23,7 +23,8 @@ struct LayoutFixture {
         container = &CreateElement(canvas, "container", {0, 0}, {0, 0}, size).Object();
         std::vector<RectTransform*> children;
         for (int i = 0; i < count; ++i)
-            children.push_back(&CreateElement(*container, "c" + std::to_string(i), {0.5f, 0.5f}, {}, {10, 10}));
+            children.push_back(
+                &CreateElement(*container, "c" + std::to_string(i), {0.5f, 0.5f}, {}, {10, 10}));
         return children;
     }
 };
@@ -41,14 +42,51 @@ struct GridCase {
 
 TEST(GridLayout, PlacesChildrenLeftToRightThenTopToBottom) {
     const GridCase cases[] = {
-        {"nine per row like a board", {900, 900}, {100, 100}, {}, {}, 9, Alignment::TopLeft, 11,
-         {{0, 0}, {100, 0}, {200, 0}, {300, 0}, {400, 0}, {500, 0}, {600, 0}, {700, 0}, {800, 0},
-          {0, 100}, {100, 100}}},
-        {"padding and spacing", {300, 300}, {40, 30}, {5, 10}, {7, 0, 3, 0}, 3, Alignment::TopLeft, 4,
+        {"nine per row like a board",
+         {900, 900},
+         {100, 100},
+         {},
+         {},
+         9,
+         Alignment::TopLeft,
+         11,
+         {{0, 0},
+          {100, 0},
+          {200, 0},
+          {300, 0},
+          {400, 0},
+          {500, 0},
+          {600, 0},
+          {700, 0},
+          {800, 0},
+          {0, 100},
+          {100, 100}}},
+        {"padding and spacing",
+         {300, 300},
+         {40, 30},
+         {5, 10},
+         {7, 0, 3, 0},
+         3,
+         Alignment::TopLeft,
+         4,
          {{7, 3}, {52, 3}, {97, 3}, {7, 43}}},
-        {"as many as fit", {250, 300}, {100, 50}, {10, 0}, {}, 0, Alignment::TopLeft, 3,
+        {"as many as fit",
+         {250, 300},
+         {100, 50},
+         {10, 0},
+         {},
+         0,
+         Alignment::TopLeft,
+         3,
          {{0, 0}, {110, 0}, {0, 50}}},
-        {"centred block", {300, 300}, {100, 100}, {}, {}, 2, Alignment::Center, 3,
+        {"centred block",
+         {300, 300},
+         {100, 100},
+         {},
+         {},
+         2,
+         Alignment::Center,
+         3,
          {{50, 50}, {150, 50}, {50, 150}}},
     };
     for (const GridCase& c : cases) {

@@ -31,12 +31,42 @@ struct Placement {
 TEST(RectTransform, PlacesItsRectangleByAnchorsPivotPositionAndSize) {
     const Placement cases[] = {
         {"top-left corner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {10, 20, 100, 50}},
-        {"bottom-right corner", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}, {970, 1850, 100, 50}},
-        {"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {440, 910, 200, 100}},
-        {"pivot off the anchor", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {0, 0}, {200, 100}, {540, 860, 200, 100}},
+        {"bottom-right corner",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {-10, -20},
+         {100, 50},
+         {970, 1850, 100, 50}},
+        {"centre",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {200, 100},
+         {440, 910, 200, 100}},
+        {"pivot off the anchor",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 1},
+         {0, 0},
+         {200, 100},
+         {540, 860, 200, 100}},
         {"stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0, 1080, 1920}},
-        {"horizontal band", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-100, 300}, {50, 810, 980, 300}},
-        {"stretched and moved", {0, 0}, {1, 1}, {0.5f, 0.5f}, {15, -5}, {-30, -10}, {30, 0, 1050, 1910}},
+        {"horizontal band",
+         {0, 0.5f},
+         {1, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-100, 300},
+         {50, 810, 980, 300}},
+        {"stretched and moved",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {15, -5},
+         {-30, -10},
+         {30, 0, 1050, 1910}},
     };
     for (const Placement& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,7 +89,8 @@ TEST(RectTransform, ChildrenFollowTheirParentsPositionScaleAndRotation) {
     SceneObject& canvas = scene.CreateObject("canvas");
     canvas.AddComponent<Canvas>();
     RectTransform& panel = CreateElement(canvas, "panel", {0, 0}, {100, 100}, {400, 400});
-    RectTransform& child = CreateElement(panel.Object(), "child", {0.5f, 0.5f}, {50, 0}, {100, 100});
+    RectTransform& child =
+        CreateElement(panel.Object(), "child", {0.5f, 0.5f}, {50, 0}, {100, 100});
     ExpectRect(child.CanvasBounds(), {300, 250, 100, 100});
 
     panel.localScale = {2, 0.5f, 1};  // about the panel's top-left pivot

@@ -1,3 +1,5 @@
+#include "engine/ui/ui_walk.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,7 +14,6 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/group_opacity.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_walk.h"
 
 namespace Fenwold {
 namespace {
@@ -60,8 +61,10 @@ TEST(UIWalk, GivesRenderersEveryDrawnElementInDrawOrderWithEffectiveOpacity) {
     EXPECT_EQ(order, (std::vector<std::string>{"base", "-panel", "--text", "top", "-dialog"}));
 
     order.clear();
-    ForEachUIElement(scene, [&](const UIElement& e) { order.push_back(e.object->Name()); }, UIVisit::Active);
-    EXPECT_EQ(order, (std::vector<std::string>{"base", "panel", "text", "hidden", "inside", "top", "dialog"}));
+    ForEachUIElement(
+        scene, [&](const UIElement& e) { order.push_back(e.object->Name()); }, UIVisit::Active);
+    EXPECT_EQ(order, (std::vector<std::string>{"base", "panel", "text", "hidden", "inside", "top",
+                                               "dialog"}));
 }
 
 TEST(UIWalk, MarksTheSelectedButtonAndItsTint) {

@@ -50,14 +50,17 @@ TEST(ClickableListItem, ATapReportsTheItemsIndexAndData) {
     std::vector<std::string> seen;
     cell.OnListItemClicked = [&](int index, const std::any& data) {
         const auto [row, col] = std::any_cast<std::pair<int, int>>(data);
-        seen.push_back(std::to_string(index) + ":" + std::to_string(row) + "," + std::to_string(col));
+        seen.push_back(std::to_string(index) + ":" + std::to_string(row) + "," +
+                       std::to_string(col));
     };
     // Its button may live elsewhere; that one is listened to.
     SceneObject& other = f.Element("other", {200, 0}, true);
     auto& remote = f.Element("remote", {400, 0}, false).AddComponent<ClickableListItem>();
     remote.uiButton = other.GetComponent<Button>();
     remote.Index = 1;
-    remote.OnListItemClicked = [&](int index, const std::any&) { seen.push_back("remote " + std::to_string(index)); };
+    remote.OnListItemClicked = [&](int index, const std::any&) {
+        seen.push_back("remote " + std::to_string(index));
+    };
     f.scene.RunFrame(0.016f);  // items start and find their buttons
     f.Tap({50, 50});
     f.Tap({250, 50});
@@ -77,7 +80,8 @@ TEST(ClickableListItem, WithoutHandlerOrButtonItSaysSoAndReportsNothing) {
     EXPECT_TRUE(log.Contains("[ClickableListItem] bare has no button."));
     f.Tap({50, 50});
     f.Tap({250, 50});
-    EXPECT_TRUE(log.Contains("[ClickableListItem] OnListItemClicked has not been set on object quiet"));
+    EXPECT_TRUE(
+        log.Contains("[ClickableListItem] OnListItemClicked has not been set on object quiet"));
     EXPECT_EQ(reported, 0);
 }
 

@@ -1,3 +1,5 @@
+#include "ui/object_pool.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,7 +13,6 @@
 #include "engine/ui/group_opacity.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/rect_transform.h"
-#include "ui/object_pool.h"
 
 namespace Fenwold {
 namespace {
@@ -24,7 +25,8 @@ struct PoolFixture {
     int made = 0;
     // A note label: a small element with a label, numbered by creation.
     ObjectTemplate note = [this](Scene&, SceneObject* parent) -> SceneObject& {
-        RectTransform& rt = CreateElement(*parent, "note" + std::to_string(made++), {0, 0}, {5, 7}, {40, 40});
+        RectTransform& rt =
+            CreateElement(*parent, "note" + std::to_string(made++), {0, 0}, {5, 7}, {40, 40});
         rt.Object().AddComponent<Label>();
         rt.Object().AddComponent<Image>();
         return rt.Object();
@@ -57,7 +59,8 @@ TEST(ObjectPool, HandsOutItsCopiesInCreationOrderAndGrowsOnlyWhenEmpty) {
         EXPECT_TRUE(out.back()->ActiveSelf());
         EXPECT_EQ(out.back()->Parent(), &f.shelf);
     }
-    EXPECT_EQ(PoolFixture::Names(out), (std::vector<std::string>{"note0", "note1", "note2", "note3", "note4"}));
+    EXPECT_EQ(PoolFixture::Names(out),
+              (std::vector<std::string>{"note0", "note1", "note2", "note3", "note4"}));
 
     pool.ReturnObjectToPool(*out[2]->GetComponent<PoolObject>());
     pool.ReturnObjectToPool(*out[2]->GetComponent<PoolObject>());  // again: harmless

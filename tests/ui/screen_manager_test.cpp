@@ -23,14 +23,17 @@ struct SwitchLog {
     Subscription sub;
     explicit SwitchLog(ScreenManager& m)
         : sub(m.OnSwitchingScreens.Subscribe(
-              [this](const std::string& from, const std::string& to) { switches.push_back(from + ">" + to); })) {}
+              [this](const std::string& from, const std::string& to) {
+                  switches.push_back(from + ">" + to);
+              })) {}
 };
 
 TEST(ScreenManager, StartUpInitialisesEveryScreenAndShowsTheHomeScreen) {
     UISceneFixture f;
     EXPECT_EQ(f.screens.CurrentScreenId(), "");
     std::vector<std::string> shown;
-    Subscription sub = f.screens.OnShowingScreen.Subscribe([&](const std::string& id) { shown.push_back(id); });
+    Subscription sub =
+        f.screens.OnShowingScreen.Subscribe([&](const std::string& id) { shown.push_back(id); });
     f.scene.FinishBuild();
     EXPECT_EQ(f.screens.CurrentScreenId(), "main");
     EXPECT_TRUE(f.screens.BackStack().empty());
@@ -60,7 +63,8 @@ TEST(ScreenManager, ShowingGrowsTheBackStackAndBackShrinksIt) {
     f.screens.Back();
     EXPECT_EQ(f.screens.CurrentScreenId(), "game");
     EXPECT_EQ(f.screens.BackStack(), (Stack{"main"}));
-    EXPECT_EQ(log.switches, (Stack{"main>game", "game>stats", "stats>stats", "stats>stats", "stats>game"}));
+    EXPECT_EQ(log.switches,
+              (Stack{"main>game", "game>stats", "stats>stats", "stats>stats", "stats>game"}));
     EXPECT_TRUE(UISceneFixture::IsVisible(f.GetScreen("game")));
     EXPECT_TRUE(UISceneFixture::IsInvisible(f.GetScreen("stats")));
 }
@@ -100,11 +104,13 @@ TEST(ScreenManager, UnknownScreensAndAnEmptyBackStackChangeNothing) {
     LogCapture log;
     f.screens.Show("nowhere");
     EXPECT_TRUE(log.Contains("[ScreenTransitionController] No Screen exists with the id nowhere"));
-    EXPECT_TRUE(log.Contains("[ScreenController] Could not find screen with the given screenId: nowhere"));
+    EXPECT_TRUE(
+        log.Contains("[ScreenController] Could not find screen with the given screenId: nowhere"));
     EXPECT_EQ(f.screens.CurrentScreenId(), "main");
     EXPECT_TRUE(f.screens.BackStack().empty());
     f.screens.Back();
-    EXPECT_TRUE(log.Contains("[ScreenController] There is no screen on the back stack to go back to."));
+    EXPECT_TRUE(
+        log.Contains("[ScreenController] There is no screen on the back stack to go back to."));
     EXPECT_EQ(f.screens.CurrentScreenId(), "main");
 }
 
@@ -139,8 +145,10 @@ struct SwipeCase {
 };
 
 TEST(ScreenTransition, SwipesEnterAndLeaveByDirectionAndHideAtTheEnd) {
-    const SwipeCase cases[] = {
-        {true, true, -1080, 0}, {true, false, 1080, 0}, {false, true, 0, 1080}, {false, false, 0, -1080}};
+    const SwipeCase cases[] = {{true, true, -1080, 0},
+                               {true, false, 1080, 0},
+                               {false, true, 0, 1080},
+                               {false, false, 0, -1080}};
     for (const SwipeCase& c : cases) {
         UISceneFixture f;
         auto& stats = f.GetScreen("stats");
@@ -153,7 +161,10 @@ TEST(ScreenTransition, SwipesEnterAndLeaveByDirectionAndHideAtTheEnd) {
         f.scene.FinishBuild();
         f.Frames(1);
         raised = 0;
-        if (c.show) stats.Show(c.back, false); else stats.Hide(c.back, false);
+        if (c.show)
+            stats.Show(c.back, false);
+        else
+            stats.Hide(c.back, false);
         EXPECT_EQ(raised, 1);
         EXPECT_FLOAT_EQ(stats.RectT().anchoredPosition.x, c.from);  // from the first frame on
         EXPECT_TRUE(UISceneFixture::IsVisible(stats));
@@ -172,7 +183,8 @@ TEST(ScreenTransition, ImmediateHidesAreInstantAndAShowTakingOverAHideStaysVisib
         for (TransitionInfo* info : {&s->showTransition, &s->hideTransition}) {
             info->animate = true;
             info->animationDuration = 1;
-            info->animationType = s->id == "stats" ? TransitionInfo::Type::Swipe : TransitionInfo::Type::Fade;
+            info->animationType =
+                s->id == "stats" ? TransitionInfo::Type::Swipe : TransitionInfo::Type::Fade;
         }
     }
     f.scene.FinishBuild();
@@ -196,6 +208,15 @@ TEST(ScreenTransition, ImmediateHidesAreInstantAndAShowTakingOverAHideStaysVisib
     f.Frames(8);
     EXPECT_TRUE(UISceneFixture::IsVisible(f.GetScreen("main")));
     EXPECT_TRUE(UISceneFixture::IsInvisible(f.GetScreen("game")));
+
+    // The same with a show that does not animate at all.
+    f.GetScreen("main").showTransition.animate = false;
+    f.screens.Show("game");
+    f.Frames(2);
+    f.screens.Back();
+    EXPECT_TRUE(UISceneFixture::IsVisible(f.GetScreen("main")));
+    f.Frames(8);
+    EXPECT_TRUE(UISceneFixture::IsVisible(f.GetScreen("main")));
 }
 
 TEST(ScreenBackButton, FadesInLeavingHomeOutReturningAndGoesBack) {
@@ -226,7 +247,7 @@ TEST(ScreenBackButton, FadesInLeavingHomeOutReturningAndGoesBack) {
 TEST(SafeAreaView, KeepsTheTopAndBottomEdgesInsideTheSafeArea) {
     UISceneFixture f;
     auto display = std::make_shared<Display>(Vec2{540, 960});  // canvas scale 0.5
-    display->SetSafeArea({10, 50, 520, 850});                 // 50 px on top, 60 px below
+    display->SetSafeArea({10, 50, 520, 850});                  // 50 px on top, 60 px below
     f.scene.SetService(display);
     f.GetScreen("game").RectT().SetOffsetMin({20, 0});
     f.scene.FinishBuild();

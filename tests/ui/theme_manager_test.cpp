@@ -1,3 +1,5 @@
+#include "ui/theme_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +12,6 @@
 #include "engine/ui/drawable.h"
 #include "save/save_manager.h"
 #include "ui/theme_behaviour.h"
-#include "ui/theme_manager.h"
 
 namespace Fenwold {
 namespace {
@@ -67,7 +68,7 @@ TEST(ThemeManager, StartsOnTheFirstDefaultThemeAndThenOnTheSavedChoice) {
     auto& bg = t.Themed("bg", "bg");
     t.Run();
     EXPECT_EQ(t.themes->ActiveThemeIndex(), 2);
-    EXPECT_EQ(changes, 0);  // loading notifies no one
+    EXPECT_EQ(changes, 0);                         // loading notifies no one
     EXPECT_EQ(ThemeScene::ColorOf(bg), kSepiaBg);  // the element coloured itself at start
 
     t.Start();
@@ -152,7 +153,8 @@ TEST(ThemeBehaviour, UnknownIdsAndMissingDrawablesAreLoggedAndChangeNothing) {
     bare.id = "bg";
     LogCapture log;
     t.Run();
-    EXPECT_TRUE(log.Contains("[ThemeBehaviour] Could not find the theme id \"nope\" for object odd"));
+    EXPECT_TRUE(
+        log.Contains("[ThemeBehaviour] Could not find the theme id \"nope\" for object odd"));
     EXPECT_TRUE(log.Contains("[ThemeColorBehaviour] The object bare has no drawable"));
     EXPECT_EQ(ThemeScene::ColorOf(odd), Color::Clear());
     t.themes->SetActiveTheme(0);

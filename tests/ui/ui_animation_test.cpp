@@ -1,3 +1,5 @@
+#include "ui/ui_animation.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 #include "engine/ui/drawable.h"
 #include "engine/ui/group_opacity.h"
 #include "engine/ui/rect_transform.h"
-#include "ui/ui_animation.h"
 
 namespace Fenwold {
 namespace {
@@ -40,8 +41,10 @@ struct StyleCase {
 };
 
 TEST(UIAnimation, EasingStylesGiveTheirShareOfTheWayAtHalfTime) {
-    const StyleCase cases[] = {
-        {Style::Linear, 0.5f}, {Style::EaseIn, 0.125f}, {Style::EaseOut, 0.875f}, {Style::Custom, 0.8f}};
+    const StyleCase cases[] = {{Style::Linear, 0.5f},
+                               {Style::EaseIn, 0.125f},
+                               {Style::EaseOut, 0.875f},
+                               {Style::Custom, 0.8f}};
     for (const StyleCase& c : cases) {
         AnimFixture f;
         UIAnimation& fade = UIAnimation::Alpha(f.group, 1, 0, 1.0f);
@@ -54,6 +57,42 @@ TEST(UIAnimation, EasingStylesGiveTheirShareOfTheWayAtHalfTime) {
         f.Frames(2);
         EXPECT_FLOAT_EQ(f.group.opacity, 0);
         EXPECT_EQ(f.LiveAnimations(), 0u);  // done and removed
+    }
+}
+
+struct TypeCase {
+    Type type;
+    float (*read)(const AnimFixture&);
+};
+
+TEST(UIAnimation, EveryTypeWritesItsOwnValueAndNothingElse) {
+    const TypeCase cases[] = {
+        {Type::PositionX, [](const AnimFixture& f) { return f.rect.anchoredPosition.x; }},
+        {Type::PositionY, [](const AnimFixture& f) { return f.rect.anchoredPosition.y; }},
+        {Type::ScaleX, [](const AnimFixture& f) { return f.rect.localScale.x; }},
+        {Type::ScaleY, [](const AnimFixture& f) { return f.rect.localScale.y; }},
+        {Type::RotationZ, [](const AnimFixture& f) { return f.rect.rotationZ; }},
+        {Type::Width, [](const AnimFixture& f) { return f.rect.sizeDelta.x; }},
+        {Type::Height, [](const AnimFixture& f) { return f.rect.sizeDelta.y; }},
+        {Type::Alpha, [](const AnimFixture& f) { return f.group.opacity; }},
+        {Type::Color, [](const AnimFixture& f) { return f.image.color.g; }},
+    };
+    const AnimFixture untouched;
+    for (const TypeCase& c : cases) {
+        SCOPED_TRACE(AnimationTypeName(c.type));
+        AnimFixture f;
+        if (c.type == Type::Color) {
+            UIAnimation::CreateColorAnimation(f.panel, false, Color{0, 0, 0, 0}, Color{1, 1, 1, 1},
+                                              1)
+                .Play();
+        } else {
+            UIAnimation::CreateAnimation(c.type, f.panel, false, 0, 1, 1).Play();
+        }
+        f.Frames(2);
+        for (const TypeCase& other : cases) {
+            const float expected = other.type == c.type ? 0.5f : other.read(untouched);
+            EXPECT_FLOAT_EQ(other.read(f), expected) << AnimationTypeName(other.type);
+        }
     }
 }
 
@@ -184,8 +223,10 @@ TEST(UIAnimation, AMissingTargetIsLoggedAndNothingPlays) {
     tint.Play();
     EXPECT_FALSE(fade.IsPlaying());
     EXPECT_FALSE(tint.IsPlaying());
-    EXPECT_TRUE(log.Contains("[UIAnimation] Cannot play the Alpha animation on bare: it has no group opacity control."));
-    EXPECT_TRUE(log.Contains("[UIAnimation] Cannot play the Color animation on bare: it has no drawable."));
+    EXPECT_TRUE(log.Contains(
+        "[UIAnimation] Cannot play the Alpha animation on bare: it has no group opacity control."));
+    EXPECT_TRUE(
+        log.Contains("[UIAnimation] Cannot play the Color animation on bare: it has no drawable."));
     // Scale needs no target of its own: the element's transform is made for it.
     UIAnimation& scale = UIAnimation::CreateAnimation(Type::ScaleY, bare, false, 0, 2, 0.5f);
     scale.Play();

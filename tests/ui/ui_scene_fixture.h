@@ -71,7 +71,9 @@ struct UISceneFixture {
         RectTransform& rt = CreateFilling(*popupLayer, id);
         auto& popup = rt.Object().AddComponent<RecordingPopup>();
         popup.animDuration = 1.0f;
-        CreateElement(rt.Object(), "panel", {0.5f, 0.5f}, {}, {600, 400}).Object().AddComponent<Image>();
+        CreateElement(rt.Object(), "panel", {0.5f, 0.5f}, {}, {600, 400})
+            .Object()
+            .AddComponent<Image>();
         popups.popupInfos.push_back({id, &popup});
         return popup;
     }

@@ -16,14 +16,16 @@ Vec2 Canvas::ScreenSize() const {
 float Canvas::ScaleFactor() const {
     const Vec2 screen = ScreenSize();
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
-    const float scale = std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
+    const float scale =
+        std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
     return scale > 0 ? scale : 1;
 }
 
 Vec2 Canvas::Size() const { return ScreenSize() / ScaleFactor(); }
 
 void Canvas::OnCreate() {
-    layoutHook = GetScene().AddFrameHook(FramePhase::AfterComponents, [this] { ApplyLayout(Object()); });
+    layoutHook =
+        GetScene().AddFrameHook(FramePhase::AfterComponents, [this] { ApplyLayout(Object()); });
 }
 
 void Canvas::OnDestroy() { GetScene().RemoveFrameHook(layoutHook); }

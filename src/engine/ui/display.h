@@ -11,7 +11,8 @@ namespace Fenwold {
 class Display {
 public:
     Display() = default;
-    explicit Display(Vec2 sizePixels) : size(sizePixels), safeArea{0, 0, sizePixels.x, sizePixels.y} {}
+    explicit Display(Vec2 sizePixels)
+        : size(sizePixels), safeArea{0, 0, sizePixels.x, sizePixels.y} {}
 
     Vec2 Size() const { return size; }  // pixels
     // The part of the screen not covered by notches and system bars, in pixels, with the

@@ -55,7 +55,8 @@ private:
     int listenerId = 0;
 };
 
-template <class... Args> class Event {
+template <class... Args>
+class Event {
 public:
     using Listener = std::function<void(Args...)>;
 

@@ -35,7 +35,8 @@ Handlers Resolve(const HitResult& hit, PointerKind kind) {
     return {};
 }
 
-template <class Call> void Deliver(const Handlers& handlers, Call call) {
+template <class Call>
+void Deliver(const Handlers& handlers, Call call) {
     for (const auto& ref : handlers)
         if (PointerHandler* h = ref.Get()) call(*h);
 }
@@ -57,6 +58,8 @@ void EventSystem::SetSelected(Button* button) { selected = button; }
 void EventSystem::ProcessFrame() {
     // A handler may push more events; copy the frame's list first.
     const std::vector<PointerEvent> events = scene.GetInput().PointerEvents();
+    if (events.empty()) return;
+    ApplyLayout(scene);
     for (const PointerEvent& e : events) HandlePointer(e);
 }
 
@@ -97,7 +100,6 @@ void EventSystem::HandlePointer(const PointerEvent& event) {
 }
 
 void EventSystem::Down(const PointerData& data) {
-    ApplyLayout(scene);
     const HitResult hit = HitTest(scene, data.position);
     Press press;
     press.pointerId = data.pointerId;
@@ -129,9 +131,9 @@ void EventSystem::Up(Press& pressRef, const PointerData& data) {
     if (press.dragging) Deliver(press.dragHandlers, [&](PointerHandler& h) { h.OnEndDrag(data); });
     Deliver(press.pressHandlers, [&](PointerHandler& h) { h.OnPointerUp(data); });
     if (press.clickHandlers.empty()) return;
-    ApplyLayout(scene);
     const Handlers atUp = Resolve(HitTest(scene, data.position), PointerKind::Click);
-    if (atUp.empty() || atUp.front().Get() == nullptr || !(atUp.front() == press.clickHandlers.front()))
+    if (atUp.empty() || atUp.front().Get() == nullptr ||
+        !(atUp.front() == press.clickHandlers.front()))
         return;
     Deliver(press.clickHandlers, [&](PointerHandler& h) { h.OnPointerClick(data); });
 }

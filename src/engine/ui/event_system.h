@@ -1,8 +1,8 @@
 #pragma once
 // Turns the frame's pointer events into calls on pointer handlers, and holds the selected
 // (focused) button. One per scene, kept as a scene service: Install it once while building
-// the scene; it runs before the components' frame hooks, after laying the canvases out, so
-// taps land on what the player saw.
+// the scene; it runs before the components' frame hooks and lays the canvases out before
+// the frame's first pointer event, so taps land on what the player saw.
 
 #include <vector>
 
@@ -28,8 +28,6 @@ public:
     Button* Selected() const { return selected.Get(); }
     void SetSelected(Button* button);
 
-    // One pointer event in screen pixels; the frame hook feeds the scene's input here.
-    void HandlePointer(const PointerEvent& event);
     bool IsPointerDown(int pointerId) const;
 
     EventSystem(const EventSystem&) = delete;
@@ -37,7 +35,9 @@ public:
 
 private:
     explicit EventSystem(Scene& owner) : scene(owner) {}
+    // The frame's pointer events, all on the layout the player saw: laid out once first.
     void ProcessFrame();
+    void HandlePointer(const PointerEvent& event);
 
     struct Press {
         int pointerId = 0;

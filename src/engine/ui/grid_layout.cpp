@@ -22,8 +22,9 @@ void GridLayout::Arrange(Vec2 containerSize) {
     const int cols = ColumnsFor(containerSize.x);
     const int usedCols = std::min(cols, count);
     const int rows = (count + cols - 1) / cols;
-    const Vec2 block{static_cast<float>(usedCols) * cellSize.x + static_cast<float>(usedCols - 1) * spacing.x,
-                     static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y};
+    const Vec2 block{
+        static_cast<float>(usedCols) * cellSize.x + static_cast<float>(usedCols - 1) * spacing.x,
+        static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y};
     const Vec2 area{containerSize.x - static_cast<float>(padding.left + padding.right),
                     containerSize.y - static_cast<float>(padding.top + padding.bottom)};
     const Vec2 start = Vec2{static_cast<float>(padding.left), static_cast<float>(padding.top)} +

@@ -9,9 +9,9 @@ namespace Fenwold {
 
 class GroupOpacity final : public Component {
 public:
-    float opacity = 1;         // 0 … 1
-    bool interactive = true;   // buttons and other handlers underneath react
-    bool catchesTaps = true;   // false: taps pass through to whatever lies below
+    float opacity = 1;        // 0 … 1
+    bool interactive = true;  // buttons and other handlers underneath react
+    bool catchesTaps = true;  // false: taps pass through to whatever lies below
 
     // Visible: 1, interactive, catching taps. Hidden: 0, not interactive, letting taps through.
     void SetVisible(bool visible) {

@@ -2,21 +2,13 @@
 
 #include "engine/scene.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/drawable.h"
 #include "engine/ui/ui_frame.h"
+#include "engine/ui/ui_parts.h"
 #include "engine/ui/ui_walk.h"
 
 namespace Fenwold {
 
 namespace {
-bool IsTapTarget(const SceneObject& object) {
-    for (size_t i = 0; i < object.ComponentCount(); ++i) {
-        const auto* d = dynamic_cast<const Drawable*>(&object.ComponentAt(i));
-        if (d && d->enabled && d->tapTarget) return true;
-    }
-    return false;
-}
-
 bool Inside(const UIFrame& frame, Vec2 canvasPoint) {
     const auto inverse = frame.toCanvas.Inverse();
     return inverse && frame.rect.Contains(inverse->Apply(canvasPoint));
@@ -26,13 +18,14 @@ bool Inside(const UIFrame& frame, Vec2 canvasPoint) {
 // drawing order.
 bool Search(SceneObject& object, const UIFrame& parent, Vec2 screen, HitResult& result) {
     if (!object.ActiveSelf() || object.IsPendingDestroy()) return false;
-    const UIFrame frame = ChildFrame(parent, object);
+    const UIParts parts = PartsOf(object);
+    const UIFrame frame = ChildFrame(parent, parts);
     if (!frame.catchesTaps) return false;
     result.path.push_back({&object, frame.interactive});
     const Vec2 point = screen / frame.canvasScale;
     for (size_t i = object.ChildCount(); i-- > 0;)
         if (Search(object.Child(i), frame, screen, result)) return true;
-    if (IsTapTarget(object) && Inside(frame, point)) {
+    if (parts.tapTarget && Inside(frame, point)) {
         result.target = &object;
         return true;
     }

@@ -34,6 +34,8 @@ public:
     virtual void OnEndDrag(const PointerData&) {}
 };
 
-constexpr int operator|(PointerKind a, PointerKind b) { return static_cast<int>(a) | static_cast<int>(b); }
+constexpr int operator|(PointerKind a, PointerKind b) {
+    return static_cast<int>(a) | static_cast<int>(b);
+}
 
 }  // namespace Fenwold

@@ -20,10 +20,10 @@ public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
-    Vec2 anchoredPosition{};     // canvas units: the pivot's offset from its anchor point
-    Vec2 sizeDelta{100, 100};    // canvas units
+    Vec2 anchoredPosition{};   // canvas units: the pivot's offset from its anchor point
+    Vec2 sizeDelta{100, 100};  // canvas units
     Vec3 localScale{1, 1, 1};
-    float rotationZ = 0;         // degrees, clockwise on screen
+    float rotationZ = 0;  // degrees, clockwise on screen
 
     // Placement shortcuts.
     void Stretch();  // fill the parent: anchors (0, 0)…(1, 1), no offsets

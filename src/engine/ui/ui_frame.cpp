@@ -1,39 +1,12 @@
 #include "engine/ui/ui_frame.h"
 
-#include <typeinfo>
-
 #include "engine/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/group_opacity.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_parts.h"
 
 namespace Fenwold {
-
-namespace {
-// The three layout components of an object, found in one pass (walks call this a lot;
-// the classes are final, so comparing types is enough).
-struct LayoutParts {
-    const RectTransform* rect = nullptr;
-    const GroupOpacity* group = nullptr;
-    const Canvas* canvas = nullptr;
-};
-
-LayoutParts PartsOf(const SceneObject& object) {
-    LayoutParts parts;
-    for (size_t i = 0; i < object.ComponentCount(); ++i) {
-        const Component& c = object.ComponentAt(i);
-        const std::type_info& type = typeid(c);
-        if (type == typeid(RectTransform)) {
-            if (!parts.rect) parts.rect = static_cast<const RectTransform*>(&c);
-        } else if (type == typeid(GroupOpacity)) {
-            if (!parts.group) parts.group = static_cast<const GroupOpacity*>(&c);
-        } else if (type == typeid(Canvas)) {
-            if (!parts.canvas) parts.canvas = static_cast<const Canvas*>(&c);
-        }
-    }
-    return parts;
-}
-}  // namespace
 
 Rect RectInParent(const Rect& parentRect, const RectTransform& rt) {
     const Vec2 size = Scale(parentRect.Size(), rt.anchorMax - rt.anchorMin) + rt.sizeDelta;
@@ -54,7 +27,10 @@ Affine2 LocalToParent(const Rect& parentRect, const RectTransform& rt) {
 UIFrame OutsideFrame() { return UIFrame{}; }
 
 UIFrame ChildFrame(const UIFrame& parent, const SceneObject& child) {
-    const LayoutParts parts = PartsOf(child);
+    return ChildFrame(parent, PartsOf(child));
+}
+
+UIFrame ChildFrame(const UIFrame& parent, const UIParts& parts) {
     UIFrame frame = parent;
     if (parts.canvas && !parent.canvas) {
         frame.toCanvas = Affine2{};

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawable.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/ui_parts.h"
 
 namespace Fenwold {
 
@@ -29,19 +30,13 @@ struct Walker {
         UIElement e;
         e.object = &object;
         e.depth = depth;
-        e.frame = ChildFrame(parent, object);
+        const UIParts parts = PartsOf(object);
+        e.frame = ChildFrame(parent, parts);
         if (which == UIVisit::Drawn && e.frame.opacity <= 0) return;
         e.corners = TransformRect(e.frame.toCanvas, e.frame.rect);
-        for (size_t i = 0; i < object.ComponentCount(); ++i) {
-            const Component& c = object.ComponentAt(i);
-            if (const auto* image = dynamic_cast<const Image*>(&c)) {
-                if (!e.image && image->enabled) e.image = image;
-            } else if (const auto* label = dynamic_cast<const Label*>(&c)) {
-                if (!e.label && label->enabled) e.label = label;
-            } else if (const auto* button = dynamic_cast<const Button*>(&c)) {
-                if (!e.button) e.button = button;
-            }
-        }
+        e.image = parts.image;
+        e.label = parts.label;
+        e.button = parts.button;
         if (e.button) {
             e.selected = e.button == selected;
             e.tint = e.button->TintFor(e.selected, e.frame.interactive);

@@ -21,10 +21,10 @@ class SceneObject;
 
 struct UIElement {
     const SceneObject* object = nullptr;
-    int depth = 0;        // 0 for a canvas, 1 for its children, ...
-    UIFrame frame;        // transform, rectangle and effective group values
-    Quad corners;         // canvas units: top-left, top-right, bottom-right, bottom-left
-    const Image* image = nullptr;    // enabled drawables on the element, if any
+    int depth = 0;                 // 0 for a canvas, 1 for its children, ...
+    UIFrame frame;                 // transform, rectangle and effective group values
+    Quad corners;                  // canvas units: top-left, top-right, bottom-right, bottom-left
+    const Image* image = nullptr;  // enabled drawables on the element, if any
     const Label* label = nullptr;
     const Button* button = nullptr;
     bool selected = false;  // the element is the selected (focused) button

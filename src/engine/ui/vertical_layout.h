@@ -9,8 +9,8 @@ namespace Fenwold {
 
 class VerticalLayout final : public LayoutGroup {
 public:
-    float spacing = 0;            // canvas units between children
-    bool stretchWidth = true;     // children take the padded width
+    float spacing = 0;                          // canvas units between children
+    bool stretchWidth = true;                   // children take the padded width
     Alignment childAlignment = Alignment::Top;  // horizontal part used when not stretching
 
     void Arrange(Vec2 containerSize) override;

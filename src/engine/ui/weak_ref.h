@@ -16,11 +16,13 @@ public:
     virtual ~Trackable() = default;
 
 private:
-    template <class T> friend class WeakRef;
+    template <class T>
+    friend class WeakRef;
     std::shared_ptr<char> token = std::make_shared<char>();
 };
 
-template <class T> class WeakRef {
+template <class T>
+class WeakRef {
 public:
     WeakRef() = default;
     WeakRef(T* target) : alive(target ? target->Trackable::token : nullptr), ptr(target) {}

@@ -1,0 +1,215 @@
+// Speed of the puzzle creator: 9 × 9 puzzles made per second on one thread, the uniqueness
+// search over a file of puzzles against a plain backtracking counter written here, the time
+// to make one 16 × 16 and one 25 × 25 puzzle, and the creator's peak memory.
+//
+// The puzzle file is SUDOKU_BENCH_PUZZLES, else the first argument that is not a benchmark
+// flag, else ../shared/data/qqwing_10k.txt beside the source tree.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "creator/one_line_puzzle.h"
+#include "creator/puzzle_check.h"
+#include "creator/sudoku_creator_worker.h"
+
+namespace {
+
+using namespace Fenwold::Sudoku;
+
+std::string puzzlePath = std::string(SUDOKU_SOURCE_DIR) + "/../shared/data/qqwing_10k.txt";
+
+const std::vector<Grid>& Puzzles() {
+    static const std::vector<Grid> puzzles = [] {
+        std::vector<Grid> read;
+        std::ifstream file(puzzlePath);
+        std::string line;
+        std::string error;
+        while (std::getline(file, line))
+            if (auto grid = ParseOneLinePuzzle(line, error)) read.push_back(*grid);
+        if (read.empty()) std::fprintf(stderr, "bench_creator: no puzzles in %s\n", puzzlePath.c_str());
+        return read;
+    }();
+    return puzzles;
+}
+
+// The peer: a plain backtracking counter on row, column and box masks, most constrained
+// cell first, stopping at two solutions. None of the creator's code.
+class PlainCounter {
+public:
+    int Count(const Grid& clues) {
+        rows.fill(0);
+        cols.fill(0);
+        boxes.fill(0);
+        empty.clear();
+        for (int r = 0; r < 9; ++r)
+            for (int c = 0; c < 9; ++c) {
+                const int n = clues[r][c];
+                if (n < 0) {
+                    empty.push_back(r * 9 + c);
+                    continue;
+                }
+                const unsigned bit = 1u << n;
+                if ((rows[r] | cols[c] | boxes[Box(r, c)]) & bit) return 0;
+                rows[r] |= bit;
+                cols[c] |= bit;
+                boxes[Box(r, c)] |= bit;
+            }
+        found = 0;
+        Search(0);
+        return found;
+    }
+
+private:
+    static int Box(int r, int c) { return r / 3 * 3 + c / 3; }
+    unsigned Free(int cell) const {
+        const int r = cell / 9;
+        const int c = cell % 9;
+        return ~(rows[r] | cols[c] | boxes[Box(r, c)]) & 0x1FFu;
+    }
+
+    void Search(std::size_t filled) {
+        if (filled == empty.size()) {
+            ++found;
+            return;
+        }
+        std::size_t best = filled;
+        int bestCount = 10;
+        for (std::size_t i = filled; i < empty.size(); ++i) {
+            const int count = __builtin_popcount(Free(empty[i]));
+            if (count < bestCount) {
+                bestCount = count;
+                best = i;
+                if (count <= 1) break;
+            }
+        }
+        std::swap(empty[filled], empty[best]);
+        const int cell = empty[filled];
+        const int r = cell / 9;
+        const int c = cell % 9;
+        for (unsigned options = Free(cell); options && found < 2; options &= options - 1) {
+            const unsigned bit = options & -options;
+            rows[r] |= bit;
+            cols[c] |= bit;
+            boxes[Box(r, c)] |= bit;
+            Search(filled + 1);
+            rows[r] &= ~bit;
+            cols[c] &= ~bit;
+            boxes[Box(r, c)] &= ~bit;
+        }
+        std::swap(empty[filled], empty[best]);
+    }
+
+    std::array<unsigned, 9> rows{};
+    std::array<unsigned, 9> cols{};
+    std::array<unsigned, 9> boxes{};
+    std::vector<int> empty;
+    int found = 0;
+};
+
+void ReportPeakMemory(benchmark::State& state) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_kB"] = static_cast<double>(usage.ru_maxrss);
+}
+
+void BM_Create9x9(benchmark::State& state) {
+    int seed = 1;
+    for (auto _ : state) {
+        SudokuCreatorWorker creator;
+        creator.BoxRows = 3;
+        creator.BoxCols = 3;
+        creator.Seed = seed++;
+        creator.Run();
+        benchmark::DoNotOptimize(creator.PuzzleAccepted());
+    }
+    state.SetItemsProcessed(state.iterations());
+    ReportPeakMemory(state);
+}
+BENCHMARK(BM_Create9x9)->Unit(benchmark::kMillisecond)->MinTime(3.0)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One large puzzle per repetition, each from the next seed, so the median is over
+// different puzzles; a restart after one second of full-grid search.
+void BM_CreateLarge(benchmark::State& state) {
+    const int box = static_cast<int>(state.range(0));
+    static int seed = 0;
+    for (auto _ : state) {
+        SudokuCreatorWorker creator;
+        creator.BoxRows = box;
+        creator.BoxCols = box;
+        creator.DesiredNumClues = static_cast<int>(state.range(1));
+        creator.RestartTimeout = 1.0f;
+        creator.Seed = ++seed;
+        creator.Run();
+        benchmark::DoNotOptimize(creator.PuzzleAccepted());
+    }
+    ReportPeakMemory(state);
+}
+BENCHMARK(BM_CreateLarge)
+    ->Args({4, 110})  // 16 × 16, 110 of 256 cells given
+    ->Args({5, 375})  // 25 × 25, 375 of 625 cells given
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+void BM_UniquenessCreator(benchmark::State& state) {
+    const auto& puzzles = Puzzles();
+    PuzzleChecker checker(3, 3);
+    int unique = 0;
+    for (auto _ : state)
+        for (const Grid& puzzle : puzzles) unique += checker.CountSolutions(puzzle) == 1;
+    benchmark::DoNotOptimize(unique);
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(puzzles.size()));
+}
+BENCHMARK(BM_UniquenessCreator)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_UniquenessPlainPeer(benchmark::State& state) {
+    const auto& puzzles = Puzzles();
+    PlainCounter counter;
+    int unique = 0;
+    for (auto _ : state)
+        for (const Grid& puzzle : puzzles) unique += counter.Count(puzzle) == 1;
+    benchmark::DoNotOptimize(unique);
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(puzzles.size()));
+}
+BENCHMARK(BM_UniquenessPlainPeer)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Prints as usual and keeps the median rates, for the ratio against the peer.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.aggregate_name != "median") continue;
+            const auto it = run.counters.find("items_per_second");
+            if (it != run.counters.end()) rates[run.run_name.function_name] = it->second;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> rates;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (const char* env = std::getenv("SUDOKU_BENCH_PUZZLES")) puzzlePath = env;
+    if (argc > 1) puzzlePath = argv[1];
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double ours = reporter.rates["BM_UniquenessCreator"];
+    const double peer = reporter.rates["BM_UniquenessPlainPeer"];
+    if (ours > 0 && peer > 0)
+        std::printf("uniqueness search, median puzzles/s: creator %.0f, plain peer %.0f, ratio %.2f\n",
+                    ours, peer, ours / peer);
+    benchmark::Shutdown();
+    return 0;
+}

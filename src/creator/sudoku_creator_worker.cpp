@@ -1,0 +1,184 @@
+#include "creator/sudoku_creator_worker.h"
+
+#include <bit>
+#include <climits>
+#include <numeric>
+
+#include "engine/log.h"
+
+namespace Fenwold::Sudoku {
+
+void SudokuCreatorWorker::Begin() { CreateRandom(); }
+
+void SudokuCreatorWorker::CreateRandom() {
+    rand.emplace(Seed);
+    stopwatch.emplace();
+}
+
+void SudokuCreatorWorker::DoWork() {
+    accepted = false;
+    while (true) {
+        ++attempts;
+        Init();
+        PlaceInitialNumbers();
+        stopwatch->Restart();
+        if (SolveBoard(true, false) == SolveBoardResult::Success) {
+            workingBoard.ClearUndo();  // the search leaves its batches open
+            workingBoard.SetSolvedState();
+            if (RemoveNumbers(DesiredNumClues)) {
+                workingBoard.SetUnSolvedState();
+                if (Grade()) {
+                    accepted = true;
+                    break;
+                }
+            }
+        }
+        if (Stopping()) break;
+    }
+    Stop();
+}
+
+void SudokuCreatorWorker::Init() { workingBoard.Init(BoxRows, BoxCols); }
+
+void SudokuCreatorWorker::PlaceInitialNumbers() {
+    const int size = workingBoard.Size();
+    std::vector<int> numbers(size);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    for (int i = 0; i < size; ++i) {
+        const int k = rand->Range(0, static_cast<int>(numbers.size()));
+        const int number = numbers[k];
+        numbers.erase(numbers.begin() + k);
+        // One cell per row, column and box: the start is always consistent.
+        workingBoard.SetNumber(i, i / BoxRows + (i % BoxRows) * BoxCols, number);
+    }
+}
+
+bool SudokuCreatorWorker::CheckTimeout() const {
+    return RestartTimeout > 0 && stopwatch->ElapsedSeconds() >= RestartTimeout;
+}
+
+SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::SolveBoard(bool canTimeout,
+                                                                      bool onlyOneSolution) {
+    if (Stopping() || (canTimeout && CheckTimeout())) return SolveBoardResult::FailAll;
+
+    fewestCandidates.clear();
+    int fewest = INT_MAX;
+    for (int i = 0; i < workingBoard.CellCount(); ++i) {
+        const auto& cell = workingBoard.CellAt(i);
+        if (cell.HasNumber()) continue;
+        if (cell.possibleNumbersCount == 0) return SolveBoardResult::Fail;
+        if (cell.possibleNumbersCount < fewest) {
+            fewest = cell.possibleNumbersCount;
+            fewestCandidates.clear();
+        }
+        if (cell.possibleNumbersCount == fewest) fewestCandidates.push_back(i);
+    }
+    if (fewestCandidates.empty()) return SolveBoardResult::Success;
+
+    // The maximum is one short of the list's length, so with two or more cells the last
+    // one is never chosen; kept so a seed keeps making the same puzzles.
+    const int k = rand->Range(0, static_cast<int>(fewestCandidates.size()) - 1);
+    const int chosen = fewestCandidates[k];
+    bool solutionFound = false;
+    for (NumberMask m = workingBoard.CellAt(chosen).possibleNumbers; m; m &= m - 1) {
+        workingBoard.BeginUndo();
+        workingBoard.SetNumberAt(chosen, std::countr_zero(m));
+        FindNakedSingles(false);
+        const SolveBoardResult result = SolveBoard(canTimeout, onlyOneSolution);
+        if (result == SolveBoardResult::Success) {
+            if (!onlyOneSolution) return SolveBoardResult::Success;
+            if (solutionFound) {
+                workingBoard.EndUndo();
+                return SolveBoardResult::FailAll;
+            }
+            solutionFound = true;
+        } else if (result == SolveBoardResult::FailAll) {
+            workingBoard.EndUndo();
+            return SolveBoardResult::FailAll;
+        }
+        workingBoard.EndUndo();
+    }
+    return solutionFound ? SolveBoardResult::Success : SolveBoardResult::Fail;
+}
+
+bool SudokuCreatorWorker::RemoveNumbers(int desiredNumberOfClues) {
+    std::vector<int> cells(static_cast<std::size_t>(workingBoard.CellCount()));
+    std::iota(cells.begin(), cells.end(), 0);
+    int clues = workingBoard.CellCount();
+    const int count = static_cast<int>(cells.size());
+    for (int i = 0; desiredNumberOfClues < clues && i < count; ++i) {
+        if (Stopping()) return false;
+        std::swap(cells[i], cells[rand->Range(i, count)]);
+        const int index = cells[i];
+        const int number = workingBoard.CellAt(index).number;
+        workingBoard.SetNumberAt(index, -1);
+        if (SolveBoard(false, true) == SolveBoardResult::Success)
+            --clues;
+        else
+            workingBoard.SetNumberAt(index, number);
+    }
+    return clues == desiredNumberOfClues || !ForceNumClues;
+}
+
+bool SudokuCreatorWorker::Grade() {
+    if (printVerboseLogs) Log::Info("Grading puzzle:\n" + workingBoard.ToString());
+    totals = GradeTotals{};
+    bool anyRejected = false;
+    for (bool rejected : RejectedStrategies) anyRejected = anyRejected || rejected;
+
+    while (!CheckSolved()) {
+        if (Stopping()) return false;
+        ++totals.steps;
+        if (const int placed = FindNakedSingles(printVerboseLogs); placed > 0) {
+            totals.nakedSingles += placed;
+            continue;
+        }
+        bool progressed = false;
+        for (int i = 0; i <= static_cast<int>(Strategy::BoxLineReduction) && !progressed; ++i) {
+            if (RejectedStrategies[i]) continue;
+            int found = 0;
+            switch (static_cast<Strategy>(i)) {
+                case Strategy::HiddenSingle: found = FindHiddenSingles(); break;
+                case Strategy::NakedPair: found = FindNakedGroups(2); break;
+                case Strategy::NakedTriple: found = FindNakedGroups(3); break;
+                case Strategy::HiddenPair: found = FindHiddenGroups(2); break;
+                case Strategy::HiddenTriple: found = FindHiddenGroups(3); break;
+                case Strategy::NakedQuad: found = FindNakedGroups(4); break;
+                case Strategy::HiddenQuad: found = FindHiddenGroups(4); break;
+                case Strategy::PointingPair: found = FindPointingPairs(); break;
+                case Strategy::BoxLineReduction: found = FindBoxLineReductions(); break;
+                case Strategy::RandomPlacement: break;
+            }
+            if (found > 0) {
+                totals.strategies[i] += found;
+                progressed = true;
+            }
+        }
+        if (progressed) continue;
+        if (anyRejected) {
+            if (printVerboseLogs)
+                Log::Info("Rejecting because a rejected strategy was needed to solve the puzzle");
+            return false;
+        }
+        PlaceRandomNumber();
+        ++totals.strategies[static_cast<int>(Strategy::RandomPlacement)];
+    }
+
+    bool missing = false;
+    bool used = false;
+    for (int i = 0; i < kStrategyCount && !used; ++i) {
+        if (RejectedStrategies[i] || !RequiredStrategies[i]) continue;
+        if (totals.strategies[i] > 0)
+            used = true;
+        else
+            missing = true;
+    }
+    if (!used && missing) {
+        if (printVerboseLogs) Log::Info("Rejecting because a required strategy was not used");
+        return false;
+    }
+    if (printLogs) Log::Info(totals.ToLogText());
+    return true;
+}
+
+}  // namespace Fenwold::Sudoku

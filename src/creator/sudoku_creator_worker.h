@@ -1,0 +1,101 @@
+#pragma once
+// Makes one puzzle of a given box shape on a background thread. Each DoWork attempt fills
+// a random complete grid by backtracking, removes numbers in random order while the
+// solution stays unique, then grades the rest with the human techniques and checks them
+// against the required and rejected lists. Output, once stopped after an accepted attempt:
+// WorkingBoard.solvedState and WorkingBoard.unSolvedState (0-based, -1 for a cell to fill).
+//
+// Everything here runs on the worker thread; the settings are plain values set before
+// the start and read without locks.
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "creator/creator_random.h"
+#include "creator/strategy.h"
+#include "creator/worker.h"
+#include "creator/working_board.h"
+#include "engine/stopwatch.h"
+
+namespace Fenwold::Sudoku {
+
+class SudokuCreatorWorker : public Worker {
+public:
+    enum class SolveBoardResult : int { Success = 0, Fail = 1, FailAll = 2 };
+
+    SudokuCreatorWorker() = default;
+    ~SudokuCreatorWorker() override { StopAndJoin(); }
+
+    // Settings.
+    int BoxRows = 0;
+    int BoxCols = 0;
+    int DesiredNumClues = 0;
+    bool ForceNumClues = false;  // throw away attempts that end with another clue count
+    StrategyFlags RejectedStrategies = {};
+    StrategyFlags RequiredStrategies = {};
+    int Seed = 0;                // >= 1: fixed; <= 0: unpredictable
+    float RestartTimeout = 0;    // seconds of full-grid search per attempt; <= 0: no limit
+    bool printLogs = false;      // the technique totals of the accepted puzzle
+    bool printVerboseLogs = false;  // the board, every step and every rejection
+
+    // Output, read after the worker has stopped.
+    WorkingBoard workingBoard;
+    bool PuzzleAccepted() const { return accepted; }
+    const GradeTotals& Totals() const { return totals; }  // of the last grading
+    int Attempts() const { return attempts; }  // attempts begun; readable while running
+
+    // The attempt's steps, public so tools and tests can drive them one by one.
+    void CreateRandom();  // what Begin does: seeds the generator, makes the stopwatch
+    void Init();
+    void PlaceInitialNumbers();
+    bool CheckTimeout() const;
+    SolveBoardResult SolveBoard(bool canTimeout, bool onlyOneSolution);
+    bool RemoveNumbers(int desiredNumberOfClues);
+    bool Grade();
+
+    // The techniques; each returns the number of finds it acted on.
+    int FindNakedSingles(bool logSteps);  // logs each placement when logSteps
+    int FindHiddenSingles();
+    int FindNakedGroups(int groupSize);
+    int FindHiddenGroups(int groupSize);
+    int FindPointingPairs();
+    int FindBoxLineReductions();
+    void PlaceRandomNumber();
+    bool CheckSolved() const;
+
+    std::string ListToStr(const std::vector<int>& cells) const;
+
+protected:
+    void DoWork() override;
+    void Begin() override;
+
+private:
+    bool FindNakedGroupCells(const std::vector<int>& unit, UnitKind kind, int groupSize,
+                             int toChoose, std::size_t start, NumberMask& numbers,
+                             std::vector<int>& groupCells);
+    bool FindHiddenGroupCells(const std::vector<NumberMask>& cellsByNumber,
+                              const std::vector<int>& unit, UnitKind kind, int groupSize,
+                              int toChoose, int start, NumberMask& groupCellSet,
+                              std::vector<int>& groupCells, NumberMask& numbers);
+    bool RemovePossibleNumbers(NumberMask numbers, const std::vector<int>& cells,
+                               const std::vector<int>& excludeCells);
+    bool RemovePossibleNumbersForHiddenGroups(NumberMask numbers, const std::vector<int>& cells);
+    std::vector<int> CellsWithCandidate(const std::vector<int>& unit, int number) const;
+    int FindPointing(int box, int number);
+    int CheckLine(UnitKind line, int index);
+    bool SameRow(const std::vector<int>& cells) const;
+    bool SameCol(const std::vector<int>& cells) const;
+    bool SameBox(const std::vector<int>& cells) const;
+
+    std::optional<CreatorRandom> rand;
+    std::optional<Stopwatch> stopwatch;
+    std::vector<int> fewestCandidates;  // the search's scratch list, reused at every depth
+    GradeTotals totals;
+    bool accepted = false;
+    std::atomic<int> attempts = 0;
+};
+
+}  // namespace Fenwold::Sudoku
