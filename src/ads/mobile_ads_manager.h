@@ -21,13 +21,15 @@
 #include "ads/mobile_ads_settings.h"
 #include "engine/timers.h"
 #include "engine/ui/event.h"
+#include "game/interstitial_ad_api.h"
 #include "save/saveable_manager.h"
 
 namespace Fenwold {
 
 struct WebResponse;
 
-class MobileAdsManager : public SaveableManager<MobileAdsManager> {
+// The game manager asks it for an interstitial between games through InterstitialAdApi.
+class MobileAdsManager : public SaveableManager<MobileAdsManager>, public Sudoku::InterstitialAdApi {
 public:
     static constexpr const char* Tag = "MobileAdsManager";
     static constexpr double InternetRetrySeconds = 10;
@@ -75,7 +77,7 @@ public:
     void ShowBannerAd();
     void HideBannerAd();
     bool LoadInterstitialAd();
-    bool ShowInterstitialAd() { return ShowInterstitialAd(nullptr); }
+    bool ShowInterstitialAd() override { return ShowInterstitialAd(nullptr); }
     // onFinished runs when the interstitial closes (kept until the next show request).
     bool ShowInterstitialAd(std::function<void()> onFinished);
     bool LoadRewardAd();

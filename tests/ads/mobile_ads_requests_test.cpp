@@ -73,6 +73,16 @@ TEST(MobileAdsRequests, TheGamesHandlersNeverInitialiseSoEveryRequestEndsThere) 
     EXPECT_EQ(s.ads->GetBannerPosition(), BannerPosition::Top);  // from the first network's settings
 }
 
+TEST(MobileAdsRequests, TheGameManagerFindsItsInterstitialCallAndIsRefused) {
+    AdsScene s;
+    s.StartAndSettle();
+    auto* api = s.scene->FindComponent<Sudoku::InterstitialAdApi>();
+    ASSERT_EQ(api, static_cast<Sudoku::InterstitialAdApi*>(s.ads));
+    LogCapture log;
+    EXPECT_FALSE(api->ShowInterstitialAd());
+    EXPECT_TRUE(log.Contains("[AppUnit] Cannot show interstitial ad, network handler has not been initialized"));
+}
+
 TEST(MobileAdsRequests, UnknownNetworkIdsGetNoHandlerAndNoneDisablesAKind) {
     LogCapture log;
     AdsScene s;
