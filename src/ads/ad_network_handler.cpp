@@ -6,55 +6,74 @@
 
 namespace Fenwold {
 
-void AdNetworkHandler::Write(LogLevel level, const std::string& text) const { AdsLog(level, LogTag(), text); }
+void AdNetworkHandler::Write(LogLevel level, const std::string& text) const {
+    AdsLog(level, LogTag(), text);
+}
 
 AdState& AdNetworkHandler::State(AdKind kind) {
     switch (kind) {
-    case AdKind::Banner: return BannerAdState;
-    case AdKind::Interstitial: return InterstitialAdState;
-    case AdKind::Reward: break;
+        case AdKind::Banner:
+            return BannerAdState;
+        case AdKind::Interstitial:
+            return InterstitialAdState;
+        case AdKind::Reward:
+            break;
     }
     return RewardAdState;
 }
 
 AdState AdNetworkHandler::StateOf(AdKind kind) const {
     switch (kind) {
-    case AdKind::Banner: return BannerAdState;
-    case AdKind::Interstitial: return InterstitialAdState;
-    case AdKind::Reward: break;
+        case AdKind::Banner:
+            return BannerAdState;
+        case AdKind::Interstitial:
+            return InterstitialAdState;
+        case AdKind::Reward:
+            break;
     }
     return RewardAdState;
 }
 
 bool AdNetworkHandler::IsKindEnabled(AdKind kind) const {
     switch (kind) {
-    case AdKind::Banner: return bannerAdsEnabled;
-    case AdKind::Interstitial: return interstitialAdsEnabled;
-    case AdKind::Reward: break;
+        case AdKind::Banner:
+            return bannerAdsEnabled;
+        case AdKind::Interstitial:
+            return interstitialAdsEnabled;
+        case AdKind::Reward:
+            break;
     }
     return rewardAdsEnabled;
 }
 
 void AdNetworkHandler::SetKindEnabled(AdKind kind, bool enabled) {
     switch (kind) {
-    case AdKind::Banner: bannerAdsEnabled = enabled; return;
-    case AdKind::Interstitial: interstitialAdsEnabled = enabled; return;
-    case AdKind::Reward: rewardAdsEnabled = enabled; return;
+        case AdKind::Banner:
+            bannerAdsEnabled = enabled;
+            return;
+        case AdKind::Interstitial:
+            interstitialAdsEnabled = enabled;
+            return;
+        case AdKind::Reward:
+            rewardAdsEnabled = enabled;
+            return;
     }
 }
 
 AdNetworkHandler::KindEvents AdNetworkHandler::Events(AdKind kind) {
     switch (kind) {
-    case AdKind::Banner:
-        return {&OnBannerAdLoading, &OnBannerAdLoaded, &OnBannerAdFailedToLoad, nullptr, &OnBannerAdShown,
-                &OnBannerAdHidden};
-    case AdKind::Interstitial:
-        return {&OnInterstitialAdLoading, &OnInterstitialAdLoaded, &OnInterstitialAdFailedToLoad,
-                &OnInterstitialAdShowing, &OnInterstitialAdShown, &OnInterstitialAdClosed};
-    case AdKind::Reward: break;
+        case AdKind::Banner:
+            return {&OnBannerAdLoading, &OnBannerAdLoaded, &OnBannerAdFailedToLoad, nullptr,
+                    &OnBannerAdShown,   &OnBannerAdHidden};
+        case AdKind::Interstitial:
+            return {&OnInterstitialAdLoading,      &OnInterstitialAdLoaded,
+                    &OnInterstitialAdFailedToLoad, &OnInterstitialAdShowing,
+                    &OnInterstitialAdShown,        &OnInterstitialAdClosed};
+        case AdKind::Reward:
+            break;
     }
-    return {&OnRewardAdLoading, &OnRewardAdLoaded, &OnRewardAdFailedToLoad, &OnRewardAdShowing, &OnRewardAdShown,
-            &OnRewardAdClosed};
+    return {&OnRewardAdLoading, &OnRewardAdLoaded, &OnRewardAdFailedToLoad,
+            &OnRewardAdShowing, &OnRewardAdShown,  &OnRewardAdClosed};
 }
 
 void AdNetworkHandler::Initialize() {
@@ -81,7 +100,8 @@ bool AdNetworkHandler::MayRequest(AdKind kind, const std::string& action) const 
         return false;
     }
     if (!IsKindEnabled(kind)) {
-        Write(LogLevel::Error, start + KindWord(kind) + " ads have not been selected for this ad network");
+        Write(LogLevel::Error,
+              start + KindWord(kind) + " ads have not been selected for this ad network");
         return false;
     }
     return true;
@@ -109,14 +129,22 @@ bool AdNetworkHandler::Preload(AdKind kind) {
     if (Removed(kind) || disabled) return false;
     if (!MayRequest(kind, "pre-load")) return false;
     if (State(kind) != AdState::None) {
-        Write(LogLevel::Info, KindTitle(kind) + " ad will not be pre-loaded because the AdState is not None, AdState: " +
-                                  ToString(State(kind)));
+        Write(LogLevel::Info,
+              KindTitle(kind) +
+                  " ad will not be pre-loaded because the AdState is not None, AdState: " +
+                  ToString(State(kind)));
         return false;
     }
     switch (kind) {
-    case AdKind::Banner: DoLoadBannerAd(); break;
-    case AdKind::Interstitial: DoLoadInterstitialAd(); break;
-    case AdKind::Reward: DoLoadRewardAd(); break;
+        case AdKind::Banner:
+            DoLoadBannerAd();
+            break;
+        case AdKind::Interstitial:
+            DoLoadInterstitialAd();
+            break;
+        case AdKind::Reward:
+            DoLoadRewardAd();
+            break;
     }
     return true;
 }
@@ -128,32 +156,38 @@ bool AdNetworkHandler::ShowFullScreen(AdKind kind) {
     if (!MayRequest(kind, "show")) return false;
     const AdKind other = kind == AdKind::Reward ? AdKind::Interstitial : AdKind::Reward;
     if (State(other) == AdState::Showing || State(other) == AdState::Shown) {
-        Write(LogLevel::Info, title + " ad will not show because the " + KindWord(other) + " ad is showing");
+        Write(LogLevel::Info,
+              title + " ad will not show because the " + KindWord(other) + " ad is showing");
         return false;
     }
-    const std::string noAd = title + " ad will not show because there is no loaded " + KindWord(kind) + " ad to show, ";
+    const std::string noAd =
+        title + " ad will not show because there is no loaded " + KindWord(kind) + " ad to show, ";
     switch (State(kind)) {
-    case AdState::None:
-        Write(LogLevel::Info, noAd + "loading one now");
-        if (kind == AdKind::Reward)
-            DoLoadRewardAd();
-        else
-            DoLoadInterstitialAd();
-        return false;
-    case AdState::Loading:
-        Write(LogLevel::Info, noAd + "the " + KindWord(kind) + " ad is currently being loaded");
-        return false;
-    case AdState::Loaded:
-        if (kind == AdKind::Reward)
-            DoShowRewardAd();
-        else
-            DoShowInterstitialAd();
-        return true;
-    case AdState::Showing: Write(LogLevel::Info, title + " ad is about to show"); return false;
-    case AdState::Shown: Write(LogLevel::Info, title + " ad is already showing"); return false;
-    case AdState::Wait:
-        Write(LogLevel::Info, title + " ad will not show because the AdState is set to Wait");
-        return false;
+        case AdState::None:
+            Write(LogLevel::Info, noAd + "loading one now");
+            if (kind == AdKind::Reward)
+                DoLoadRewardAd();
+            else
+                DoLoadInterstitialAd();
+            return false;
+        case AdState::Loading:
+            Write(LogLevel::Info, noAd + "the " + KindWord(kind) + " ad is currently being loaded");
+            return false;
+        case AdState::Loaded:
+            if (kind == AdKind::Reward)
+                DoShowRewardAd();
+            else
+                DoShowInterstitialAd();
+            return true;
+        case AdState::Showing:
+            Write(LogLevel::Info, title + " ad is about to show");
+            return false;
+        case AdState::Shown:
+            Write(LogLevel::Info, title + " ad is already showing");
+            return false;
+        case AdState::Wait:
+            Write(LogLevel::Info, title + " ad will not show because the AdState is set to Wait");
+            return false;
     }
     return false;
 }
@@ -175,7 +209,8 @@ void AdNetworkHandler::NotifyLoaded(AdKind kind) {
 void AdNetworkHandler::NotifyFailedToLoad(AdKind kind, const std::string& error) {
     if (Removed(kind)) return;
     State(kind) = AdState::None;
-    Write(LogLevel::Error, KindTitle(kind) + " Ad failed to load" + (error.empty() ? "" : ", error: " + error));
+    Write(LogLevel::Error,
+          KindTitle(kind) + " Ad failed to load" + (error.empty() ? "" : ", error: " + error));
     Events(kind).failedToLoad->Invoke();
 }
 

@@ -32,7 +32,8 @@ public:
     AdState InterstitialAdState = AdState::None;
     AdState RewardAdState = AdState::None;
 
-    Event<> OnBannerAdLoading, OnBannerAdLoaded, OnBannerAdFailedToLoad, OnBannerAdShown, OnBannerAdHidden;
+    Event<> OnBannerAdLoading, OnBannerAdLoaded, OnBannerAdFailedToLoad, OnBannerAdShown,
+        OnBannerAdHidden;
     Event<> OnInterstitialAdLoading, OnInterstitialAdLoaded, OnInterstitialAdFailedToLoad,
         OnInterstitialAdShowing, OnInterstitialAdShown, OnInterstitialAdClosed;
     Event<> OnRewardAdLoading, OnRewardAdLoaded, OnRewardAdFailedToLoad, OnRewardAdShowing,
@@ -88,7 +89,9 @@ protected:
 private:
     // The checks every request of a kind makes first; false when it is refused.
     bool MayRequest(AdKind kind, const std::string& action) const;
-    bool Removed(AdKind kind) const { return adsRemoved && !(kind == AdKind::Reward && rewardAdsKept); }
+    bool Removed(AdKind kind) const {
+        return adsRemoved && !(kind == AdKind::Reward && rewardAdsKept);
+    }
     bool Preload(AdKind kind);
     bool ShowFullScreen(AdKind kind);
     AdState& State(AdKind kind);

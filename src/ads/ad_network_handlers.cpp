@@ -13,7 +13,8 @@ void GamePlacementNetworkHandler::DoInitialize() {
 }
 
 std::unique_ptr<AdNetworkHandler> CreateAdNetworkHandler(const std::string& networkId,
-                                                         const MobileAdsSettings& settings, std::string& error) {
+                                                         const MobileAdsSettings& settings,
+                                                         std::string& error) {
     if (networkId == AppUnitNetworkHandler::NetworkId)
         return std::make_unique<AppUnitNetworkHandler>(settings.appUnitConfig);
     if (networkId == GamePlacementNetworkHandler::NetworkId)

@@ -46,6 +46,7 @@ private:
 
 // The handler for a network id, or none with the reason in error.
 std::unique_ptr<AdNetworkHandler> CreateAdNetworkHandler(const std::string& networkId,
-                                                         const MobileAdsSettings& settings, std::string& error);
+                                                         const MobileAdsSettings& settings,
+                                                         std::string& error);
 
 }  // namespace Fenwold

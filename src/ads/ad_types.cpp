@@ -4,39 +4,54 @@ namespace Fenwold {
 
 std::string ToString(ConsentType value) {
     switch (value) {
-    case ConsentType::Unknown: return "Unknown";
-    case ConsentType::Personalized: return "Personalized";
-    case ConsentType::NonPersonalized: return "NonPersonalized";
+        case ConsentType::Unknown:
+            return "Unknown";
+        case ConsentType::Personalized:
+            return "Personalized";
+        case ConsentType::NonPersonalized:
+            return "NonPersonalized";
     }
     return std::to_string(static_cast<int>(value));
 }
 
 std::string ToString(UserLocation value) {
     switch (value) {
-    case UserLocation::Unknown: return "Unknown";
-    case UserLocation::InEEA: return "InEEA";
-    case UserLocation::NotInEEA: return "NotInEEA";
+        case UserLocation::Unknown:
+            return "Unknown";
+        case UserLocation::InEEA:
+            return "InEEA";
+        case UserLocation::NotInEEA:
+            return "NotInEEA";
     }
     return std::to_string(static_cast<int>(value));
 }
 
 std::string ToString(AdState value) {
     switch (value) {
-    case AdState::None: return "None";
-    case AdState::Loading: return "Loading";
-    case AdState::Loaded: return "Loaded";
-    case AdState::Showing: return "Showing";
-    case AdState::Shown: return "Shown";
-    case AdState::Wait: return "Wait";
+        case AdState::None:
+            return "None";
+        case AdState::Loading:
+            return "Loading";
+        case AdState::Loaded:
+            return "Loaded";
+        case AdState::Showing:
+            return "Showing";
+        case AdState::Shown:
+            return "Shown";
+        case AdState::Wait:
+            return "Wait";
     }
     return std::to_string(static_cast<int>(value));
 }
 
 std::string KindWord(AdKind kind) {
     switch (kind) {
-    case AdKind::Banner: return "banner";
-    case AdKind::Interstitial: return "interstitial";
-    case AdKind::Reward: return "reward";
+        case AdKind::Banner:
+            return "banner";
+        case AdKind::Interstitial:
+            return "interstitial";
+        case AdKind::Reward:
+            return "reward";
     }
     return {};
 }

@@ -8,13 +8,17 @@ namespace Fenwold {
 namespace {
 
 // Runs `deliver` on the object in the next timer run, unless the object is gone by then.
-template <class T, class F> void Post(TimerQueue& timers, const std::shared_ptr<T>& self, F deliver) {
-    timers.After(nullptr, 0, [weak = std::weak_ptr<T>(self), deliver = std::move(deliver)]() mutable {
-        if (auto alive = weak.lock()) deliver(*alive);
-    });
+template <class T, class F>
+void Post(TimerQueue& timers, const std::shared_ptr<T>& self, F deliver) {
+    timers.After(nullptr, 0,
+                 [weak = std::weak_ptr<T>(self), deliver = std::move(deliver)]() mutable {
+                     if (auto alive = weak.lock()) deliver(*alive);
+                 });
 }
 
-AdFailure Failure(HouseAdError code, std::string message) { return {static_cast<int>(code), std::move(message)}; }
+AdFailure Failure(HouseAdError code, std::string message) {
+    return {static_cast<int>(code), std::move(message)};
+}
 
 const char* const NoFillMessage = "There is no house advertisement for this request";
 
@@ -22,8 +26,8 @@ const char* const NoFillMessage = "There is no house advertisement for this requ
 
 // Banner.
 
-HouseBannerView::HouseBannerView(std::shared_ptr<HouseAdContext> shared, std::string unitId, AdSize bannerSize,
-                                 AdPosition where)
+HouseBannerView::HouseBannerView(std::shared_ptr<HouseAdContext> shared, std::string unitId,
+                                 AdSize bannerSize, AdPosition where)
     : context(std::move(shared)), adUnitId(std::move(unitId)), size(bannerSize), position(where) {}
 
 void HouseBannerView::LoadAd(const AdRequest&) {
@@ -64,17 +68,22 @@ HouseInterstitial::HouseInterstitial(std::shared_ptr<HouseAdContext> shared, std
     : context(std::move(shared)), adUnitId(std::move(unitId)) {}
 
 void HouseInterstitial::FailToShow(HouseAdError code, std::string message) {
-    Post(*context->timers, shared_from_this(), [failure = Failure(code, std::move(message))](HouseInterstitial& ad) {
-        if (!ad.IsDestroyed()) ad.OnAdFailedToShow.Invoke(failure);
-    });
+    Post(*context->timers, shared_from_this(),
+         [failure = Failure(code, std::move(message))](HouseInterstitial& ad) {
+             if (!ad.IsDestroyed()) ad.OnAdFailedToShow.Invoke(failure);
+         });
 }
 
 void HouseInterstitial::Show() {
     switch (state) {
-    case State::Destroyed: return;
-    case State::Showing:
-    case State::Finished: FailToShow(HouseAdError::AlreadyShown, "This interstitial has been shown already"); return;
-    case State::Ready: break;
+        case State::Destroyed:
+            return;
+        case State::Showing:
+        case State::Finished:
+            FailToShow(HouseAdError::AlreadyShown, "This interstitial has been shown already");
+            return;
+        case State::Ready:
+            break;
     }
     HouseInterstitialPresenter* shower = context->presenter.Get();
     if (!shower) {
@@ -111,13 +120,14 @@ void HouseInterstitial::Destroy() { state = State::Destroyed; }
 // Loader.
 
 void HouseInterstitialAdLoader::LoadAd(const AdRequestConfiguration& configuration) {
-    Post(*context->timers, shared_from_this(), [unitId = configuration.adUnitId](HouseInterstitialAdLoader& loader) {
-        if (!loader.context->fillRequests) {
-            loader.OnAdFailedToLoad.Invoke(Failure(HouseAdError::NoFill, NoFillMessage));
-            return;
-        }
-        loader.OnAdLoaded.Invoke(std::make_shared<HouseInterstitial>(loader.context, unitId));
-    });
+    Post(*context->timers, shared_from_this(),
+         [unitId = configuration.adUnitId](HouseInterstitialAdLoader& loader) {
+             if (!loader.context->fillRequests) {
+                 loader.OnAdFailedToLoad.Invoke(Failure(HouseAdError::NoFill, NoFillMessage));
+                 return;
+             }
+             loader.OnAdLoaded.Invoke(std::make_shared<HouseInterstitial>(loader.context, unitId));
+         });
 }
 
 // Service.
@@ -139,7 +149,8 @@ AdSize HouseAdvertisingService::InlineBannerSize(int width, int maxHeight) const
     return {width, std::min(natural, maxHeight)};
 }
 
-std::shared_ptr<BannerView> HouseAdvertisingService::CreateBannerView(const std::string& adUnitId, AdSize size,
+std::shared_ptr<BannerView> HouseAdvertisingService::CreateBannerView(const std::string& adUnitId,
+                                                                      AdSize size,
                                                                       AdPosition position) {
     auto banner = std::make_shared<HouseBannerView>(context, adUnitId, size, position);
     std::erase_if(banners, [](const std::weak_ptr<HouseBannerView>& b) { return b.expired(); });

@@ -33,7 +33,8 @@ struct HouseAdContext {
     bool fillRequests = true;
 };
 
-class HouseBannerView final : public BannerView, public std::enable_shared_from_this<HouseBannerView> {
+class HouseBannerView final : public BannerView,
+                              public std::enable_shared_from_this<HouseBannerView> {
 public:
     HouseBannerView(std::shared_ptr<HouseAdContext> context, std::string unitId, AdSize bannerSize,
                     AdPosition where);
@@ -62,7 +63,8 @@ private:
     bool impressionReported = false;
 };
 
-class HouseInterstitial final : public Interstitial, public std::enable_shared_from_this<HouseInterstitial> {
+class HouseInterstitial final : public Interstitial,
+                                public std::enable_shared_from_this<HouseInterstitial> {
 public:
     HouseInterstitial(std::shared_ptr<HouseAdContext> context, std::string unitId);
 
@@ -85,10 +87,12 @@ private:
     State state = State::Ready;
 };
 
-class HouseInterstitialAdLoader final : public InterstitialAdLoader,
-                                        public std::enable_shared_from_this<HouseInterstitialAdLoader> {
+class HouseInterstitialAdLoader final
+    : public InterstitialAdLoader,
+      public std::enable_shared_from_this<HouseInterstitialAdLoader> {
 public:
-    explicit HouseInterstitialAdLoader(std::shared_ptr<HouseAdContext> shared) : context(std::move(shared)) {}
+    explicit HouseInterstitialAdLoader(std::shared_ptr<HouseAdContext> shared)
+        : context(std::move(shared)) {}
     void LoadAd(const AdRequestConfiguration& configuration) override;
 
 private:
@@ -105,7 +109,9 @@ public:
     // False: every load fails with NoFill, as when there are no house ads to give.
     void SetFillRequests(bool fill) { context->fillRequests = fill; }
     // The panel that shows interstitials; held weakly, so it may go away first.
-    void SetInterstitialPresenter(HouseInterstitialPresenter* presenter) { context->presenter = presenter; }
+    void SetInterstitialPresenter(HouseInterstitialPresenter* presenter) {
+        context->presenter = presenter;
+    }
     bool AgeRestrictedUser() const { return ageRestricted; }
     // The banners made so far that are still held by someone and not destroyed.
     std::vector<std::shared_ptr<HouseBannerView>> Banners() const;

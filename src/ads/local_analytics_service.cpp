@@ -17,7 +17,10 @@ void LocalAnalyticsService::Activate(const AnalyticsConfig& config) {
     activated = true;
     const auto& asUpdate = config.handleFirstActivationAsUpdate;
     Log::Info("[Analytics] Activated with the API key " + MaskedSecret(config.apiKey) +
-              ", first activation counts as an update: " + (!asUpdate ? "unset" : *asUpdate ? "true" : "false"));
+              ", first activation counts as an update: " +
+              (!asUpdate   ? "unset"
+               : *asUpdate ? "true"
+                           : "false"));
 }
 
 }  // namespace Fenwold

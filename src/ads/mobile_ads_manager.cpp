@@ -27,7 +27,9 @@ bool ParseLocation(const std::string& body, UserLocation& location) {
 
 }  // namespace
 
-void MobileAdsManager::Write(LogLevel level, const std::string& text) const { AdsLog(level, Tag, text); }
+void MobileAdsManager::Write(LogLevel level, const std::string& text) const {
+    AdsLog(level, Tag, text);
+}
 
 const MobileAdsSettings& MobileAdsManager::Settings() const {
     if (!settings) settings = MobileAdsSettings::Get(GetScene());
@@ -67,14 +69,16 @@ void MobileAdsManager::OnStart() {
         return;
     }
     if (!AreAdsEnabled()) {
-        Write(LogLevel::Info, "Ads are not enabled in settings, ads will not be initialized or requested");
+        Write(LogLevel::Info,
+              "Ads are not enabled in settings, ads will not be initialized or requested");
         return;
     }
     Write(LogLevel::Info, "Waiting for internet connection...");
     ProbeInternet();
 }
 
-void MobileAdsManager::Request(const std::string& url, void (MobileAdsManager::*handle)(const WebResponse&)) {
+void MobileAdsManager::Request(const std::string& url,
+                               void (MobileAdsManager::*handle)(const WebResponse&)) {
     WebClient* client = GetScene().Service<WebClient>();
     if (!client) {
         (this->*handle)(WebResponse::NetworkError("There is no web client"));
@@ -89,7 +93,9 @@ void MobileAdsManager::Request(const std::string& url, void (MobileAdsManager::*
     startupRoutine = GetScene().Timers().Start(this, std::move(answer));
 }
 
-void MobileAdsManager::ProbeInternet() { Request(Settings().internetProbeUrl, &MobileAdsManager::OnProbeAnswered); }
+void MobileAdsManager::ProbeInternet() {
+    Request(Settings().internetProbeUrl, &MobileAdsManager::OnProbeAnswered);
+}
 
 void MobileAdsManager::OnProbeAnswered(const WebResponse& response) {
     if (isAdsInitialized) return;  // consent given meanwhile has initialised already
@@ -102,9 +108,12 @@ void MobileAdsManager::OnProbeAnswered(const WebResponse& response) {
         });
         return;
     }
-    if (consentStatus == ConsentType::Unknown && Settings().consentSetting == ConsentSetting::RequireOnlyInEEA) {
-        Write(LogLevel::Info, "User consent is unknown and the consent setting is \"require only in EEA\", checking is "
-                              "user is in EEA now...");
+    if (consentStatus == ConsentType::Unknown &&
+        Settings().consentSetting == ConsentSetting::RequireOnlyInEEA) {
+        Write(LogLevel::Info,
+              "User consent is unknown and the consent setting is \"require only in EEA\", "
+              "checking is "
+              "user is in EEA now...");
         CheckLocation();
         return;
     }
@@ -118,7 +127,8 @@ void MobileAdsManager::CheckLocation() {
 void MobileAdsManager::OnLocationAnswered(const WebResponse& response) {
     userLocation = UserLocation::Unknown;
     if (response.networkError || response.IsErrorStatus()) {
-        Write(LogLevel::Error, "Error when checking users location, error: " + response.ErrorText());
+        Write(LogLevel::Error,
+              "Error when checking users location, error: " + response.ErrorText());
     } else if (!ParseLocation(response.body, userLocation)) {
         Write(LogLevel::Error, "Could not parse response, invalid or unexpected format");
     }
@@ -128,9 +138,12 @@ void MobileAdsManager::OnLocationAnswered(const WebResponse& response) {
 
 bool MobileAdsManager::IsConsentRequired() const {
     switch (Settings().consentSetting) {
-    case ConsentSetting::NotRequired: return false;
-    case ConsentSetting::RequireAll: return true;
-    case ConsentSetting::RequireOnlyInEEA: break;
+        case ConsentSetting::NotRequired:
+            return false;
+        case ConsentSetting::RequireAll:
+            return true;
+        case ConsentSetting::RequireOnlyInEEA:
+            break;
     }
     return userLocation != UserLocation::NotInEEA;
 }
@@ -139,7 +152,9 @@ void MobileAdsManager::InitializeAds() {
     if (isAdsInitialized) return;  // OnInitialized is raised once
     if (IsConsentRequired()) {
         if (consentStatus == ConsentType::Unknown) {
-            Write(LogLevel::Info, "Consent is required and has not been given, ads will not be initialized or requested");
+            Write(LogLevel::Info,
+                  "Consent is required and has not been given, ads will not be initialized or "
+                  "requested");
             if (showConsentPopup && GetScene().FindComponent<PopupManager>())
                 PopupManager::Instance()->Show(consentPopupId);
             return;
@@ -161,9 +176,11 @@ void MobileAdsManager::CreateHandlers() {
         auto it = networkHandlers.find(id);
         if (it == networkHandlers.end()) {
             std::string error = "Unknown ad network id: " + id;
-            std::unique_ptr<AdNetworkHandler> made = handlerFactory ? handlerFactory(id, Settings(), error) : nullptr;
+            std::unique_ptr<AdNetworkHandler> made =
+                handlerFactory ? handlerFactory(id, Settings(), error) : nullptr;
             if (!made) {
-                Write(LogLevel::Error, "Could not create " + KindWord(kind) + " AdNetworkHandler: " + error);
+                Write(LogLevel::Error,
+                      "Could not create " + KindWord(kind) + " AdNetworkHandler: " + error);
                 continue;
             }
             it = networkHandlers.emplace(id, std::move(made)).first;
@@ -182,48 +199,48 @@ void MobileAdsManager::CreateHandlers() {
 void MobileAdsManager::AttachRelays(AdNetworkHandler& h, AdKind kind) {
     const auto relay = [](Event<>& from, Event<>& to) { from.AddListener([&to] { to.Invoke(); }); };
     switch (kind) {
-    case AdKind::Banner:
-        relay(h.OnBannerAdLoading, OnBannerAdLoading);
-        relay(h.OnBannerAdLoaded, OnBannerAdLoaded);
-        h.OnBannerAdFailedToLoad.AddListener([this] {
-            OnLoadFailed(AdKind::Banner);
-            OnBannerAdFailedToLoad.Invoke();
-        });
-        relay(h.OnBannerAdShown, OnBannerAdShown);
-        relay(h.OnBannerAdHidden, OnBannerAdHidden);
-        return;
-    case AdKind::Interstitial:
-        relay(h.OnInterstitialAdLoading, OnInterstitialAdLoading);
-        relay(h.OnInterstitialAdLoaded, OnInterstitialAdLoaded);
-        h.OnInterstitialAdFailedToLoad.AddListener([this] {
-            OnLoadFailed(AdKind::Interstitial);
-            OnInterstitialAdFailedToLoad.Invoke();
-        });
-        relay(h.OnInterstitialAdShowing, OnInterstitialAdShowing);
-        relay(h.OnInterstitialAdShown, OnInterstitialAdShown);
-        h.OnInterstitialAdClosed.AddListener([this] {
-            if (onInterstitialAdClosedCallback) onInterstitialAdClosedCallback();
-            OnInterstitialAdClosed.Invoke();
-        });
-        return;
-    case AdKind::Reward:
-        relay(h.OnRewardAdLoading, OnRewardAdLoading);
-        relay(h.OnRewardAdLoaded, OnRewardAdLoaded);
-        h.OnRewardAdFailedToLoad.AddListener([this] {
-            OnLoadFailed(AdKind::Reward);
-            OnRewardAdFailedToLoad.Invoke();
-        });
-        relay(h.OnRewardAdShowing, OnRewardAdShowing);
-        relay(h.OnRewardAdShown, OnRewardAdShown);
-        h.OnRewardAdClosed.AddListener([this] {
-            if (onRewardAdClosedCallback) onRewardAdClosedCallback();
-            OnRewardAdClosed.Invoke();
-        });
-        h.OnRewardAdGranted.AddListener([this](std::string rewardId, double amount) {
-            if (onRewardGrantedCallback) onRewardGrantedCallback(rewardId, amount);
-            OnRewardAdGranted.Invoke(rewardId, amount);
-        });
-        return;
+        case AdKind::Banner:
+            relay(h.OnBannerAdLoading, OnBannerAdLoading);
+            relay(h.OnBannerAdLoaded, OnBannerAdLoaded);
+            h.OnBannerAdFailedToLoad.AddListener([this] {
+                OnLoadFailed(AdKind::Banner);
+                OnBannerAdFailedToLoad.Invoke();
+            });
+            relay(h.OnBannerAdShown, OnBannerAdShown);
+            relay(h.OnBannerAdHidden, OnBannerAdHidden);
+            return;
+        case AdKind::Interstitial:
+            relay(h.OnInterstitialAdLoading, OnInterstitialAdLoading);
+            relay(h.OnInterstitialAdLoaded, OnInterstitialAdLoaded);
+            h.OnInterstitialAdFailedToLoad.AddListener([this] {
+                OnLoadFailed(AdKind::Interstitial);
+                OnInterstitialAdFailedToLoad.Invoke();
+            });
+            relay(h.OnInterstitialAdShowing, OnInterstitialAdShowing);
+            relay(h.OnInterstitialAdShown, OnInterstitialAdShown);
+            h.OnInterstitialAdClosed.AddListener([this] {
+                if (onInterstitialAdClosedCallback) onInterstitialAdClosedCallback();
+                OnInterstitialAdClosed.Invoke();
+            });
+            return;
+        case AdKind::Reward:
+            relay(h.OnRewardAdLoading, OnRewardAdLoading);
+            relay(h.OnRewardAdLoaded, OnRewardAdLoaded);
+            h.OnRewardAdFailedToLoad.AddListener([this] {
+                OnLoadFailed(AdKind::Reward);
+                OnRewardAdFailedToLoad.Invoke();
+            });
+            relay(h.OnRewardAdShowing, OnRewardAdShowing);
+            relay(h.OnRewardAdShown, OnRewardAdShown);
+            h.OnRewardAdClosed.AddListener([this] {
+                if (onRewardAdClosedCallback) onRewardAdClosedCallback();
+                OnRewardAdClosed.Invoke();
+            });
+            h.OnRewardAdGranted.AddListener([this](std::string rewardId, double amount) {
+                if (onRewardGrantedCallback) onRewardGrantedCallback(rewardId, amount);
+                OnRewardAdGranted.Invoke(rewardId, amount);
+            });
+            return;
     }
 }
 
@@ -244,9 +261,15 @@ void MobileAdsManager::CancelRetry(AdKind kind) {
 
 void MobileAdsManager::Load(AdKind kind) {
     switch (kind) {
-    case AdKind::Banner: LoadBannerAd(); return;
-    case AdKind::Interstitial: LoadInterstitialAd(); return;
-    case AdKind::Reward: LoadRewardAd(); return;
+        case AdKind::Banner:
+            LoadBannerAd();
+            return;
+        case AdKind::Interstitial:
+            LoadInterstitialAd();
+            return;
+        case AdKind::Reward:
+            LoadRewardAd();
+            return;
     }
 }
 
@@ -300,11 +323,15 @@ bool MobileAdsManager::ShowRewardAd(std::function<void()> onClosed,
 
 void MobileAdsManager::SetConsentStatus(int status) {
     switch (status) {
-    case 0: SetConsentStatus(ConsentType::NonPersonalized); return;
-    case 1: SetConsentStatus(ConsentType::Personalized); return;
-    default:
-        Write(LogLevel::Error, "Invalid constent status: " + std::to_string(status) +
-                                   ". Must be either 0 (non-personalized) or 1 (personalized)");
+        case 0:
+            SetConsentStatus(ConsentType::NonPersonalized);
+            return;
+        case 1:
+            SetConsentStatus(ConsentType::Personalized);
+            return;
+        default:
+            Write(LogLevel::Error, "Invalid constent status: " + std::to_string(status) +
+                                       ". Must be either 0 (non-personalized) or 1 (personalized)");
     }
 }
 
@@ -342,7 +369,8 @@ BannerPosition MobileAdsManager::GetBannerPosition() {
 
 SaveRecord MobileAdsManager::Save() {
     SaveRecord record;
-    record.Set("ads_removed", adsRemoved).Set("consent_status", static_cast<std::int32_t>(consentStatus));
+    record.Set("ads_removed", adsRemoved)
+        .Set("consent_status", static_cast<std::int32_t>(consentStatus));
     return record;
 }
 

@@ -29,7 +29,8 @@ namespace Fenwold {
 struct WebResponse;
 
 // The game manager asks it for an interstitial between games through InterstitialAdApi.
-class MobileAdsManager : public SaveableManager<MobileAdsManager>, public Sudoku::InterstitialAdApi {
+class MobileAdsManager : public SaveableManager<MobileAdsManager>,
+                         public Sudoku::InterstitialAdApi {
 public:
     static constexpr const char* Tag = "MobileAdsManager";
     static constexpr double InternetRetrySeconds = 10;
@@ -42,13 +43,14 @@ public:
     std::string consentPopupId;
     // Makes the handler for a network id; the game's two handlers unless a scene says
     // otherwise. Answers none with the reason when the id names no network.
-    std::function<std::unique_ptr<AdNetworkHandler>(const std::string& networkId, const MobileAdsSettings&,
-                                                    std::string& error)>
+    std::function<std::unique_ptr<AdNetworkHandler>(const std::string& networkId,
+                                                    const MobileAdsSettings&, std::string& error)>
         handlerFactory = CreateAdNetworkHandler;
 
     // Events, all raised on the main thread.
     Event<> OnInitialized;
-    Event<> OnBannerAdLoading, OnBannerAdLoaded, OnBannerAdFailedToLoad, OnBannerAdShown, OnBannerAdHidden;
+    Event<> OnBannerAdLoading, OnBannerAdLoaded, OnBannerAdFailedToLoad, OnBannerAdShown,
+        OnBannerAdHidden;
     Event<> OnInterstitialAdLoading, OnInterstitialAdLoaded, OnInterstitialAdFailedToLoad,
         OnInterstitialAdShowing, OnInterstitialAdShown, OnInterstitialAdClosed;
     Event<> OnRewardAdLoading, OnRewardAdLoaded, OnRewardAdFailedToLoad, OnRewardAdShowing,
@@ -82,7 +84,8 @@ public:
     bool ShowInterstitialAd(std::function<void()> onFinished);
     bool LoadRewardAd();
     bool ShowRewardAd() { return ShowRewardAd(nullptr, nullptr); }
-    bool ShowRewardAd(std::function<void()> onClosed, std::function<void(std::string, double)> onGranted);
+    bool ShowRewardAd(std::function<void()> onClosed,
+                      std::function<void(std::string, double)> onGranted);
 
     // Consent: 0 non-personalised, 1 personalised; any other number is refused.
     void SetConsentStatus(int consentStatus);

@@ -1,9 +1,8 @@
 #include "ads/mobile_ads_settings.h"
 
 #include <memory>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "ads/ads_log.h"
 #include "engine/scene.h"
@@ -12,16 +11,20 @@ namespace Fenwold {
 
 const std::string& AdNetworkIds::For(AdKind kind) const {
     switch (kind) {
-    case AdKind::Banner: return bannerNetworkId;
-    case AdKind::Interstitial: return interstitialNetworkId;
-    case AdKind::Reward: break;
+        case AdKind::Banner:
+            return bannerNetworkId;
+        case AdKind::Interstitial:
+            return interstitialNetworkId;
+        case AdKind::Reward:
+            break;
     }
     return rewardNetworkId;
 }
 
 MobileAdsSettings& MobileAdsSettings::Get(Scene& scene) {
     if (MobileAdsSettings* settings = scene.Service<MobileAdsSettings>()) return *settings;
-    AdsLog(LogLevel::Info, "MobileAdsManager", "Creating Resources/" + std::string(AssetName) + ".asset");
+    AdsLog(LogLevel::Info, "MobileAdsManager",
+           "Creating Resources/" + std::string(AssetName) + ".asset");
     auto made = std::make_shared<MobileAdsSettings>();
     scene.SetService(made);
     return *made;
@@ -36,13 +39,15 @@ public:
     Reader(const Json& object, std::string path) : json(object), at(std::move(path)) {}
 
     void Read(const char* key, bool& out) const {
-        if (const Json* v = Find(key)) out = Check(v->is_boolean(), key, "true or false").get<bool>();
+        if (const Json* v = Find(key))
+            out = Check(v->is_boolean(), key, "true or false").get<bool>();
     }
     void Read(const char* key, float& out) const {
         if (const Json* v = Find(key)) out = Check(v->is_number(), key, "a number").get<float>();
     }
     void Read(const char* key, std::string& out) const {
-        if (const Json* v = Find(key)) out = Check(v->is_string(), key, "a text").get<std::string>();
+        if (const Json* v = Find(key))
+            out = Check(v->is_string(), key, "a text").get<std::string>();
     }
     void Read(const char* key, std::vector<std::string>& out) const {
         const Json* v = Find(key);
@@ -55,10 +60,12 @@ public:
         }
         out = std::move(texts);
     }
-    template <class E> void ReadEnum(const char* key, E& out, int last) const {
+    template <class E>
+    void ReadEnum(const char* key, E& out, int last) const {
         const Json* v = Find(key);
         if (!v) return;
-        const bool ok = v->is_number_integer() && v->get<long long>() >= 0 && v->get<long long>() <= last;
+        const bool ok =
+            v->is_number_integer() && v->get<long long>() >= 0 && v->get<long long>() <= last;
         Check(ok, key, "a whole number from 0 to " + std::to_string(last));
         out = static_cast<E>(v->get<int>());
     }

@@ -50,8 +50,8 @@ class RecordingAdvertisingService final : public AdvertisingService {
 public:
     CallLog calls = std::make_shared<std::vector<std::string>>();
     int pixelsPerUnit = 1;
-    std::vector<std::shared_ptr<RecordingBannerView>> banners;                  // every one made
-    std::vector<std::shared_ptr<RecordingInterstitialAdLoader>> loaders;        // every one made
+    std::vector<std::shared_ptr<RecordingBannerView>> banners;            // every one made
+    std::vector<std::shared_ptr<RecordingInterstitialAdLoader>> loaders;  // every one made
 
     // An interstitial for a test to deliver through a loader's OnAdLoaded.
     std::shared_ptr<RecordingInterstitial> MakeInterstitial() const {
@@ -66,7 +66,8 @@ public:
         return pixelsPerUnit > 0 ? pixels / pixelsPerUnit : pixels;
     }
     AdSize InlineBannerSize(int width, int maxHeight) const override {
-        calls->push_back("InlineBannerSize(" + std::to_string(width) + ", " + std::to_string(maxHeight) + ")");
+        calls->push_back("InlineBannerSize(" + std::to_string(width) + ", " +
+                         std::to_string(maxHeight) + ")");
         return {width, maxHeight};
     }
     std::shared_ptr<BannerView> CreateBannerView(const std::string& adUnitId, AdSize size,

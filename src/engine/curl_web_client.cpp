@@ -39,7 +39,8 @@ public:
     bool Begin(const std::string& url, const CurlWebClient& client) {
         easy = curl_easy_init();
         multi = curl_multi_init();
-        if (!easy || !multi) return Finish(WebResponse::NetworkError("Could not start a web request"));
+        if (!easy || !multi)
+            return Finish(WebResponse::NetworkError("Could not start a web request"));
         errorText[0] = '\0';
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
@@ -118,9 +119,11 @@ private:
 CurlWebClient::CurlWebClient() : library(std::make_shared<Library>()) {}
 
 std::shared_ptr<WebRequest> CurlWebClient::Get(const std::string& url) {
-    if (url.empty()) return std::make_shared<DoneRequest>(WebResponse::NetworkError("No address to request"));
+    if (url.empty())
+        return std::make_shared<DoneRequest>(WebResponse::NetworkError("No address to request"));
     if (library->initResult != CURLE_OK)
-        return std::make_shared<DoneRequest>(WebResponse::NetworkError("The web library could not start"));
+        return std::make_shared<DoneRequest>(
+            WebResponse::NetworkError("The web library could not start"));
     auto request = std::make_shared<CurlRequest>(library, maxBodyBytes);
     request->Begin(url, *this);
     return request;

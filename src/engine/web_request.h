@@ -70,9 +70,10 @@ public:
         requested.push_back(url);
         auto request = std::make_shared<Request>();
         const auto it = responses.find(url);
-        request->response = it != responses.end()
-                                ? it->second
-                                : WebResponse::NetworkError("No answer scripted for \"" + url + "\"");
+        request->response =
+            it != responses.end()
+                ? it->second
+                : WebResponse::NetworkError("No answer scripted for \"" + url + "\"");
         request->done = !hold;
         if (hold) held.push_back(request);
         return request;

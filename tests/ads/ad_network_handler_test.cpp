@@ -34,8 +34,9 @@ void Apply(ScriptedHandler& h, AdKind kind, const HandlerSetup& s) {
 
 TEST(AdNetworkHandler, AnInterstitialShowGoesThroughTheChecksInOrder) {
     const std::string show = "[Scripted] Showing interstitial ad";
-    const std::string none = "[Scripted] Interstitial ad will not show because there is no loaded interstitial ad "
-                             "to show, ";
+    const std::string none =
+        "[Scripted] Interstitial ad will not show because there is no loaded interstitial ad "
+        "to show, ";
     const struct {
         HandlerSetup setup;
         bool answer;
@@ -44,19 +45,45 @@ TEST(AdNetworkHandler, AnInterstitialShowGoesThroughTheChecksInOrder) {
     } cases[] = {
         {{.removed = true}, false, {}, {}},
         {{.disabled = true}, false, {}, {}},
-        {{.initialized = false}, false,
-         {show, "[Scripted] Cannot show interstitial ad, network handler has not been initialized"}, {}},
-        {{.selected = false}, false,
-         {show, "[Scripted] Cannot show interstitial ad, interstitial ads have not been selected for this ad network"},
+        {{.initialized = false},
+         false,
+         {show, "[Scripted] Cannot show interstitial ad, network handler has not been initialized"},
          {}},
-        {{.other = AdState::Showing}, false, {show, "[Scripted] Interstitial ad will not show because the reward ad is showing"}, {}},
-        {{.other = AdState::Shown}, false, {show, "[Scripted] Interstitial ad will not show because the reward ad is showing"}, {}},
-        {{.own = AdState::None, .other = AdState::Loaded}, false, {show, none + "loading one now"}, {"DoLoadInterstitialAd"}},
-        {{.own = AdState::Loading}, false, {show, none + "the interstitial ad is currently being loaded"}, {}},
+        {{.selected = false},
+         false,
+         {show,
+          "[Scripted] Cannot show interstitial ad, interstitial ads have not been selected for "
+          "this ad network"},
+         {}},
+        {{.other = AdState::Showing},
+         false,
+         {show, "[Scripted] Interstitial ad will not show because the reward ad is showing"},
+         {}},
+        {{.other = AdState::Shown},
+         false,
+         {show, "[Scripted] Interstitial ad will not show because the reward ad is showing"},
+         {}},
+        {{.own = AdState::None, .other = AdState::Loaded},
+         false,
+         {show, none + "loading one now"},
+         {"DoLoadInterstitialAd"}},
+        {{.own = AdState::Loading},
+         false,
+         {show, none + "the interstitial ad is currently being loaded"},
+         {}},
         {{.own = AdState::Loaded}, true, {show}, {"DoShowInterstitialAd"}},
-        {{.own = AdState::Showing}, false, {show, "[Scripted] Interstitial ad is about to show"}, {}},
-        {{.own = AdState::Shown}, false, {show, "[Scripted] Interstitial ad is already showing"}, {}},
-        {{.own = AdState::Wait}, false, {show, "[Scripted] Interstitial ad will not show because the AdState is set to Wait"}, {}},
+        {{.own = AdState::Showing},
+         false,
+         {show, "[Scripted] Interstitial ad is about to show"},
+         {}},
+        {{.own = AdState::Shown},
+         false,
+         {show, "[Scripted] Interstitial ad is already showing"},
+         {}},
+        {{.own = AdState::Wait},
+         false,
+         {show, "[Scripted] Interstitial ad will not show because the AdState is set to Wait"},
+         {}},
     };
     for (const auto& c : cases) {
         ScriptedHandler h;
@@ -74,15 +101,23 @@ TEST(AdNetworkHandler, RewardShowsMirrorTheInterstitialTable) {
         bool answer;
         std::string last;  // the last message; the first is always "Showing reward ad"
     } cases[] = {
-        {{.other = AdState::Shown}, false, "[Scripted] Reward ad will not show because the interstitial ad is showing"},
-        {{.own = AdState::None}, false,
-         "[Scripted] Reward ad will not show because there is no loaded reward ad to show, loading one now"},
-        {{.own = AdState::Loading}, false,
-         "[Scripted] Reward ad will not show because there is no loaded reward ad to show, the reward ad is currently "
+        {{.other = AdState::Shown},
+         false,
+         "[Scripted] Reward ad will not show because the interstitial ad is showing"},
+        {{.own = AdState::None},
+         false,
+         "[Scripted] Reward ad will not show because there is no loaded reward ad to show, loading "
+         "one now"},
+        {{.own = AdState::Loading},
+         false,
+         "[Scripted] Reward ad will not show because there is no loaded reward ad to show, the "
+         "reward ad is currently "
          "being loaded"},
         {{.own = AdState::Showing}, false, "[Scripted] Reward ad is about to show"},
         {{.own = AdState::Shown}, false, "[Scripted] Reward ad is already showing"},
-        {{.own = AdState::Wait}, false, "[Scripted] Reward ad will not show because the AdState is set to Wait"},
+        {{.own = AdState::Wait},
+         false,
+         "[Scripted] Reward ad will not show because the AdState is set to Wait"},
         {{.own = AdState::Loaded}, true, "[Scripted] Showing reward ad"},
     };
     for (const auto& c : cases) {
@@ -99,7 +134,8 @@ TEST(AdNetworkHandler, RewardShowsMirrorTheInterstitialTable) {
 
 TEST(AdNetworkHandler, ALoadOnlyStartsFromNone) {
     for (AdKind kind : {AdKind::Interstitial, AdKind::Reward}) {
-        for (AdState state : {AdState::None, AdState::Loading, AdState::Loaded, AdState::Shown, AdState::Wait}) {
+        for (AdState state :
+             {AdState::None, AdState::Loading, AdState::Loaded, AdState::Shown, AdState::Wait}) {
             ScriptedHandler h;
             Apply(h, kind, {.own = state});
             LogCapture log;
@@ -109,10 +145,11 @@ TEST(AdNetworkHandler, ALoadOnlyStartsFromNone) {
                 EXPECT_EQ(h.calls.size(), 1u);
                 EXPECT_TRUE(Texts(log).empty());
             } else {
-                EXPECT_EQ(Texts(log), std::vector<std::string>{"[Scripted] " + KindTitle(kind) +
-                                                               " ad will not be pre-loaded because the AdState is "
-                                                               "not None, AdState: " +
-                                                               ToString(state)});
+                EXPECT_EQ(Texts(log), std::vector<std::string>{
+                                          "[Scripted] " + KindTitle(kind) +
+                                          " ad will not be pre-loaded because the AdState is "
+                                          "not None, AdState: " +
+                                          ToString(state)});
             }
         }
     }
@@ -121,8 +158,9 @@ TEST(AdNetworkHandler, ALoadOnlyStartsFromNone) {
 TEST(AdNetworkHandler, NotificationsSetTheStateLogAndRaise) {
     ScriptedHandler h;
     int raised = 0;
-    for (Event<>* e : {&h.OnInterstitialAdLoading, &h.OnInterstitialAdLoaded, &h.OnInterstitialAdShowing,
-                       &h.OnInterstitialAdShown, &h.OnInterstitialAdClosed, &h.OnInterstitialAdFailedToLoad})
+    for (Event<>* e :
+         {&h.OnInterstitialAdLoading, &h.OnInterstitialAdLoaded, &h.OnInterstitialAdShowing,
+          &h.OnInterstitialAdShown, &h.OnInterstitialAdClosed, &h.OnInterstitialAdFailedToLoad})
         e->AddListener([&] { ++raised; });
     LogCapture log;
     const struct {
@@ -130,12 +168,18 @@ TEST(AdNetworkHandler, NotificationsSetTheStateLogAndRaise) {
         AdState state;
         const char* message;
     } steps[] = {
-        {[&] { h.NotifyLoading(AdKind::Interstitial); }, AdState::Loading, "[Scripted] Interstitial Ad loading"},
-        {[&] { h.NotifyLoaded(AdKind::Interstitial); }, AdState::Loaded, "[Scripted] Interstitial Ad loaded"},
-        {[&] { h.NotifyShowing(AdKind::Interstitial); }, AdState::Showing, "[Scripted] Interstitial Ad showing"},
-        {[&] { h.NotifyShown(AdKind::Interstitial); }, AdState::Shown, "[Scripted] Interstitial Ad shown"},
-        {[&] { h.NotifyClosed(AdKind::Interstitial); }, AdState::None, "[Scripted] Interstitial Ad closed"},
-        {[&] { h.NotifyLoaded(AdKind::Interstitial); }, AdState::Loaded, "[Scripted] Interstitial Ad loaded"},
+        {[&] { h.NotifyLoading(AdKind::Interstitial); }, AdState::Loading,
+         "[Scripted] Interstitial Ad loading"},
+        {[&] { h.NotifyLoaded(AdKind::Interstitial); }, AdState::Loaded,
+         "[Scripted] Interstitial Ad loaded"},
+        {[&] { h.NotifyShowing(AdKind::Interstitial); }, AdState::Showing,
+         "[Scripted] Interstitial Ad showing"},
+        {[&] { h.NotifyShown(AdKind::Interstitial); }, AdState::Shown,
+         "[Scripted] Interstitial Ad shown"},
+        {[&] { h.NotifyClosed(AdKind::Interstitial); }, AdState::None,
+         "[Scripted] Interstitial Ad closed"},
+        {[&] { h.NotifyLoaded(AdKind::Interstitial); }, AdState::Loaded,
+         "[Scripted] Interstitial Ad loaded"},
         {[&] { h.NotifyFailedToLoad(AdKind::Interstitial, "timeout"); }, AdState::None,
          "[Scripted] Interstitial Ad failed to load, error: timeout"},
     };

@@ -59,7 +59,9 @@ protected:
     void DoShowInterstitialAd() override { calls.push_back("DoShowInterstitialAd"); }
     void DoLoadRewardAd() override { calls.push_back("DoLoadRewardAd"); }
     void DoShowRewardAd() override { calls.push_back("DoShowRewardAd"); }
-    void DoAdsRemoved(bool keepReward) override { calls.push_back(keepReward ? "DoAdsRemoved(true)" : "DoAdsRemoved(false)"); }
+    void DoAdsRemoved(bool keepReward) override {
+        calls.push_back(keepReward ? "DoAdsRemoved(true)" : "DoAdsRemoved(false)");
+    }
     void ConsentStatusUpdated() override { calls.push_back("ConsentStatusUpdated"); }
     float DoGetBannerHeightInPixels() override { return 50; }
     BannerPosition DoGetBannerPosition() override { return BannerPosition::TopRight; }
@@ -106,7 +108,8 @@ public:
         auto previous = configure;
         configure = [previous, &made, initializes](MobileAdsManager& m) {
             if (previous) previous(m);
-            m.handlerFactory = [&made, initializes](const std::string&, const MobileAdsSettings&, std::string&) {
+            m.handlerFactory = [&made, initializes](const std::string&, const MobileAdsSettings&,
+                                                    std::string&) {
                 auto handler = std::make_unique<ScriptedHandler>();
                 handler->initializes = initializes;
                 made.push_back(handler.get());

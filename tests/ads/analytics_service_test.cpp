@@ -14,8 +14,9 @@ TEST(LocalAnalytics, ActivationIsLoggedWithTheKeyMaskedAndHappensOnce) {
     LocalAnalyticsService analytics;
     analytics.Activate(AnalyticsConfig(Key).WithHandleFirstActivationAsUpdate(false));
     EXPECT_TRUE(analytics.IsActivated());
-    EXPECT_TRUE(log.Contains("[Analytics] Activated with the API key ****2a1b, first activation counts as an "
-                             "update: false"));
+    EXPECT_TRUE(log.Contains(
+        "[Analytics] Activated with the API key ****2a1b, first activation counts as an "
+        "update: false"));
     EXPECT_FALSE(log.ContainsPart(Key.substr(0, 8)));
 
     analytics.Activate(AnalyticsConfig(Key));
@@ -24,7 +25,8 @@ TEST(LocalAnalytics, ActivationIsLoggedWithTheKeyMaskedAndHappensOnce) {
 }
 
 TEST(LocalAnalytics, AKeyThatIsNoUuidLeavesAnalyticsOff) {
-    const std::vector<std::string> keys = {"", "short", Key.substr(1) + "x-", "0f8e2d4c-1b3a-4e5f-9a7b-6c5d4e3f2a1g",
+    const std::vector<std::string> keys = {"", "short", Key.substr(1) + "x-",
+                                           "0f8e2d4c-1b3a-4e5f-9a7b-6c5d4e3f2a1g",
                                            "0f8e2d4c1b3a-4e5f-9a7b-6c5d4e3f2a1b0"};
     for (const std::string& key : keys) {
         LogCapture log;
@@ -64,11 +66,12 @@ TEST(RecordingServices, EveryCallIsRecordedInOrderAndEventsAreTheTestsToRaise) {
     ASSERT_TRUE(held);
     held->Show();
     held->Destroy();
-    EXPECT_EQ(*ads.calls, (std::vector<std::string>{"SetAgeRestrictedUser(true)", "ScreenPixelsToUnits(1080)",
-                                                    "InlineBannerSize(360, 50)", "CreateBannerView(unit-b, 360x50, TopCenter)",
-                                                    "banner.LoadAd", "CreateInterstitialAdLoader",
-                                                    "loader.LoadAd(unit-i)", "interstitial.Show",
-                                                    "interstitial.Destroy"}));
+    EXPECT_EQ(*ads.calls,
+              (std::vector<std::string>{
+                  "SetAgeRestrictedUser(true)", "ScreenPixelsToUnits(1080)",
+                  "InlineBannerSize(360, 50)", "CreateBannerView(unit-b, 360x50, TopCenter)",
+                  "banner.LoadAd", "CreateInterstitialAdLoader", "loader.LoadAd(unit-i)",
+                  "interstitial.Show", "interstitial.Destroy"}));
     EXPECT_EQ(ads.banners.size(), 1u);
 
     RecordingAnalyticsService analytics;

@@ -1,10 +1,11 @@
+#include "engine/curl_web_client.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
 #include "ads/local_http_server.h"
-#include "engine/curl_web_client.h"
 
 namespace Fenwold {
 namespace {
@@ -24,7 +25,8 @@ TEST(CurlWebClient, AnAnswerOfAnyStatusIsNoNetworkError) {
     const struct {
         int status;
         const char* body;
-    } cases[] = {{200, "{\"is_request_in_eea_or_unknown\":false}"}, {204, ""}, {404, "gone"}, {503, "busy"}};
+    } cases[] = {
+        {200, "{\"is_request_in_eea_or_unknown\":false}"}, {204, ""}, {404, "gone"}, {503, "busy"}};
     CurlWebClient client;
     for (const auto& c : cases) {
         LocalHttpServer server(c.status, c.body);

@@ -1,6 +1,7 @@
+#include "ads/house_advertising_service.h"
+
 #include <gtest/gtest.h>
 
-#include "ads/house_advertising_service.h"
 #include "engine/scene.h"
 
 namespace Fenwold {
@@ -30,7 +31,8 @@ protected:
     std::shared_ptr<Interstitial> LoadInterstitial() {
         auto loader = service.CreateInterstitialAdLoader();
         std::shared_ptr<Interstitial> loaded;
-        loader->OnAdLoaded.AddListener([&](std::shared_ptr<Interstitial> ad) { loaded = std::move(ad); });
+        loader->OnAdLoaded.AddListener(
+            [&](std::shared_ptr<Interstitial> ad) { loaded = std::move(ad); });
         loader->LoadAd({"house-interstitial"});
         Frame();
         if (loaded) Record(*loaded);
@@ -40,7 +42,8 @@ protected:
         ad.OnAdShown.AddListener([this] { events.push_back("shown"); });
         ad.OnAdImpression.AddListener([this](ImpressionData) { events.push_back("impression"); });
         ad.OnAdDismissed.AddListener([this] { events.push_back("dismissed"); });
-        ad.OnAdFailedToShow.AddListener([this](AdFailure f) { events.push_back("failed " + std::to_string(f.code)); });
+        ad.OnAdFailedToShow.AddListener(
+            [this](AdFailure f) { events.push_back("failed " + std::to_string(f.code)); });
     }
 };
 
@@ -166,7 +169,8 @@ TEST_F(HouseAds, SizesFollowTheScreensDensityAndTheHeightCap) {
     } cases[] = {{320, 50, {320, 50}}, {432, 50, {432, 50}}, {160, 50, {160, 32}},
                  {160, 20, {160, 20}}, {0, 50, {0, 0}},      {640, 100, {640, 100}}};
     for (const auto& c : cases)
-        EXPECT_EQ(service.InlineBannerSize(c.width, c.maxHeight), c.size) << c.width << "x" << c.maxHeight;
+        EXPECT_EQ(service.InlineBannerSize(c.width, c.maxHeight), c.size)
+            << c.width << "x" << c.maxHeight;
     service.SetAgeRestrictedUser(true);
     EXPECT_TRUE(service.AgeRestrictedUser());
 }

@@ -22,7 +22,8 @@ public:
         listener = socket(AF_INET, SOCK_STREAM, 0);
         if (listener < 0) throw std::runtime_error("no socket");
         sockaddr_in address = Loopback(0);
-        if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener, 8) != 0)
+        if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(listener, 8) != 0)
             throw std::runtime_error("cannot listen on 127.0.0.1");
         socklen_t size = sizeof address;
         getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
@@ -62,7 +63,8 @@ private:
         return a;
     }
     static std::string Response(int status, const std::string& body) {
-        return "HTTP/1.1 " + std::to_string(status) + " Test\r\nContent-Type: text/plain\r\nContent-Length: " +
+        return "HTTP/1.1 " + std::to_string(status) +
+               " Test\r\nContent-Type: text/plain\r\nContent-Length: " +
                std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
     }
 

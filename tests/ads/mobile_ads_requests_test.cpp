@@ -21,19 +21,36 @@ struct RequestCase {
 std::vector<RequestCase> AllRequests() {
     const std::string notInit = "network handler has not been initialized";
     return {
-        {"LoadBannerAd", [](MobileAdsManager& m) { m.LoadBannerAd(); return false; },
+        {"LoadBannerAd",
+         [](MobileAdsManager& m) {
+             m.LoadBannerAd();
+             return false;
+         },
          {"[AppUnit] Cannot pre-load banner ad, " + notInit}},
-        {"ShowBannerAd", [](MobileAdsManager& m) { m.ShowBannerAd(); return false; },
+        {"ShowBannerAd",
+         [](MobileAdsManager& m) {
+             m.ShowBannerAd();
+             return false;
+         },
          {"[AppUnit] Showing banner ad", "[AppUnit] Cannot show banner ad, " + notInit}},
-        {"HideBannerAd", [](MobileAdsManager& m) { m.HideBannerAd(); return false; },
+        {"HideBannerAd",
+         [](MobileAdsManager& m) {
+             m.HideBannerAd();
+             return false;
+         },
          {"[AppUnit] Cannot hide banner ad, " + notInit}},
-        {"LoadInterstitialAd", [](MobileAdsManager& m) { return m.LoadInterstitialAd(); },
+        {"LoadInterstitialAd",
+         [](MobileAdsManager& m) { return m.LoadInterstitialAd(); },
          {"[AppUnit] Cannot pre-load interstitial ad, " + notInit}},
-        {"ShowInterstitialAd", [](MobileAdsManager& m) { return m.ShowInterstitialAd(); },
-         {"[AppUnit] Showing interstitial ad", "[AppUnit] Cannot show interstitial ad, " + notInit}},
-        {"LoadRewardAd", [](MobileAdsManager& m) { return m.LoadRewardAd(); },
+        {"ShowInterstitialAd",
+         [](MobileAdsManager& m) { return m.ShowInterstitialAd(); },
+         {"[AppUnit] Showing interstitial ad",
+          "[AppUnit] Cannot show interstitial ad, " + notInit}},
+        {"LoadRewardAd",
+         [](MobileAdsManager& m) { return m.LoadRewardAd(); },
          {"[AppUnit] Cannot pre-load reward ad, " + notInit}},
-        {"ShowRewardAd", [](MobileAdsManager& m) { return m.ShowRewardAd(); },
+        {"ShowRewardAd",
+         [](MobileAdsManager& m) { return m.ShowRewardAd(); },
          {"[AppUnit] Showing reward ad", "[AppUnit] Cannot show reward ad, " + notInit}},
     };
 }
@@ -70,7 +87,8 @@ TEST(MobileAdsRequests, TheGamesHandlersNeverInitialiseSoEveryRequestEndsThere) 
     }
     EXPECT_EQ(s.ads->InterstitialAdState(), AdState::None);
     EXPECT_EQ(s.ads->GetBannerHeightInPixels(), 0);
-    EXPECT_EQ(s.ads->GetBannerPosition(), BannerPosition::Top);  // from the first network's settings
+    EXPECT_EQ(s.ads->GetBannerPosition(),
+              BannerPosition::Top);  // from the first network's settings
 }
 
 TEST(MobileAdsRequests, TheGameManagerFindsItsInterstitialCallAndIsRefused) {
@@ -80,7 +98,8 @@ TEST(MobileAdsRequests, TheGameManagerFindsItsInterstitialCallAndIsRefused) {
     ASSERT_EQ(api, static_cast<Sudoku::InterstitialAdApi*>(s.ads));
     LogCapture log;
     EXPECT_FALSE(api->ShowInterstitialAd());
-    EXPECT_TRUE(log.Contains("[AppUnit] Cannot show interstitial ad, network handler has not been initialized"));
+    EXPECT_TRUE(log.Contains(
+        "[AppUnit] Cannot show interstitial ad, network handler has not been initialized"));
 }
 
 TEST(MobileAdsRequests, UnknownNetworkIdsGetNoHandlerAndNoneDisablesAKind) {
@@ -88,14 +107,16 @@ TEST(MobileAdsRequests, UnknownNetworkIdsGetNoHandlerAndNoneDisablesAKind) {
     AdsScene s;
     s.settings.androidSettings = {"None", "Mystery", "GamePlacement"};
     s.StartAndSettle();
-    EXPECT_TRUE(log.Contains(
-        "[MobileAdsManager] Could not create interstitial AdNetworkHandler: Unknown ad network id: Mystery"));
+    EXPECT_TRUE(
+        log.Contains("[MobileAdsManager] Could not create interstitial AdNetworkHandler: Unknown "
+                     "ad network id: Mystery"));
     EXPECT_TRUE(log.Contains("[GamePlacement] Initializing GamePlacement"));
     EXPECT_EQ(s.ads->NetworkHandlers().size(), 1u);
 
     log.Clear();
     EXPECT_FALSE(s.ads->ShowInterstitialAd());
-    EXPECT_EQ(Texts(log), std::vector<std::string>{"[MobileAdsManager] Interstitial ads are not enabled"});
+    EXPECT_EQ(Texts(log),
+              std::vector<std::string>{"[MobileAdsManager] Interstitial ads are not enabled"});
     EXPECT_EQ(log.Messages()[0].level, LogLevel::Warning);
 
     log.Clear();
@@ -114,8 +135,9 @@ TEST(MobileAdsRequests, RemovingAdsTwiceRaisesTheEventOnceAndIsRemembered) {
     LogCapture log;
     s.ads->RemoveAds();
     s.ads->RemoveAds();
-    EXPECT_EQ(Texts(log), (std::vector<std::string>{"[MobileAdsManager] Removing ads",
-                                                   "[MobileAdsManager] RemoveAds: Ads already removed"}));
+    EXPECT_EQ(Texts(log),
+              (std::vector<std::string>{"[MobileAdsManager] Removing ads",
+                                        "[MobileAdsManager] RemoveAds: Ads already removed"}));
     EXPECT_EQ(removed, 1);
     EXPECT_FALSE(s.ads->AreInterstitialAdsEnabled());
     EXPECT_FALSE(s.ads->AreRewardAdsEnabled());
@@ -149,7 +171,8 @@ TEST(MobileAdsRequests, TheSaveRecordIsReadLeniently) {
         s.Start();
         EXPECT_EQ(s.ads->AdsRemoved(), c.adsRemoved) << c.text;
         EXPECT_EQ(s.ads->ConsentStatus(), c.consent) << c.text;
-        EXPECT_EQ(log.ContainsPart("[MobileAdsManager] The saved consent status"), c.error) << c.text;
+        EXPECT_EQ(log.ContainsPart("[MobileAdsManager] The saved consent status"), c.error)
+            << c.text;
     }
 }
 
@@ -173,7 +196,8 @@ TEST_F(MobileAdsRelays, TheHandlerIsGivenItsKindsAndTheConsentBeforeItInitialise
     Start();
     EXPECT_TRUE(H().bannerAdsEnabled && H().interstitialAdsEnabled && H().rewardAdsEnabled);
     EXPECT_EQ(H().consentStatus, ConsentType::Personalized);
-    EXPECT_EQ(H().calls, std::vector<std::string>{"DoInitialize"});  // no update before it is initialised
+    EXPECT_EQ(H().calls,
+              std::vector<std::string>{"DoInitialize"});  // no update before it is initialised
     EXPECT_EQ(s.ads->GetBannerHeightInPixels(), 50);
     EXPECT_EQ(s.ads->GetBannerPosition(), BannerPosition::TopRight);
 
@@ -207,8 +231,9 @@ TEST_F(MobileAdsRelays, ARewardGrantReachesTheCallbackWithItsIdAndAmount) {
     std::string granted;
     int closed = 0;
     H().NotifyLoaded(AdKind::Reward);
-    EXPECT_TRUE(s.ads->ShowRewardAd([&] { ++closed; },
-                                    [&](std::string id, double amount) { granted = id + "=" + std::to_string(amount); }));
+    EXPECT_TRUE(s.ads->ShowRewardAd(
+        [&] { ++closed; },
+        [&](std::string id, double amount) { granted = id + "=" + std::to_string(amount); }));
     double eventAmount = 0;
     s.ads->OnRewardAdGranted.AddListener([&](std::string, double amount) { eventAmount = amount; });
     H().NotifyRewardGranted("coins", 2.5);
@@ -216,7 +241,8 @@ TEST_F(MobileAdsRelays, ARewardGrantReachesTheCallbackWithItsIdAndAmount) {
     EXPECT_EQ(granted, "coins=2.500000");
     EXPECT_EQ(eventAmount, 2.5);
     EXPECT_EQ(closed, 1);
-    EXPECT_TRUE(log.Contains("[Scripted] Reward Ad reward granted, rewardId: coins, rewardAmount: 2.5"));
+    EXPECT_TRUE(
+        log.Contains("[Scripted] Reward Ad reward granted, rewardId: coins, rewardAmount: 2.5"));
 }
 
 TEST_F(MobileAdsRelays, AFailedLoadIsRetriedAfterTheWaitUnlessALoadCameFirst) {
@@ -225,7 +251,9 @@ TEST_F(MobileAdsRelays, AFailedLoadIsRetriedAfterTheWaitUnlessALoadCameFirst) {
         m.retryWaitTime = 5;
     };
     Start();
-    const auto loads = [&] { return std::count(H().calls.begin(), H().calls.end(), "DoLoadInterstitialAd"); };
+    const auto loads = [&] {
+        return std::count(H().calls.begin(), H().calls.end(), "DoLoadInterstitialAd");
+    };
     H().NotifyFailedToLoad(AdKind::Interstitial, "no fill");
     EXPECT_TRUE(log.Contains("[Scripted] Interstitial Ad failed to load, error: no fill"));
     s.Run(4.8);

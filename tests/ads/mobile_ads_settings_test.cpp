@@ -1,6 +1,7 @@
+#include "ads/mobile_ads_settings.h"
+
 #include <gtest/gtest.h>
 
-#include "ads/mobile_ads_settings.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 

@@ -24,11 +24,14 @@ TEST(MobileAdsStartup, RemovedOrDisabledAdsStopBeforeAnyRequest) {
         bool rewardEnabled;
     } cases[] = {
         {true, "{\"ads_removed\":true,\"consent_status\":0}", false,
-         "[MobileAdsManager] Ads have been removed, ads will not be initialized or requested", false, false},
+         "[MobileAdsManager] Ads have been removed, ads will not be initialized or requested",
+         false, false},
         {true, "{\"ads_removed\":true,\"consent_status\":0}", true,
          "[MobileAdsManager] Waiting for internet connection...", true, true},
         {false, nullptr, false,
-         "[MobileAdsManager] Ads are not enabled in settings, ads will not be initialized or requested", false, false},
+         "[MobileAdsManager] Ads are not enabled in settings, ads will not be initialized or "
+         "requested",
+         false, false},
         {true, nullptr, false, "[MobileAdsManager] Waiting for internet connection...", true, true},
     };
     for (const auto& c : cases) {
@@ -58,7 +61,8 @@ TEST(MobileAdsStartup, AnyAnswerOfTheProbeInitialisesOnceWithOneHandlerPerNetwor
         EXPECT_EQ(s.initializedEvents, 1);
         EXPECT_EQ(s.ads->NetworkHandlers().size(), 1u);  // all three kinds on the first network
         EXPECT_TRUE(log.Contains("[AppUnit] Initializing AppUnit, app id: app-test-0001"));
-        EXPECT_TRUE(log.Contains("[AppUnit] AppUnit has not been set up in the advertisement settings"));
+        EXPECT_TRUE(
+            log.Contains("[AppUnit] AppUnit has not been set up in the advertisement settings"));
         EXPECT_FALSE(log.ContainsPart("Network error"));
         EXPECT_EQ(s.web->Count(LocationUrl), 0);  // consent is not required
         s.Run(30);
@@ -90,15 +94,18 @@ TEST(MobileAdsStartup, WithoutInternetTheProbeIsRepeatedEveryTenSecondsUntilAnAn
 }
 
 TEST(MobileAdsStartup, TheLocationDecidesWhetherConsentIsNeededUnderRequireOnlyInEea) {
-    const std::string unparsed = "[MobileAdsManager] Could not parse response, invalid or unexpected format";
+    const std::string unparsed =
+        "[MobileAdsManager] Could not parse response, invalid or unexpected format";
     const struct {
         WebResponse answer;
         UserLocation location;
         std::string error;  // logged as an error; empty: none
     } cases[] = {
         {WebResponse::Ok("{\"is_request_in_eea_or_unknown\":false}"), UserLocation::NotInEEA, ""},
-        {WebResponse::Ok("{\"is_request_in_eea_or_unknown\":true,\"x\":1}"), UserLocation::InEEA, ""},
-        {WebResponse::Ok("{\"is_request_in_eea_or_unknown\":\"false\"}"), UserLocation::Unknown, unparsed},
+        {WebResponse::Ok("{\"is_request_in_eea_or_unknown\":true,\"x\":1}"), UserLocation::InEEA,
+         ""},
+        {WebResponse::Ok("{\"is_request_in_eea_or_unknown\":\"false\"}"), UserLocation::Unknown,
+         unparsed},
         {WebResponse::Ok("[false]"), UserLocation::Unknown, unparsed},
         {WebResponse::Ok("<html>"), UserLocation::Unknown, unparsed},
         {WebResponse::Ok("{\"is_request_in_eea_or_unknown\":false}", 500), UserLocation::Unknown,
@@ -113,8 +120,9 @@ TEST(MobileAdsStartup, TheLocationDecidesWhetherConsentIsNeededUnderRequireOnlyI
         s.web->responses[LocationUrl] = c.answer;
         s.StartAndSettle();
         SCOPED_TRACE(ToString(c.location) + " " + c.answer.body);
-        EXPECT_TRUE(log.Contains("[MobileAdsManager] User consent is unknown and the consent setting is \"require "
-                                 "only in EEA\", checking is user is in EEA now..."));
+        EXPECT_TRUE(log.Contains(
+            "[MobileAdsManager] User consent is unknown and the consent setting is \"require "
+            "only in EEA\", checking is user is in EEA now..."));
         EXPECT_EQ(s.web->Count(LocationUrl), 1);
         EXPECT_EQ(s.ads->GetUserLocation(), c.location);
         EXPECT_TRUE(log.Contains("[MobileAdsManager] User location: " + ToString(c.location)));
@@ -124,9 +132,11 @@ TEST(MobileAdsStartup, TheLocationDecidesWhetherConsentIsNeededUnderRequireOnlyI
         // Only a user known to be outside the EEA goes on without consent.
         const bool outside = c.location == UserLocation::NotInEEA;
         EXPECT_EQ(MobileAdsManager::IsInitialized(), outside);
-        EXPECT_EQ(log.Contains("[MobileAdsManager] Consent is required and has not been given, ads will not be "
-                               "initialized or requested"),
-                  !outside);
+        EXPECT_EQ(
+            log.Contains(
+                "[MobileAdsManager] Consent is required and has not been given, ads will not be "
+                "initialized or requested"),
+            !outside);
     }
 }
 
@@ -175,7 +185,8 @@ TEST(MobileAdsStartup, MissingConsentOpensTheConsentPopupAndGivingItInitialisesA
     s.ads->SetConsentStatus(0);  // later changes reach the handlers, without a second start
     EXPECT_EQ(s.initializedEvents, 1);
     s.SaveAll();
-    EXPECT_EQ(s.store->values["mobile_ads_manager"], "{\"ads_removed\":false,\"consent_status\":2}");
+    EXPECT_EQ(s.store->values["mobile_ads_manager"],
+              "{\"ads_removed\":false,\"consent_status\":2}");
 }
 
 TEST(MobileAdsStartup, ConsentGivenWhileOfflineInitialisesAndEndsTheWaitForTheInternet) {
@@ -193,8 +204,11 @@ TEST(MobileAdsStartup, InvalidConsentNumbersAreRefused) {
     const struct {
         int number;
         ConsentType expected;
-    } cases[] = {{0, ConsentType::NonPersonalized}, {1, ConsentType::Personalized}, {2, ConsentType::Unknown},
-                 {5, ConsentType::Unknown},         {-1, ConsentType::Unknown}};
+    } cases[] = {{0, ConsentType::NonPersonalized},
+                 {1, ConsentType::Personalized},
+                 {2, ConsentType::Unknown},
+                 {5, ConsentType::Unknown},
+                 {-1, ConsentType::Unknown}};
     for (const auto& c : cases) {
         LogCapture log;
         AdsScene s;
@@ -204,9 +218,10 @@ TEST(MobileAdsStartup, InvalidConsentNumbersAreRefused) {
         EXPECT_EQ(s.ads->ConsentStatus(), c.expected) << c.number;
         EXPECT_EQ(MobileAdsManager::IsInitialized(), c.expected != ConsentType::Unknown);
         const bool valid = c.number == 0 || c.number == 1;
-        EXPECT_EQ(log.Contains("[MobileAdsManager] Invalid constent status: " + std::to_string(c.number) +
-                               ". Must be either 0 (non-personalized) or 1 (personalized)"),
-                  !valid)
+        EXPECT_EQ(
+            log.Contains("[MobileAdsManager] Invalid constent status: " + std::to_string(c.number) +
+                         ". Must be either 0 (non-personalized) or 1 (personalized)"),
+            !valid)
             << c.number;
     }
 }
@@ -218,7 +233,8 @@ TEST(MobileAdsStartup, TheProbeThroughTheRealClientReachesALocalServer) {
     s.settings.internetProbeUrl = server.Url("/generate_204");
     s.Start();
     s.scene->SetService<WebClient>(std::make_shared<CurlWebClient>());
-    for (int frame = 0; frame < 2000 && !MobileAdsManager::IsInitialized(); ++frame) s.Frames(1, 0.001f);
+    for (int frame = 0; frame < 2000 && !MobileAdsManager::IsInitialized(); ++frame)
+        s.Frames(1, 0.001f);
     EXPECT_TRUE(MobileAdsManager::IsInitialized());
     EXPECT_EQ(server.Served(), 1);
 }
@@ -229,7 +245,8 @@ TEST(MobileAdsStartup, AnUnreachableServerThroughTheRealClientIsANetworkError) {
     s.settings.internetProbeUrl = testing::LocalHttpServer::UnusedUrl();
     s.Start();
     s.scene->SetService<WebClient>(std::make_shared<CurlWebClient>());
-    for (int frame = 0; frame < 2000 && !log.ContainsPart("Network error"); ++frame) s.Frames(1, 0.001f);
+    for (int frame = 0; frame < 2000 && !log.ContainsPart("Network error"); ++frame)
+        s.Frames(1, 0.001f);
     EXPECT_TRUE(log.ContainsPart("[MobileAdsManager] Network error: "));
     EXPECT_FALSE(MobileAdsManager::IsInitialized());
 }

@@ -1,7 +1,8 @@
+#include "ads/safe_area_ads_refresh.h"
+
 #include <gtest/gtest.h>
 
 #include "ads/ads_test_scene.h"
-#include "ads/safe_area_ads_refresh.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/display.h"
 #include "engine/ui/rect_transform.h"
@@ -14,7 +15,7 @@ TEST(SafeAreaAdsRefresh, SafeAreaViewsAreSetRightWhenAdsInitialiseOrAreRemoved) 
     testing::AdsScene s;
     s.Start();
     auto display = std::make_shared<Display>(Vec2{540, 960});  // canvas scale 0.5
-    display->SetSafeArea({0, 40, 540, 900});                  // 40 px on top, 20 px below
+    display->SetSafeArea({0, 40, 540, 900});                   // 40 px on top, 20 px below
     s.scene->SetService(display);
     SceneObject& canvas = s.scene->CreateObject("canvas");
     canvas.AddComponent<Canvas>();
