@@ -44,10 +44,11 @@ TEST(CurlWebClient, NoServerEmptyAddressForeignSchemeAndOversizedBodyAreNetworkE
     CurlWebClient client;
     client.maxBodyBytes = 16;
     LocalHttpServer big(200, std::string(64, 'x'));
+    testing::RefusingPort refusing;
     const struct {
         std::string url;
         const char* error;  // part of the error text; empty: any
-    } cases[] = {{LocalHttpServer::UnusedUrl(), ""},
+    } cases[] = {{refusing.Url(), ""},
                  {"", "No address to request"},
                  {"file:///etc/hostname", ""},
                  {big.Url(), "The response is too large"}};

@@ -43,17 +43,6 @@ public:
     }
     int Served() const { return served; }
 
-    // An address on 127.0.0.1 where nothing listens: a port that was just given up.
-    static std::string UnusedUrl() {
-        const int s = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address = Loopback(0);
-        bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t size = sizeof address;
-        getsockname(s, reinterpret_cast<sockaddr*>(&address), &size);
-        close(s);
-        return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
-    }
-
 private:
     static sockaddr_in Loopback(std::uint16_t p) {
         sockaddr_in a{};
@@ -99,6 +88,32 @@ private:
     std::atomic<bool> stop{false};
     std::atomic<int> served{0};
     std::thread worker;
+
+    friend class RefusingPort;
+};
+
+// A port on 127.0.0.1 that refuses every connection while this lives: bound, so no one
+// else gets it, but not listening.
+class RefusingPort {
+public:
+    RefusingPort() : socketFd(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address = LocalHttpServer::Loopback(0);
+        if (socketFd < 0 ||
+            bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("cannot bind on 127.0.0.1");
+        socklen_t size = sizeof address;
+        getsockname(socketFd, reinterpret_cast<sockaddr*>(&address), &size);
+        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    }
+    ~RefusingPort() { close(socketFd); }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+
+    const std::string& Url() const { return url; }
+
+private:
+    int socketFd;
+    std::string url;
 };
 
 }  // namespace Fenwold::testing

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "ads/ads_test_scene.h"
 #include "ads/local_http_server.h"
 #include "engine/curl_web_client.h"
@@ -226,6 +229,16 @@ TEST(MobileAdsStartup, InvalidConsentNumbersAreRefused) {
     }
 }
 
+// Frames of a millisecond, in real time, until `done` or a generous bound: the real client's
+// answer takes real time to come in.
+void FramesUntil(AdsScene& s, const std::function<bool()>& done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < giveUp) {
+        s.Frames(1, 0.001f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 TEST(MobileAdsStartup, TheProbeThroughTheRealClientReachesALocalServer) {
     testing::LocalHttpServer server(200, "ok");
     AdsScene s;
@@ -233,8 +246,7 @@ TEST(MobileAdsStartup, TheProbeThroughTheRealClientReachesALocalServer) {
     s.settings.internetProbeUrl = server.Url("/generate_204");
     s.Start();
     s.scene->SetService<WebClient>(std::make_shared<CurlWebClient>());
-    for (int frame = 0; frame < 2000 && !MobileAdsManager::IsInitialized(); ++frame)
-        s.Frames(1, 0.001f);
+    FramesUntil(s, [] { return MobileAdsManager::IsInitialized(); });
     EXPECT_TRUE(MobileAdsManager::IsInitialized());
     EXPECT_EQ(server.Served(), 1);
 }
@@ -242,11 +254,11 @@ TEST(MobileAdsStartup, TheProbeThroughTheRealClientReachesALocalServer) {
 TEST(MobileAdsStartup, AnUnreachableServerThroughTheRealClientIsANetworkError) {
     LogCapture log;
     AdsScene s;
-    s.settings.internetProbeUrl = testing::LocalHttpServer::UnusedUrl();
+    testing::RefusingPort refusing;
+    s.settings.internetProbeUrl = refusing.Url();
     s.Start();
     s.scene->SetService<WebClient>(std::make_shared<CurlWebClient>());
-    for (int frame = 0; frame < 2000 && !log.ContainsPart("Network error"); ++frame)
-        s.Frames(1, 0.001f);
+    FramesUntil(s, [&] { return log.ContainsPart("Network error"); });
     EXPECT_TRUE(log.ContainsPart("[MobileAdsManager] Network error: "));
     EXPECT_FALSE(MobileAdsManager::IsInitialized());
 }
