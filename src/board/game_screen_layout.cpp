@@ -38,11 +38,10 @@ template <class DrawIcon>
 ActionButton Action(SceneObject& row, const std::string& name, int slot, const std::string& text,
                     DrawIcon drawIcon) {
     const float x = (ActionSize.x + Gap) * (static_cast<float>(slot) - 1.5f);
-    ButtonParts parts = RoundButton(row, name, Top(0, ActionSize, x), ScreenColor::SurfaceAlt, {},
-                                    {}, 0, 36);
-    SceneObject& iconArea = CreateElement(parts.button->Object(), "IconArea", {0.5f, 0}, {0, 22},
-                                          {80, 80})
-                                .Object();
+    ButtonParts parts =
+        RoundButton(row, name, Top(0, ActionSize, x), ScreenColor::SurfaceAlt, {}, {}, 0, 36);
+    SceneObject& iconArea =
+        CreateElement(parts.button->Object(), "IconArea", {0.5f, 0}, {0, 22}, {80, 80}).Object();
     drawIcon(iconArea);
     ActionButton out{parts.button, nullptr};
     out.caption = &Text(parts.button->Object(), "Text", text, Top(110, {ActionSize.x - 12, 40}),
@@ -51,12 +50,12 @@ ActionButton Action(SceneObject& row, const std::string& name, int slot, const s
 }
 
 void BuildTopBar(SceneObject& root, GameScreenLayout& out) {
-    SceneObject& bar = CreateElement(root, "TopBar", {0.5f, 0}, {0, 150}, {1080 - 2 * Margin, 120})
-                           .Object();
+    SceneObject& bar =
+        CreateElement(root, "TopBar", {0.5f, 0}, {0, 150}, {1080 - 2 * Margin, 120}).Object();
     out.topBar = &bar.AddComponent<TopBar>();
 
-    ButtonParts back = CircleButton(bar, "BackButton", {{0, 0.5f}, {}, {104, 104}},
-                                    ScreenColor::SurfaceAlt);
+    ButtonParts back =
+        CircleButton(bar, "BackButton", {{0, 0.5f}, {}, {104, 104}}, ScreenColor::SurfaceAlt);
     BackArrowIcon(back.button->Object(), 50, ScreenColor::Text);
     out.backButton = back.button;
     out.topBar->backButton = &GroupOpacityOf(back.button->Object());
@@ -67,7 +66,8 @@ void BuildTopBar(SceneObject& root, GameScreenLayout& out) {
 
     Image& pill = Shape(bar, "HintCount", {{1, 0.5f}, {}, {176, 84}}, ScreenColor::Gold,
                         ImageShape::RoundedRectangle, 42);
-    SceneObject& bulb = CreateElement(pill.Object(), "BulbArea", {0, 0.5f}, {18, 0}, {52, 52}).Object();
+    SceneObject& bulb =
+        CreateElement(pill.Object(), "BulbArea", {0, 0.5f}, {18, 0}, {52, 52}).Object();
     BulbIcon(bulb, 52, ScreenColor::GoldText);
     out.hintCount = &pill.Object();
     out.hintCountText = &Text(pill.Object(), "HintCountText", "0", {{1, 0.5f}, {-24, 0}, {84, 60}},
@@ -79,8 +79,9 @@ void BuildMistakeDisplay(SceneObject& root, GameScreenLayout& out) {
     Image& pill = Shape(root, "Mistake", Top(292, {380, 66}), ScreenColor::SurfaceAlt,
                         ImageShape::RoundedRectangle, 33);
     out.mistakeDisplay = &pill.Object();
-    out.mistakeText = &Text(pill.Object(), "MistakeText", "Mistakes", {{0, 0.5f}, {30, 0}, {230, 50}},
-                            32, ScreenColor::TextMuted, Alignment::Left);
+    out.mistakeText =
+        &Text(pill.Object(), "MistakeText", "Mistakes", {{0, 0.5f}, {30, 0}, {230, 50}}, 32,
+              ScreenColor::TextMuted, Alignment::Left);
     out.mistakeCounter = &Text(pill.Object(), "MistakeInt", "0/3", {{1, 0.5f}, {-30, 0}, {100, 50}},
                                36, ScreenColor::Danger, Alignment::Right);
 }
@@ -91,16 +92,16 @@ void BuildActionRow(SceneObject& root, GameScreenLayout& out) {
                            .Object();
     const std::string ink = ScreenColor::Text;
     const std::string tile = ScreenColor::SurfaceAlt;
-    ActionButton undo = Action(row, "UndoButton", 0, "UNDO",
-                               [&](SceneObject& at) { UndoIcon(at, 64, ink); });
+    ActionButton undo =
+        Action(row, "UndoButton", 0, "UNDO", [&](SceneObject& at) { UndoIcon(at, 64, ink); });
     ActionButton erase = Action(row, "EraseButton", 1, "ERASE",
                                 [&](SceneObject& at) { EraseIcon(at, 64, ink, tile); });
-    ActionButton notes = Action(row, "NotesButton", 2, "NOTES",
-                                [&](SceneObject& at) { NotesIcon(at, 60, ink); });
-    ActionButton hint = Action(row, "HintButton", 3, "HINTS",
-                               [&](SceneObject& at) { BulbIcon(at, 64, ink); });
-    ActionButton crazy = Action(row, "HintButtonCrazy", 3, "HINTS",
-                                [&](SceneObject& at) { BulbIcon(at, 64, ink); });
+    ActionButton notes =
+        Action(row, "NotesButton", 2, "NOTES", [&](SceneObject& at) { NotesIcon(at, 60, ink); });
+    ActionButton hint =
+        Action(row, "HintButton", 3, "HINTS", [&](SceneObject& at) { BulbIcon(at, 64, ink); });
+    ActionButton crazy =
+        Action(row, "HintButtonCrazy", 3, "HINTS", [&](SceneObject& at) { BulbIcon(at, 64, ink); });
     out.undoButton = undo.button;
     out.undoText = undo.caption;
     out.eraseButton = erase.button;
@@ -116,7 +117,8 @@ void BuildActionRow(SceneObject& root, GameScreenLayout& out) {
     Image& state = Shape(notes.button->Object(), "NoteOnOff", {{1, 0}, {-12, 12}, {78, 40}},
                          ScreenColor::Accent, ImageShape::RoundedRectangle, 20);
     state.tapTarget = false;
-    out.noteOnOffText = &FillText(state.Object(), "NoteOnOffText", "OFF", 24, ScreenColor::AccentText);
+    out.noteOnOffText =
+        &FillText(state.Object(), "NoteOnOffText", "OFF", 24, ScreenColor::AccentText);
 
     // The advertisement hint: its caption is "TextHint"; during the cool-down a countdown
     // takes the caption's place.
@@ -132,8 +134,8 @@ void BuildActionRow(SceneObject& root, GameScreenLayout& out) {
 
 void BuildNumberRow(SceneObject& root, GameScreenLayout& out) {
     constexpr float width = 1080 - 2 * Margin, cell = 100;
-    out.numberButtonContainer = &CreateElement(root, "NumberButtons", {0.5f, 0}, {0, 1604},
-                                               {width, 150});
+    out.numberButtonContainer =
+        &CreateElement(root, "NumberButtons", {0.5f, 0}, {0, 1604}, {width, 150});
     auto& grid = out.numberButtonContainer->Object().AddComponent<GridLayout>();
     grid.columns = 9;
     grid.cellSize = {cell, 150};
@@ -148,12 +150,15 @@ MistakesPanelLayout BuildMistakesPanel(SceneObject& parent) {
     PopupFrame frame = PopupCard(parent, "MistakesAD", {860, 620}, false);
     SceneObject& panel = frame.panel->Object();
     out.panel = frame.root;
-    out.titleText = &Text(panel, "TheEnd", "THE END", Top(70, {780, 90}), TitleFont, ScreenColor::Danger);
-    Shape(panel, "Divider", Top(190, {620, 4}), ScreenColor::Divider, ImageShape::RoundedRectangle, 2);
+    out.titleText =
+        &Text(panel, "TheEnd", "THE END", Top(70, {780, 90}), TitleFont, ScreenColor::Danger);
+    Shape(panel, "Divider", Top(190, {620, 4}), ScreenColor::Divider, ImageShape::RoundedRectangle,
+          2);
     ButtonParts resume = RoundButton(panel, "UndoMistakeReAd", Top(250, {640, ButtonHeight}),
                                      ScreenColor::Accent, "CONTINUE", ScreenColor::AccentText);
-    ButtonParts newGame = RoundButton(panel, "NewGameReAd", Top(250 + ButtonHeight + Gap, {640, ButtonHeight}),
-                                      ScreenColor::SurfaceAlt, "NEW GAME", ScreenColor::Text);
+    ButtonParts newGame =
+        RoundButton(panel, "NewGameReAd", Top(250 + ButtonHeight + Gap, {640, ButtonHeight}),
+                    ScreenColor::SurfaceAlt, "NEW GAME", ScreenColor::Text);
     out.continueButton = resume.button;
     out.continueText = resume.caption;
     out.newGameButton = newGame.button;

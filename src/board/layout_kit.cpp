@@ -111,8 +111,8 @@ ButtonParts RoundButton(SceneObject& parent, const std::string& name, const Plac
     parts.image = &AddImage(object, fillId, ImageShape::RoundedRectangle, radius);
     parts.button = &object.AddComponent<Button>();
     if (!text.empty() || !textId.empty())
-        parts.caption = &FillText(object, "Text", text,
-                                  fontSize > 0 ? fontSize : ButtonFont, textId);
+        parts.caption =
+            &FillText(object, "Text", text, fontSize > 0 ? fontSize : ButtonFont, textId);
     return parts;
 }
 
@@ -145,8 +145,8 @@ void BarsIcon(SceneObject& parent, float size, const std::string& colorId) {
     const float heights[] = {0.45f, 0.8f, 0.6f};
     for (int i = 0; i < 3; ++i) {
         const float h = size * heights[i];
-        Bar(icon, "Bar" + std::to_string(i + 1), {size * 0.3f * static_cast<float>(i - 1), bottom - h / 2},
-            {width, h}, colorId);
+        Bar(icon, "Bar" + std::to_string(i + 1),
+            {size * 0.3f * static_cast<float>(i - 1), bottom - h / 2}, {width, h}, colorId);
     }
 }
 
@@ -186,8 +186,9 @@ void EraseIcon(SceneObject& parent, float size, const std::string& colorId,
     Image& body = Bar(icon, "Body", {0, -size * 0.06f}, {size * 0.82f, size * 0.42f}, colorId, -35);
     body.cornerRadius = size * 0.08f;
     // The rubber end: a hollow band across the body's left end.
-    Image& tip = Shape(body.Object(), "Tip", {{0, 0.5f}, {size * 0.07f, 0}, {size * 0.24f, size * 0.26f}},
-                       backgroundId, ImageShape::RoundedRectangle, size * 0.05f);
+    Image& tip =
+        Shape(body.Object(), "Tip", {{0, 0.5f}, {size * 0.07f, 0}, {size * 0.24f, size * 0.26f}},
+              backgroundId, ImageShape::RoundedRectangle, size * 0.05f);
     tip.tapTarget = false;
     Bar(icon, "Line", {size * 0.08f, size * 0.4f}, {size * 0.7f, size * 0.08f}, colorId);
 }
@@ -197,7 +198,8 @@ void NotesIcon(SceneObject& parent, float size, const std::string& colorId) {
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             Dot(icon, "Dot" + std::to_string(row * 3 + col + 1),
-                {size * 0.32f * static_cast<float>(col - 1), size * 0.32f * static_cast<float>(row - 1)},
+                {size * 0.32f * static_cast<float>(col - 1),
+                 size * 0.32f * static_cast<float>(row - 1)},
                 size * 0.2f, colorId);
 }
 

@@ -27,13 +27,11 @@ struct Place {
 };
 
 // Top-centre placement, the layouts' usual one: y is the element's top edge.
-constexpr Place Top(float y, Vec2 size, float x = 0) {
-    return {{0.5f, 0}, {x, y}, size};
-}
+constexpr Place Top(float y, Vec2 size, float x = 0) { return {{0.5f, 0}, {x, y}, size}; }
 
 // A themed drawable on an element.
-Image& AddImage(SceneObject& object, const std::string& colorId, ImageShape shape = ImageShape::Rectangle,
-                float cornerRadius = 0);
+Image& AddImage(SceneObject& object, const std::string& colorId,
+                ImageShape shape = ImageShape::Rectangle, float cornerRadius = 0);
 Label& AddLabel(SceneObject& object, const std::string& text, float fontSize,
                 const std::string& colorId, Alignment alignment = Alignment::Center);
 
@@ -50,7 +48,8 @@ Label& PlainText(SceneObject& parent, const std::string& name, const std::string
                  Alignment alignment = Alignment::Center);
 // An element that fills its parent with a themed text.
 Label& FillText(SceneObject& parent, const std::string& name, const std::string& text,
-                float fontSize, const std::string& colorId, Alignment alignment = Alignment::Center);
+                float fontSize, const std::string& colorId,
+                Alignment alignment = Alignment::Center);
 
 struct ButtonParts {
     Button* button = nullptr;
@@ -61,7 +60,8 @@ struct ButtonParts {
 // A rounded button (a pill when the radius is half the height) with an optional caption.
 ButtonParts RoundButton(SceneObject& parent, const std::string& name, const Place& place,
                         const std::string& fillId, const std::string& text = {},
-                        const std::string& textId = {}, float fontSize = 0, float cornerRadius = -1);
+                        const std::string& textId = {}, float fontSize = 0,
+                        float cornerRadius = -1);
 // A circular button without a caption, for icons.
 ButtonParts CircleButton(SceneObject& parent, const std::string& name, const Place& place,
                          const std::string& fillId);
@@ -84,9 +84,9 @@ void BulbIcon(SceneObject& parent, float size, const std::string& colorId);
 void FadeTransitions(Screen& screen, float seconds = 0.25f);
 
 struct PopupFrame {
-    SceneObject* root = nullptr;        // fills the canvas; carries the popup component
-    RectTransform* panel = nullptr;     // the card in the middle; the popup's zoom container
-    SceneObject* closeButton = nullptr; // top-right of the panel, when asked for
+    SceneObject* root = nullptr;         // fills the canvas; carries the popup component
+    RectTransform* panel = nullptr;      // the card in the middle; the popup's zoom container
+    SceneObject* closeButton = nullptr;  // top-right of the panel, when asked for
 };
 
 // A full-screen dim that catches taps, with a rounded card of `panelSize` centred on it.
@@ -94,7 +94,8 @@ PopupFrame PopupCard(SceneObject& parent, const std::string& name, Vec2 panelSiz
                      bool withCloseButton);
 
 // The popup component of a card, zooming in from the card with a little overshoot.
-template <class T> T& AddPopup(const PopupFrame& frame) {
+template <class T>
+T& AddPopup(const PopupFrame& frame) {
     T& popup = frame.root->AddComponent<T>();
     popup.animType = Popup::AnimType::Zoom;
     popup.animDuration = 0.3f;

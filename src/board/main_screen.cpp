@@ -18,7 +18,8 @@ void MainScreen::Show(bool back, bool immediate) {
     if (!inProgress) return;
     const ContinueCaptions captions = ContinueCaptionsFor(CurrentTextSet(GetScene()));
     if (continueDifficultyText)
-        continueDifficultyText->text = std::string(captions.level) + game->ActivePuzzleDifficultyStr();
+        continueDifficultyText->text =
+            std::string(captions.level) + game->ActivePuzzleDifficultyStr();
     if (continueTimeText)
         continueTimeText->text = std::string(captions.time) + game->ActivePuzzleTimeStr();
 }

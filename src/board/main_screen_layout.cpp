@@ -58,8 +58,8 @@ MainScreenLayout BuildMainScreen(SceneObject& parent) {
     ButtonParts stats = CircleButton(root, "StatsButton", Top(iconTop, {icon, icon}, -iconGap),
                                      ScreenColor::SurfaceAlt);
     BarsIcon(stats.button->Object(), 76, ScreenColor::Accent);
-    ButtonParts settings = CircleButton(root, "SettingsButton", Top(iconTop, {icon, icon}),
-                                        ScreenColor::SurfaceAlt);
+    ButtonParts settings =
+        CircleButton(root, "SettingsButton", Top(iconTop, {icon, icon}), ScreenColor::SurfaceAlt);
     SlidersIcon(settings.button->Object(), 76, ScreenColor::Accent, ScreenColor::SurfaceAlt);
     ButtonParts theme = CircleButton(root, "ThemeButton", Top(iconTop, {icon, icon}, iconGap),
                                      ScreenColor::SurfaceAlt);

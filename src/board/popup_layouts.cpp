@@ -19,7 +19,8 @@ void ThemePreview(SceneObject& card, bool dark) {
     const auto color = [dark](const char* id) { return ScreenThemeColor(id, dark); };
     const auto piece = [](SceneObject& parent, const std::string& name, const Place& place, Color c,
                           ImageShape shape, float radius) -> SceneObject& {
-        SceneObject& object = CreateElement(parent, name, place.anchor, place.position, place.size).Object();
+        SceneObject& object =
+            CreateElement(parent, name, place.anchor, place.position, place.size).Object();
         Image& image = object.AddComponent<Image>();
         image.color = c;
         image.shape = shape;
@@ -27,10 +28,11 @@ void ThemePreview(SceneObject& card, bool dark) {
         image.tapTarget = false;
         return object;
     };
-    SceneObject& screen = piece(card, "Preview", Top(36, {230, 270}), color(ScreenColor::Background),
-                                ImageShape::RoundedRectangle, 28);
+    SceneObject& screen = piece(card, "Preview", Top(36, {230, 270}),
+                                color(ScreenColor::Background), ImageShape::RoundedRectangle, 28);
     for (int i = 0; i < 3; ++i)
-        piece(screen, "Tile" + std::to_string(i + 1), Top(34, {50, 50}, 60.0f * static_cast<float>(i - 1)),
+        piece(screen, "Tile" + std::to_string(i + 1),
+              Top(34, {50, 50}, 60.0f * static_cast<float>(i - 1)),
               color(i % 2 == 0 ? ScreenColor::Accent : ScreenColor::AccentSoft),
               ImageShape::RoundedRectangle, 12);
     piece(screen, "Button", Top(120, {170, 44}), color(ScreenColor::Accent),
@@ -56,12 +58,14 @@ DifficultyChoiceLayout BuildDifficultyChoice(SceneObject& parent) {
     SceneObject& panel = frame.panel->Object();
     out.popup = &AddPopup<Popup>(frame);
     out.closeButton = frame.closeButton->GetComponent<Button>();
-    out.titleText = &Text(panel, "Title", "NEW GAME", Top(64, {700, 90}), TitleFont, ScreenColor::Text);
+    out.titleText =
+        &Text(panel, "Title", "NEW GAME", Top(64, {700, 90}), TitleFont, ScreenColor::Text);
     out.messageText = &Text(panel, "Message", "Select a difficulty to start playing!",
                             Top(168, {780, 100}), 36, ScreenColor::TextMuted);
-    const char* texts[] = {"EASY", "MEDIUM", "HARD", "EXPERT", "MASTER", "PRO", "LEGEND", "CHAMPION"};
-    const char* names[] = {"EasyButton", "MediumButton", "HardButton", "ExpertButton",
-                           "MasterButton", "ProButton", "LegendButton", "ChampionButton"};
+    const char* texts[] = {"EASY",   "MEDIUM", "HARD",   "EXPERT",
+                           "MASTER", "PRO",    "LEGEND", "CHAMPION"};
+    const char* names[] = {"EasyButton",   "MediumButton", "HardButton",   "ExpertButton",
+                           "MasterButton", "ProButton",    "LegendButton", "ChampionButton"};
     constexpr Vec2 size{380, 124};
     constexpr float columnGap = 28, rowGap = 28, top = 310;
     for (size_t i = 0; i < DifficultyIds.size(); ++i) {
@@ -86,8 +90,9 @@ ThemeChoiceLayout BuildThemeChoice(SceneObject& parent) {
     constexpr Vec2 card{360, 440};
     const auto choice = [&](const std::string& name, const std::string& text, bool dark,
                             Label*& label) {
-        ButtonParts button = RoundButton(panel, name, Top(200, card, (card.x / 2 + 20) * (dark ? 1.0f : -1.0f)),
-                                         ScreenColor::SurfaceAlt, {}, {}, 0, 36);
+        ButtonParts button =
+            RoundButton(panel, name, Top(200, card, (card.x / 2 + 20) * (dark ? 1.0f : -1.0f)),
+                        ScreenColor::SurfaceAlt, {}, {}, 0, 36);
         ThemePreview(button.button->Object(), dark);
         label = &Text(button.button->Object(), "Text", text, Top(336, {card.x - 20, 70}), 44,
                       ScreenColor::Text);
@@ -111,7 +116,8 @@ PuzzleCompleteLayout BuildPuzzleCompletePopup(SceneObject& parent) {
     Image& block = Shape(panel, "Results", Top(270, {780, 330}), ScreenColor::SurfaceAlt,
                          ImageShape::RoundedRectangle, 32);
     SceneObject& results = block.Object();
-    popup.difficultyNameText = &StatLine(results, "Difficulty", "Difficulty:", 30, out.difficultyCaption);
+    popup.difficultyNameText =
+        &StatLine(results, "Difficulty", "Difficulty:", 30, out.difficultyCaption);
     popup.puzzleTimeText = &StatLine(results, "Time", "Time:", 135, out.timeCaption);
     popup.bestTimeText = &StatLine(results, "BestTime", "Best Time:", 240, out.bestTimeCaption);
 
@@ -122,15 +128,17 @@ PuzzleCompleteLayout BuildPuzzleCompletePopup(SceneObject& parent) {
     popup.newBestIndicator = &mark.Object();
     Image& hints = Shape(panel, "AwardedHints", Top(632, {220, 76}, 230), ScreenColor::AccentSoft,
                          ImageShape::RoundedRectangle, 38);
-    SceneObject& bulb = CreateElement(hints.Object(), "BulbArea", {0, 0.5f}, {24, 0}, {48, 48}).Object();
+    SceneObject& bulb =
+        CreateElement(hints.Object(), "BulbArea", {0, 0.5f}, {24, 0}, {48, 48}).Object();
     BulbIcon(bulb, 48, ScreenColor::Accent);
-    popup.awardedHintsText = &Text(hints.Object(), "Text", "+1", {{1, 0.5f}, {-30, 0}, {110, 60}}, 42,
-                                   ScreenColor::Accent, Alignment::Right);
+    popup.awardedHintsText = &Text(hints.Object(), "Text", "+1", {{1, 0.5f}, {-30, 0}, {110, 60}},
+                                   42, ScreenColor::Accent, Alignment::Right);
 
     ButtonParts newGame = RoundButton(panel, "NewGameButton", Top(780, {780, ButtonHeight}),
                                       ScreenColor::Accent, "NEW GAME", ScreenColor::AccentText);
-    ButtonParts mainMenu = RoundButton(panel, "MainMenuButton", Top(780 + ButtonHeight + Gap, {780, ButtonHeight}),
-                                       ScreenColor::SurfaceAlt, "MAIN SCREEN", ScreenColor::Text);
+    ButtonParts mainMenu =
+        RoundButton(panel, "MainMenuButton", Top(780 + ButtonHeight + Gap, {780, ButtonHeight}),
+                    ScreenColor::SurfaceAlt, "MAIN SCREEN", ScreenColor::Text);
     out.newGameButton = newGame.button;
     out.newGameText = newGame.caption;
     out.mainMenuButton = mainMenu.button;
@@ -143,12 +151,13 @@ ExitConfirmLayout BuildExitConfirm(SceneObject& parent) {
     PopupFrame frame = PopupCard(parent, "GameExit", {860, 520}, false);
     SceneObject& panel = frame.panel->Object();
     out.popup = &AddPopup<Popup>(frame);
-    out.titleText = &Text(panel, "Title", "EXIT THE GAME?", Top(90, {760, 140}), 56, ScreenColor::Text);
+    out.titleText =
+        &Text(panel, "Title", "EXIT THE GAME?", Top(90, {760, 140}), 56, ScreenColor::Text);
     constexpr Vec2 size{340, ButtonHeight};
     ButtonParts yes = RoundButton(panel, "ExitYes", Top(300, size, -(size.x / 2 + 16)),
                                   ScreenColor::SurfaceAlt, "YES", ScreenColor::Text);
-    ButtonParts no = RoundButton(panel, "ExitNo", Top(300, size, size.x / 2 + 16), ScreenColor::Accent,
-                                 "NO", ScreenColor::AccentText);
+    ButtonParts no = RoundButton(panel, "ExitNo", Top(300, size, size.x / 2 + 16),
+                                 ScreenColor::Accent, "NO", ScreenColor::AccentText);
     out.yesButton = yes.button;
     out.yesText = yes.caption;
     out.noButton = no.button;

@@ -11,10 +11,12 @@
 namespace Fenwold::Sudoku {
 
 namespace {
-template <class T> const T* Entry(const PopupData& data, size_t index) {
+template <class T>
+const T* Entry(const PopupData& data, size_t index) {
     if (index >= data.size()) return nullptr;
     const T* value = std::any_cast<T>(&data[index]);
-    if (!value) Log::Error("[PuzzleCompletePopup] Input " + std::to_string(index) + " has the wrong type");
+    if (!value)
+        Log::Error("[PuzzleCompletePopup] Input " + std::to_string(index) + " has the wrong type");
     return value;
 }
 

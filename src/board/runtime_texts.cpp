@@ -7,18 +7,24 @@ namespace Fenwold::Sudoku {
 
 ContinueCaptions ContinueCaptionsFor(TextSet set) {
     switch (set) {
-        case TextSet::Russian: return {"Уровень: ", "Время: "};
-        case TextSet::Turkish: return {"Zorluğu: ", "Zaman: "};
-        case TextSet::English: break;
+        case TextSet::Russian:
+            return {"Уровень: ", "Время: "};
+        case TextSet::Turkish:
+            return {"Zorluğu: ", "Zaman: "};
+        case TextSet::English:
+            break;
     }
     return {"Level: ", "Time: "};
 }
 
 StatsCaptions StatsCaptionsFor(TextSet set) {
     switch (set) {
-        case TextSet::Russian: return {"Завершённых игр:", "Лучшее время:", "Среднее время:"};
-        case TextSet::Turkish: return {"Tamamlanmış oyunlar:", "En iyi zaman:", "Ortalama süre:"};
-        case TextSet::English: break;
+        case TextSet::Russian:
+            return {"Завершённых игр:", "Лучшее время:", "Среднее время:"};
+        case TextSet::Turkish:
+            return {"Tamamlanmış oyunlar:", "En iyi zaman:", "Ortalama süre:"};
+        case TextSet::English:
+            break;
     }
     return {"Puzzles Completed:", "Best Time:", "Average Time:"};
 }

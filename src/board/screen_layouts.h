@@ -66,9 +66,9 @@ struct MainScreenLayout {
 };
 
 struct DifficultyChoiceLayout {
-    Popup* popup = nullptr;       // id "select_difficulty"
-    Label* titleText = nullptr;   // LangHeaderText3
-    Label* messageText = nullptr; // LangMessage
+    Popup* popup = nullptr;                      // id "select_difficulty"
+    Label* titleText = nullptr;                  // LangHeaderText3
+    Label* messageText = nullptr;                // LangMessage
     std::array<Button*, 8> difficultyButtons{};  // in DifficultyIds order
     std::array<Label*, 8> difficultyTexts{};     // LangEasyButton … ChampionButton
     Button* closeButton = nullptr;               // the remote's XButton
@@ -98,10 +98,10 @@ struct GameScreenLayout {
     // Top bar.
     TopBar* topBar = nullptr;
     Button* backButton = nullptr;
-    Label* difficultyText = nullptr;  // also YADifficultyText
-    Label* timeText = nullptr;        // also YATimeText
-    SceneObject* hintCount = nullptr; // the hint balance pill
-    Label* hintCountText = nullptr;   // follows the "hints" balance
+    Label* difficultyText = nullptr;   // also YADifficultyText
+    Label* timeText = nullptr;         // also YATimeText
+    SceneObject* hintCount = nullptr;  // the hint balance pill
+    Label* hintCountText = nullptr;    // follows the "hints" balance
     // Mistakes display (Lang3SG's Mistake): caption and the counter named "MistakeInt".
     SceneObject* mistakeDisplay = nullptr;
     Label* mistakeText = nullptr;     // MistakeText
@@ -115,10 +115,10 @@ struct GameScreenLayout {
     Button* eraseButton = nullptr;
     Label* eraseText = nullptr;  // LangEraseButton
     Button* notesButton = nullptr;
-    Label* notesText = nullptr;      // LangNotesButton
-    Label* noteOnOffText = nullptr;  // NoteOnOffText: the notes switch's state word
-    Button* hintButton = nullptr;    // the plain hint button
-    Label* hintText = nullptr;       // LangHintButton
+    Label* notesText = nullptr;         // LangNotesButton
+    Label* noteOnOffText = nullptr;     // NoteOnOffText: the notes switch's state word
+    Button* hintButton = nullptr;       // the plain hint button
+    Label* hintText = nullptr;          // LangHintButton
     Button* hintButtonCrazy = nullptr;  // the hint through an advertisement, same place
     Label* crazyHintText = nullptr;     // LangCrazyHintButton, on the TextHint object
     SceneObject* textHint = nullptr;    // TextHint: the caption shown when ready
@@ -130,7 +130,7 @@ struct GameScreenLayout {
 
 struct StatsScreenLayout {
     StatsScreen* screen = nullptr;
-    Label* titleText = nullptr;  // WordStatistics
+    Label* titleText = nullptr;    // WordStatistics
     Button* backButton = nullptr;  // goes back by itself (a screen back button)
     RectTransform* listContainer = nullptr;
 };

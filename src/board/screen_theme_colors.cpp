@@ -1,6 +1,5 @@
 #include "board/screen_theme_colors.h"
 
-
 #include "ui/theme_manager.h"
 
 namespace Fenwold::Sudoku {

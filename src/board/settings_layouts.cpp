@@ -43,10 +43,11 @@ SwitchLabels BuildToggleSlider(SceneObject& parent, const std::string& name, Vec
     toggle.offText = out.offText;
 
     // The knob's centre runs the width of the slide area; the knob stays inside the track.
-    toggle.handleSlideArea =
-        &CreateElement(root, "SlideArea", {0.5f, 0.5f}, {}, {SwitchSize.x - SwitchSize.y, SwitchSize.y});
-    Image& knob = Shape(toggle.handleSlideArea->Object(), "Handle", {{0.5f, 0.5f}, {}, {KnobSize, KnobSize}},
-                        ScreenColor::SwitchKnob, ImageShape::Circle);
+    toggle.handleSlideArea = &CreateElement(root, "SlideArea", {0.5f, 0.5f}, {},
+                                            {SwitchSize.x - SwitchSize.y, SwitchSize.y});
+    Image& knob =
+        Shape(toggle.handleSlideArea->Object(), "Handle", {{0.5f, 0.5f}, {}, {KnobSize, KnobSize}},
+              ScreenColor::SwitchKnob, ImageShape::Circle);
     // Taps on the knob land on the track, so the switch itself follows the finger.
     knob.tapTarget = false;
     knob.Object().AddComponent<ToggleSliderHandle>();
@@ -67,7 +68,8 @@ SettingsLayout BuildSettingsPopup(SceneObject& parent) {
     SceneObject& panel = frame.panel->Object();
     out.popup = &AddPopup<SettingsPopup>(frame);
     out.closeButton = frame.closeButton->GetComponent<Button>();
-    out.titleText = &Text(panel, "Title", "SETTINGS", Top(60, {640, 90}), TitleFont, ScreenColor::Text);
+    out.titleText =
+        &Text(panel, "Title", "SETTINGS", Top(60, {640, 90}), TitleFont, ScreenColor::Text);
 
     struct RowParts {
         Label* text;
@@ -77,8 +79,8 @@ SettingsLayout BuildSettingsPopup(SceneObject& parent) {
         Image& back = Shape(panel, name + "Row", Top(y, {780, 132}), ScreenColor::SurfaceAlt,
                             ImageShape::RoundedRectangle, 32);
         RowParts parts;
-        parts.text = &Text(back.Object(), name + "Text", text, {{0, 0.5f}, {40, 0}, {460, 60}},
-                           44, ScreenColor::Text, Alignment::Left);
+        parts.text = &Text(back.Object(), name + "Text", text, {{0, 0.5f}, {40, 0}, {460, 60}}, 44,
+                           ScreenColor::Text, Alignment::Left);
         parts.toggle = BuildToggleSlider(back.Object(), name + "Toggle", {1, 0.5f}, {-28, 0});
         return parts;
     };
@@ -116,7 +118,8 @@ GameSettingsLayout BuildGameSettingsPopup(SceneObject& parent) {
         {"Mistakes", "Show Mistakes",
          "Highlight placed numbers which do not match the correct number on the completed board."},
         {"Notes", "Clear Notes",
-         "Remove the number that was placed in a cell from all notes in the same row, column, and box"},
+         "Remove the number that was placed in a cell from all notes in the same row, column, and "
+         "box"},
         {"Numbers", "Hide Number Buttons",
          "Hide the number buttons when all numbers have been placed on the board."},
     };
@@ -127,8 +130,9 @@ GameSettingsLayout BuildGameSettingsPopup(SceneObject& parent) {
         GameSettingsLayout::Row& row = out.rows[i];
         if (i > 0)
             Shape(panel, name + "Divider", Top(y - 28, {960 - 2 * inset, 3}), ScreenColor::Divider);
-        row.headerText = &Text(panel, name + "Header", texts[i].header, {{0, 0}, {inset, y}, {600, 60}},
-                               44, ScreenColor::Text, Alignment::Left);
+        row.headerText =
+            &Text(panel, name + "Header", texts[i].header, {{0, 0}, {inset, y}, {600, 60}}, 44,
+                  ScreenColor::Text, Alignment::Left);
         row.descriptionText = &Text(panel, name + "Description", texts[i].description,
                                     {{0, 0}, {inset, y + 72}, {600, 160}}, 30,
                                     ScreenColor::TextMuted, Alignment::TopLeft);

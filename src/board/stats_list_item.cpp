@@ -26,9 +26,9 @@ void StatsListItem::Setup(const PuzzleGroupData& puzzleGroup) {
     const int completed = puzzleGroup.PuzzlesCompleted;
     SetText(puzzleCompletedText, std::to_string(completed));
     SetText(bestTimeText, GameManager::FormatTimer(puzzleGroup.MinTime));
-    SetText(averageTimeText, GameManager::FormatTimer(
-                                 completed > 0 ? puzzleGroup.TotalTime / static_cast<float>(completed)
-                                               : 0.0f));
+    SetText(averageTimeText,
+            GameManager::FormatTimer(
+                completed > 0 ? puzzleGroup.TotalTime / static_cast<float>(completed) : 0.0f));
 }
 
 }  // namespace Fenwold::Sudoku

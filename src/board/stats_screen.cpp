@@ -12,8 +12,8 @@ void StatsScreen::Initialize() {
         Log::Error("[StatsScreen] " + Object().Name() + " has no row template or row container");
         return;
     }
-    statsListItemPool = std::make_unique<ObjectPool>(statsListItemTemplate, InitialRows,
-                                                     statsListContainer, PoolBehaviour::WholeObject);
+    statsListItemPool = std::make_unique<ObjectPool>(
+        statsListItemTemplate, InitialRows, statsListContainer, PoolBehaviour::WholeObject);
 }
 
 void StatsScreen::Show(bool back, bool immediate) {

@@ -12,7 +12,7 @@ namespace Fenwold::Sudoku {
 
 class StatsScreen final : public Screen {
 public:
-    ObjectTemplate statsListItemTemplate;     // builds one row (with its StatsListItem)
+    ObjectTemplate statsListItemTemplate;       // builds one row (with its StatsListItem)
     SceneObject* statsListContainer = nullptr;  // lays the rows out one under another
 
     static constexpr int InitialRows = 4;

@@ -22,8 +22,9 @@ constexpr float ColumnInset = 36;
 }  // namespace
 
 SceneObject& BuildStatsListItem(Scene& scene, SceneObject* parent) {
-    SceneObject& row = parent ? CreateElement(*parent, "StatsListItem", {0.5f, 0}, {}, RowSize).Object()
-                              : scene.CreateObject("StatsListItem");
+    SceneObject& row =
+        parent ? CreateElement(*parent, "StatsListItem", {0.5f, 0}, {}, RowSize).Object()
+               : scene.CreateObject("StatsListItem");
     RectOf(row).sizeDelta = RowSize;
     AddImage(row, ScreenColor::Surface, ImageShape::RoundedRectangle, 32);
     StatsListItem& item = row.AddComponent<StatsListItem>();
@@ -58,7 +59,8 @@ StatsScreenLayout BuildStatsScreen(SceneObject& parent) {
     BackArrowIcon(back.button->Object(), 50, ScreenColor::Text);
     back.button->Object().AddComponent<ScreenBackButton>();
     out.backButton = back.button;
-    out.titleText = &Text(root, "Title", "STATISTICS", Top(164, {700, 92}), TitleFont, ScreenColor::Text);
+    out.titleText =
+        &Text(root, "Title", "STATISTICS", Top(164, {700, 92}), TitleFont, ScreenColor::Text);
 
     out.listContainer = &CreateElement(root, "StatsList", {0.5f, 0}, {0, 300},
                                        {RowSize.x, 8 * RowSize.y + 7 * RowSpacing});

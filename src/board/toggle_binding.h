@@ -9,7 +9,8 @@
 
 namespace Fenwold::Sudoku {
 
-inline Subscription BindToggle(ToggleSlider* toggle, bool value, std::function<void(bool)> changed) {
+inline Subscription BindToggle(ToggleSlider* toggle, bool value,
+                               std::function<void(bool)> changed) {
     if (!toggle) return {};
     toggle->SetToggle(value, false);
     return toggle->OnValueChanged.Subscribe(std::move(changed));

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawable.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/scene_object.h"
 #include "ui/ui_animation.h"
 
 namespace Fenwold::Sudoku {
@@ -51,7 +51,8 @@ void ToggleSlider::MoveHandle(float targetX, bool animate) {
 
 void ToggleSlider::StopHandleAnimation() {
     if (!handle) return;
-    if (UIAnimation* slide = UIAnimation::GetAnimation(handle->Object(), UIAnimation::Type::PositionX))
+    if (UIAnimation* slide =
+            UIAnimation::GetAnimation(handle->Object(), UIAnimation::Type::PositionX))
         slide->DestroyAnimation();
     isHandleAnimating = false;
 }

@@ -28,8 +28,8 @@ public:
     Drawable* handleColorGraphic = nullptr;  // coloured by the knob's position
     Color handleOnColor = Color::White();
     Color handleOffColor = Color::White();
-    Label* onText = nullptr;   // shown at the on end
-    Label* offText = nullptr;  // shown at the off end
+    Label* onText = nullptr;         // shown at the on end
+    Label* offText = nullptr;        // shown at the off end
     Canvas* canvasCamera = nullptr;  // found when the switch starts
 
     Event<bool> OnValueChanged;  // raised by every SetToggle, also when the value stays

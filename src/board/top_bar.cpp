@@ -15,7 +15,9 @@ void TopBar::OnCreate() {
     if (backButton) backButton->opacity = 0;
     if (ScreenManager* screens = InstanceIfAny<ScreenManager>()) {
         switching = screens->OnSwitchingScreens.Subscribe(
-            [this](const std::string& from, const std::string& to) { OnSwitchingScreens(from, to); });
+            [this](const std::string& from, const std::string& to) {
+                OnSwitchingScreens(from, to);
+            });
     }
 }
 

@@ -1,8 +1,9 @@
+#include "board/game_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "board/game_screen.h"
 #include "board/top_bar.h"
 #include "engine/ui/drawable.h"
 #include "engine/ui/group_opacity.h"
@@ -42,8 +43,8 @@ TEST(GameScreen, ShowingItNamesTheDifficultyInTheDevicesLanguage) {
         const char* expected;
     };
     const Case cases[] = {
-        {"English", "easy", "Easy"},   {"Russian", "hard", "Сложно"}, {"Ukrainian", "easy", "Легко"},
-        {"Turkish", "hard", "Zor"},    {"German", "easy", "Easy"},
+        {"English", "easy", "Easy"}, {"Russian", "hard", "Сложно"}, {"Ukrainian", "easy", "Легко"},
+        {"Turkish", "hard", "Zor"},  {"German", "easy", "Easy"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.groupId);

@@ -1,8 +1,9 @@
+#include "board/puzzle_complete_popup.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "board/puzzle_complete_popup.h"
 #include "engine/log.h"
 #include "engine/ui/drawable.h"
 #include "screens_scene.h"

@@ -171,8 +171,10 @@ TEST(ScreenLayouts, EveryButtonTakesTheTapsOnItWhereItIsShown) {
     s.screens->Show("main");
     s.Settle();
     const MainScreenLayout& main = s.ui.main;
-    ExpectEachTakesItsTaps(s, {{"new game", main.newGameButton}, {"continue", main.continueButton},
-                               {"stats", main.statsButton}, {"settings", main.settingsButton},
+    ExpectEachTakesItsTaps(s, {{"new game", main.newGameButton},
+                               {"continue", main.continueButton},
+                               {"stats", main.statsButton},
+                               {"settings", main.settingsButton},
                                {"theme", main.themeButton}});
 
     s.popups->Show(LayoutId::SelectDifficulty);
@@ -188,8 +190,10 @@ TEST(ScreenLayouts, EveryButtonTakesTheTapsOnItWhereItIsShown) {
     s.screens->Show("game");
     s.Settle();
     const GameScreenLayout& game = s.ui.game;
-    ExpectEachTakesItsTaps(s, {{"back", game.backButton}, {"undo", game.undoButton},
-                               {"erase", game.eraseButton}, {"notes", game.notesButton},
+    ExpectEachTakesItsTaps(s, {{"back", game.backButton},
+                               {"undo", game.undoButton},
+                               {"erase", game.eraseButton},
+                               {"notes", game.notesButton},
                                {"hint", game.hintButton}});
 
     s.Complete(30);

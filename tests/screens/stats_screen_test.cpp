@@ -1,10 +1,11 @@
+#include "board/stats_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "board/stats_list_item.h"
-#include "board/stats_screen.h"
 #include "engine/ui/drawable.h"
 #include "screens_scene.h"
 

@@ -45,7 +45,9 @@ struct SwitchScene {
     }
     float KnobX() const { return toggle->handle->anchoredPosition.x; }
     Color TrackColor() const { return toggle->handleColorGraphic->color; }
-    Color Look(float t) const { return LerpColor(toggle->handleOffColor, toggle->handleOnColor, t); }
+    Color Look(float t) const {
+        return LerpColor(toggle->handleOffColor, toggle->handleOnColor, t);
+    }
 };
 
 void ExpectColorNear(Color actual, Color expected) {
