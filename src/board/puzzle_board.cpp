@@ -61,6 +61,9 @@ ObjectTemplate CopyOfPlaceholder(const SceneObject& original) {
 
 }  // namespace
 
+PuzzleBoard::PuzzleBoard() = default;
+PuzzleBoard::~PuzzleBoard() = default;
+
 void PuzzleBoard::Initialize() {
     if (initialized) return;
     if (!puzzleBoardCellTemplate || !noteTextTemplate || !numberButtonTemplate ||
@@ -98,12 +101,12 @@ void PuzzleBoard::Setup(PuzzleData& puzzleData) {
     const int size = puzzleData.boardSize;
 
     for (int n = 1; n <= size; ++n) {
-        SceneObject& object = numberButtonPool->GetObject();
-        NumberButton* button = object.GetComponent<NumberButton>();
+        SceneObject& buttonObject = numberButtonPool->GetObject();
+        NumberButton* button = buttonObject.GetComponent<NumberButton>();
         assert(button && "the number button template needs a NumberButton on its root");
         numberButtons.push_back(button);
         button->Setup(n);
-        object.SetTag(std::to_string(100 + n));
+        buttonObject.SetTag(std::to_string(100 + n));
         button->Index = n - 1;
         button->Data = n;
         button->OnListItemClicked = [this](int index, const std::any& data) {
@@ -137,14 +140,14 @@ void PuzzleBoard::BuildCells(float cellSize) {
     for (int row = 0; row < size; ++row) {
         auto& cells = activeCells.emplace_back();
         for (int col = 0; col < size; ++col) {
-            SceneObject& object = puzzleBoardCellPool->GetObject(
+            SceneObject& cellObject = puzzleBoardCellPool->GetObject(
                 &activePlaceholders[static_cast<size_t>(row)][static_cast<size_t>(col)]->Object());
-            PuzzleBoardCell* cell = object.GetComponent<PuzzleBoardCell>();
+            PuzzleBoardCell* cell = cellObject.GetComponent<PuzzleBoardCell>();
             assert(cell && "the cell template needs a PuzzleBoardCell on its root");
             cells.push_back(cell);
-            object.SetTag(std::to_string(xx++));
+            cellObject.SetTag(std::to_string(xx++));
 
-            RectTransform& rect = RectOf(object);
+            RectTransform& rect = RectOf(cellObject);
             const float templateWidth = rect.sizeDelta.x;
             const float scale = templateWidth > 0 ? cellSize / templateWidth : 1;
             rect.localScale = {scale, scale, 1};

@@ -33,6 +33,9 @@ class PuzzleData;
 
 class PuzzleBoard final : public Component, public PuzzleBoardApi {
 public:
+    PuzzleBoard();
+    ~PuzzleBoard() override;
+
     // Set with the scene.
     ObjectTemplate puzzleBoardCellTemplate;  // its root's own width sets the cells' scale
     ObjectTemplate noteTextTemplate;
