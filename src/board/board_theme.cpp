@@ -23,11 +23,17 @@ const std::vector<BoardThemeColor>& BoardThemeColors() {
         {Id::NoteText, Color::FromBytes(110, 124, 140), Color::FromBytes(154, 165, 177)},
         {Id::BoxLine, Color::FromBytes(52, 72, 97), Color::FromBytes(169, 180, 194)},
         {Id::GridLine, Color::FromBytes(191, 198, 212), Color::FromBytes(62, 70, 80)},
-        {Id::NumberButtonBackground, Color::FromBytes(234, 238, 244),
-         Color::FromBytes(42, 49, 58)},
+        {Id::NumberButtonBackground, Color::FromBytes(234, 238, 244), Color::FromBytes(42, 49, 58)},
         {Id::NumberButtonText, Color::FromBytes(50, 90, 175), Color::FromBytes(127, 178, 255)},
     };
     return colors;
+}
+
+const BoardThemeColor* FindBoardThemeColor(std::string_view itemId) {
+    const auto& colors = BoardThemeColors();
+    const auto it = std::find_if(colors.begin(), colors.end(),
+                                 [itemId](const BoardThemeColor& c) { return c.itemId == itemId; });
+    return it == colors.end() ? nullptr : &*it;
 }
 
 void RegisterBoardThemeColors(ThemeManager& themes, size_t darkTheme) {

@@ -39,6 +39,8 @@ struct BoardThemeColor {
 
 // One entry per item id above.
 const std::vector<BoardThemeColor>& BoardThemeColors();
+// The entry of an item id, or null for an id that is not the board's.
+const BoardThemeColor* FindBoardThemeColor(std::string_view itemId);
 
 // Adds every board item the manager does not know yet: its dark colour to the theme at
 // darkTheme and its light colour to every other theme, so each theme has a colour for each

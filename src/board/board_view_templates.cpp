@@ -20,18 +20,17 @@ namespace {
 namespace Id = BoardThemeIds;
 
 // Line widths in the cell template's units (a cell is kCellTemplateSize wide).
-constexpr float kBoxLineWidth = 6;
+constexpr float kBoxLineWidth = 7;
 constexpr float kGridLineWidth = 2;
 constexpr int kNotesPadding = 6;
 constexpr float kNumberFontSize = 78;
-constexpr float kNoteFontSize = 30;
+constexpr float kNoteFontSize = 33;
 constexpr float kNumberButtonFontSize = 92;
 
 // The light theme's colour of an item, for elements drawn before any theme applies.
 Color LightColor(std::string_view itemId) {
-    for (const BoardThemeColor& item : BoardThemeColors())
-        if (item.itemId == itemId) return item.light;
-    return Color::White();
+    const BoardThemeColor* item = FindBoardThemeColor(itemId);
+    return item ? item->light : Color::White();
 }
 
 void Themed(Drawable& drawable, std::string_view itemId) {
@@ -107,7 +106,8 @@ ObjectTemplate PuzzleBoardCellTemplate() {
 
         cell.numberText = &FillingLabel(root, "number", kNumberFontSize, Id::PlacedText);
 
-        cell.leftBorder = &EdgeLine(root, "border_left", {0, 0}, {0, 1}, kBoxLineWidth, Id::BoxLine);
+        cell.leftBorder =
+            &EdgeLine(root, "border_left", {0, 0}, {0, 1}, kBoxLineWidth, Id::BoxLine);
         cell.rightBorder =
             &EdgeLine(root, "border_right", {1, 0}, {1, 1}, kBoxLineWidth, Id::BoxLine);
         cell.topBorder = &EdgeLine(root, "border_top", {0, 0}, {1, 0}, kBoxLineWidth, Id::BoxLine);

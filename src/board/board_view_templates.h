@@ -39,8 +39,8 @@ inline constexpr Color kNotesOnColor = Color::FromBytes(50, 90, 175);
 inline constexpr Color kNotesOffColor = Color::FromBytes(160, 170, 184);
 
 struct BoardArea {
-    PuzzleBoard* board = nullptr;                // on the object "PuzzleBoard"
-    GridLayout* cellContainer = nullptr;         // "cells"
+    PuzzleBoard* board = nullptr;                  // on the object "PuzzleBoard"
+    GridLayout* cellContainer = nullptr;           // "cells"
     SceneObject* numberButtonContainer = nullptr;  // "numbers"
 };
 

@@ -17,6 +17,4 @@ void NumberButton::SetVisible(bool isVisible) {
     cg->SetVisible(isVisible);
 }
 
-bool NumberButton::IsShown() const { return !cg || cg->interactive; }
-
 }  // namespace Fenwold::Sudoku

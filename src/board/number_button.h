@@ -21,7 +21,6 @@ public:
     void Setup(int number);
     // Visible: opacity 1, interactive, catching taps; hidden: 0 and letting taps through.
     void SetVisible(bool isVisible);
-    bool IsShown() const;
 };
 
 }  // namespace Fenwold::Sudoku

@@ -68,7 +68,8 @@ void PuzzleBoard::Initialize() {
     if (initialized) return;
     if (!puzzleBoardCellTemplate || !noteTextTemplate || !numberButtonTemplate ||
         !puzzleBoardCellContainer) {
-        Log::Error("[PuzzleBoard] Initialize() : The templates and the cell container must be set.");
+        Log::Error(
+            "[PuzzleBoard] Initialize() : The templates and the cell container must be set.");
         return;
     }
     initialized = true;
@@ -318,8 +319,7 @@ void PuzzleBoard::RemoveNotesForPlacedNumber(int row, int col, int number) {
     const BoardSettings settings = CurrentSettings();
     if (!settings.removeNumbersFromNotes) return;
     PuzzleData& model = *activePuzzleData;
-    if (settings.showIncorrectNumbers && model.GetCellType(row, col) == CellType::Incorrect)
-        return;
+    if (settings.showIncorrectNumbers && model.GetCellType(row, col) == CellType::Incorrect) return;
     const auto remove = [&](int r, int c) {
         if (model.RemoveNote(r, c, number)) ResetCell(r, c, false);
     };

@@ -5,6 +5,7 @@
 #include "engine/ui/drawable.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/rect_transform.h"
+#include "game/scene_instance.h"
 #include "ui/object_pool.h"
 #include "ui/theme_manager.h"
 
@@ -92,10 +93,9 @@ void PuzzleBoardCell::RemoveAllNotes() {
 
 Color PuzzleBoardCell::GetThemeColor(const std::string& itemId) const {
     Color color = Color::White();
-    const Scene& scene = GetScene();
-    if (ThemeManager::Exists() || scene.FindComponent<ThemeManager>()) {
+    if (const ThemeManager* themes = InstanceIfAny<ThemeManager>()) {
         Color found;
-        if (ThemeManager::Instance()->GetItemColor(itemId, found)) color = found;
+        if (themes->GetItemColor(itemId, found)) color = found;
     }
     return color;
 }

@@ -27,7 +27,8 @@ using Sounds = std::vector<std::string>;
 // its box — and on (2, 3), which is none of them.
 void NotePeersOfTopCell(BoardScene& s, int note) {
     s.board->ToggleNotes();
-    for (const auto& [row, col] : {std::pair{0, 2}, {2, 1}, {1, 0}, {2, 3}}) s.Enter(row, col, note);
+    for (const auto& [row, col] : {std::pair{0, 2}, {2, 1}, {1, 0}, {2, 3}})
+        s.Enter(row, col, note);
     s.board->ToggleNotes();
     s.ClearSounds();
 }
@@ -246,8 +247,8 @@ TEST(PuzzleBoardPlay, TheLastRightNumberCompletesTheGameOnce) {
     s.themes->SetActiveTheme(1);
     s.game->SetGameSetting("mistakes", false);
     s.board->Undo();
-    s.board->SetNumber(model.GetCorrectNumber(s.board->SelectedCellRow(),
-                                               s.board->SelectedCellCol()));
+    s.board->SetNumber(
+        model.GetCorrectNumber(s.board->SelectedCellRow(), s.board->SelectedCellCol()));
     EXPECT_EQ(s.board->ActivePuzzleData(), &model);
     EXPECT_EQ(s.game->GetPuzzleGroup("easy")->PuzzlesCompleted, 1);
     EXPECT_EQ(s.currency->GetAmount("hints"), hints + 1);

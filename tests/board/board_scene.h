@@ -61,16 +61,8 @@ inline std::string NineByNineText() {
     return text;
 }
 
-inline Color LightColor(std::string_view itemId) {
-    for (const BoardThemeColor& item : BoardThemeColors())
-        if (item.itemId == itemId) return item.light;
-    return Color::Clear();
-}
-inline Color DarkColor(std::string_view itemId) {
-    for (const BoardThemeColor& item : BoardThemeColors())
-        if (item.itemId == itemId) return item.dark;
-    return Color::Clear();
-}
+inline Color LightColor(std::string_view itemId) { return FindBoardThemeColor(itemId)->light; }
+inline Color DarkColor(std::string_view itemId) { return FindBoardThemeColor(itemId)->dark; }
 
 class BoardScene {
 public:
@@ -174,7 +166,8 @@ public:
     // Sounds played since the last ClearSounds, in order.
     std::vector<std::string> Sounds() const {
         std::vector<std::string> ids;
-        for (const auto& playing : sounds->PlayingAudioSources()) ids.push_back(playing.soundInfo.id);
+        for (const auto& playing : sounds->PlayingAudioSources())
+            ids.push_back(playing.soundInfo.id);
         return ids;
     }
     void ClearSounds() { sounds->Stop(SoundManager::SoundType::SoundEffect); }

@@ -56,11 +56,7 @@ struct ViewScene {
     }
 };
 
-Color Light(std::string_view id) {
-    for (const BoardThemeColor& item : BoardThemeColors())
-        if (item.itemId == id) return item.light;
-    return Color::Clear();
-}
+Color Light(std::string_view id) { return FindBoardThemeColor(id)->light; }
 
 TEST(PuzzleBoardCellView, NotesTakeASlotEachAndGoBackToTheirPool) {
     ViewScene v;
