@@ -1,9 +1,9 @@
-// Cost of the front end on the first scene: a headless frame (scene, layout, event system),
+// Cost of the front end on the game scene: a headless frame (scene, layout, event system),
 // reading the UI into a draw list, and a frame drawn by the software renderer.
 
 #include <benchmark/benchmark.h>
 
-#include "app/first_scene.h"
+#include "app/game_scene.h"
 #include "app/headless_driver.h"
 #include "app/headless_platform.h"
 #include "engine/audio.h"
@@ -19,12 +19,12 @@ namespace {
 using namespace Fenwold;
 using namespace Fenwold::Sudoku;
 
-struct FirstSceneRun {
-    explicit FirstSceneRun(int width = 540, int height = 960) {
+struct GameSceneRun {
+    explicit GameSceneRun(int width = 540, int height = 960) {
         Log::SetStderrEnabled(false);
         scene.SetService(std::make_shared<AudioOutput>());
         EventSystem::Install(scene);
-        BuildFirstScene(scene);
+        BuildGameScene(scene, DefaultSceneConfig());
         driver = std::make_unique<HeadlessDriver>(scene, platform,
                                                   HeadlessOptions{false, width, height});
         driver->Frames(2);
@@ -35,14 +35,14 @@ struct FirstSceneRun {
 };
 
 void BM_HeadlessFrame(benchmark::State& state) {
-    FirstSceneRun run;
+    GameSceneRun run;
     for (auto _ : state) run.driver->Frames(1);
     state.SetItemsProcessed(state.iterations());  // frames per second of CPU time
 }
 BENCHMARK(BM_HeadlessFrame);
 
 void BM_BuildDrawList(benchmark::State& state) {
-    FirstSceneRun run;
+    GameSceneRun run;
     for (auto _ : state) benchmark::DoNotOptimize(BuildDrawList(run.scene));
     state.SetItemsProcessed(state.iterations());
 }
@@ -51,7 +51,7 @@ BENCHMARK(BM_BuildDrawList);
 // One software-rendered frame: clear, every shape and label (text from the cache).
 void BM_SoftwareRenderedFrame(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)), height = width * 16 / 9;
-    FirstSceneRun run(width, height);
+    GameSceneRun run(width, height);
     std::string error;
     auto screen = SoftwareScreen::Create(width, height, error);
     if (!screen) {

@@ -1,10 +1,12 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/commands.h"
-#include "app/first_scene.h"
+#include "app/assets_folder.h"
 #include "app/game_options.h"
+#include "app/game_scene.h"
 #include "app/headless_driver.h"
 #include "app/headless_platform.h"
 #include "engine/audio.h"
@@ -31,6 +33,17 @@ void InstallServices(Scene& scene, const GameOptions& options) {
     EventSystem::Install(scene);
 }
 
+// The game's configuration, or none (with the reason on standard error) without assets.
+std::optional<SceneConfig> GameConfig() {
+    SceneConfig config = DefaultSceneConfig();
+    if (config.assetsFolder.empty()) {
+        std::cerr << "sudoku: the game's assets were not found; looked in:\n";
+        for (const auto& folder : AssetsFolderCandidates()) std::cerr << "  " << folder.string() << "\n";
+        return std::nullopt;
+    }
+    return config;
+}
+
 int RunHeadless(const GameOptions& options) {
     std::string language = options.language;
 #ifdef SUDOKU_HAS_WINDOW
@@ -45,11 +58,13 @@ int RunHeadless(const GameOptions& options) {
             return 1;
         }
     }
+    const auto config = GameConfig();
+    if (!config) return 1;
     Scene scene;
     auto platform = std::make_shared<HeadlessPlatform>(language);
     scene.SetService<Platform>(platform);
     InstallServices(scene, options);
-    BuildFirstScene(scene);
+    BuildGameScene(scene, *config);
     HeadlessDriver driver(scene, *platform, {options.realtime, options.width, options.height});
     std::istream& script = options.script.empty() ? std::cin : file;
     return driver.Run(script, std::cout, std::cerr);
@@ -57,10 +72,12 @@ int RunHeadless(const GameOptions& options) {
 
 int RunWindowed(const GameOptions& options) {
 #ifdef SUDOKU_HAS_WINDOW
+    const auto config = GameConfig();
+    if (!config) return 1;
     Scene scene;
     scene.SetService<Platform>(std::make_shared<SdlPlatform>(options.language));
     InstallServices(scene, options);
-    BuildFirstScene(scene);
+    BuildGameScene(scene, *config);
     return RunInWindow(scene, {"Sudoku", options.width, options.height});
 #else
     (void)options;

@@ -1,0 +1,120 @@
+#include "app/game_scene.h"
+
+#include "app/scene_wiring.h"
+
+#include "board/board_theme.h"
+#include "board/puzzle_board.h"
+#include "board/screen_theme_colors.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/drawable.h"
+#include "engine/ui/rect_transform.h"
+#include "game/currency_manager.h"
+#include "game/game_manager.h"
+#include "game/puzzle_folder.h"
+#include "save/save_manager.h"
+#include "sound/game_sounds.h"
+#include "sound/sound_manager.h"
+#include "sound/sound_off_on.h"
+#include "ui/popup_manager.h"
+#include "ui/screen_manager.h"
+#include "ui/theme_behaviour.h"
+#include "ui/theme_manager.h"
+
+namespace Fenwold::Sudoku {
+
+namespace {
+
+// The board fills the game screen's board area; its number buttons go into the screen's
+// number row, so the row keeps the screen's margins.
+BoardArea BuildBoard(Scene& scene, const GameScreenLayout& game) {
+    RectTransform& area = *game.boardArea;
+    BoardArea board = BuildBoardArea(area.Object(), {.boardTop = 0, .boardWidth = area.sizeDelta.x});
+    scene.Destroy(*board.numberButtonContainer);
+    board.numberButtonContainer = &game.numberButtonContainer->Object();
+    board.board->numberButtonContainer = board.numberButtonContainer;
+
+    // The notes switch's state pill shows the notes mode in the board's two colours, so the
+    // theme must not recolour it.
+    board.board->noteOnOffText = game.noteOnOffText;
+    SceneObject& pill = *game.noteOnOffText->Object().Parent();
+    if (auto* themed = pill.GetComponent<ThemeGraphicBehaviour>()) scene.Destroy(*themed);
+    board.board->noteOnOffBkgImage = pill.GetComponent<Image>();
+    if (board.board->noteOnOffBkgImage) board.board->noteOnOffBkgImage->color = kNotesOffColor;
+    return board;
+}
+
+std::vector<PuzzleGroupData> LoadGroups(const SceneConfig& config) {
+    std::vector<PuzzleGroupData> groups;
+    for (const DifficultyConfig& difficulty : config.difficulties) {
+        PuzzleGroupData group;
+        group.groupId = difficulty.groupId;
+        group.displayName = difficulty.displayName;
+        std::string error;
+        group.puzzleFiles =
+            LoadPuzzleFolder(config.assetsFolder / "puzzles" / difficulty.groupId, &error);
+        if (group.puzzleFiles.empty())
+            Log::Error("[GameScene] The difficulty \"" + difficulty.groupId +
+                       "\" has no puzzle files" + (error.empty() ? "" : ": " + error));
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+ThemeManager& AddThemes(SceneObject& object) {
+    ThemeManager& themes = object.AddComponent<ThemeManager>();
+    themes.themes = {{"Light", true, {}}, {"Dark", false, {}}};
+    AddScreenThemeColors(themes);
+    RegisterBoardThemeColors(themes, kDarkTheme);
+    return themes;
+}
+
+CurrencyManager& AddCurrency(SceneObject& object, const SceneConfig& config) {
+    CurrencyManager& currency = object.AddComponent<CurrencyManager>();
+    CurrencyManager::CurrencyInfo hints;
+    hints.id = "hints";
+    hints.startingAmount = config.startingHints;
+    currency.currencyInfos = {hints};
+    return currency;
+}
+
+}  // namespace
+
+GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
+    GameScene out;
+    SceneObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    out.ui = BuildInterface(canvas);
+    out.board = BuildBoard(scene, out.ui.game);
+
+    // The managers come after every view, so each screen and popup exists when they start.
+    // Savable ones load their records as they are created, the game manager last of them:
+    // showing the home screen needs to know whether a game is in progress.
+    SceneObject& managers = scene.CreateObject("Managers");
+    out.saves = &managers.CreateChild("SaveManager").AddComponent<SaveManager>();
+    out.saves->saveInterval = config.saveInterval;
+    out.themes = &AddThemes(managers.CreateChild("ThemeManager"));
+    out.sounds = &managers.CreateChild("SoundManager").AddComponent<SoundManager>();
+    out.sounds->soundInfos = GameSoundInfos();
+    out.currency = &AddCurrency(managers.CreateChild("CurrencyManager"), config);
+
+    SceneObject& gameObject = managers.CreateChild("GameManager");
+    out.game = &gameObject.AddComponent<GameManager>();
+    out.game->puzzleGroups = LoadGroups(config);
+    out.game->hintsPerCompletedPuzzle = config.hintsPerCompletedPuzzle;
+    out.game->numLevelsBetweenAds = config.numLevelsBetweenAds;
+    out.game->puzzleBoard = out.board.board;
+
+    SceneObject& interface = managers.CreateChild("Interface");
+    out.screens = &interface.AddComponent<ScreenManager>();
+    out.screens->screens = out.ui.Screens();
+    out.popups = &interface.AddComponent<PopupManager>();
+    out.popups->popupInfos = out.ui.PopupInfos();
+    managers.AddComponent<SoundOffOn>();
+
+    WireButtons(scene, out);
+    return out;
+}
+
+}  // namespace Fenwold::Sudoku

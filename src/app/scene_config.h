@@ -1,0 +1,31 @@
+#pragma once
+// What the game scene is built from besides code: where the puzzle files are, the eight
+// difficulties with their names, and the few numbers a build may tune (save period, hints).
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Fenwold::Sudoku {
+
+struct DifficultyConfig {
+    std::string groupId;      // also the folder under puzzles/
+    std::string displayName;  // shown when no translated name exists
+};
+
+struct SceneConfig {
+    std::filesystem::path assetsFolder;  // holds puzzles/<group id>/
+    float saveInterval = 30;             // seconds; taps and pauses save as well
+    int startingHints = 3;               // the hint balance of a first start
+    int hintsPerCompletedPuzzle = 1;
+    int numLevelsBetweenAds = 3;  // game starts before an interstitial is asked for
+    std::vector<DifficultyConfig> difficulties = GameDifficulties();
+
+    // "easy" … "champion" with their English names.
+    static std::vector<DifficultyConfig> GameDifficulties();
+};
+
+// The program's configuration: the assets found beside the program or in the source tree.
+SceneConfig DefaultSceneConfig();
+
+}  // namespace Fenwold::Sudoku

@@ -1,0 +1,103 @@
+#include "app/scene_wiring.h"
+
+#include <functional>
+#include <string>
+
+#include "app/game_scene.h"
+#include "board/game_settings_popup.h"
+#include "board/puzzle_board.h"
+#include "board/puzzle_complete_popup.h"
+#include "board/settings_popup.h"
+#include "engine/scene.h"
+#include "engine/ui/button.h"
+#include "game/game_manager.h"
+#include "ui/popup.h"
+#include "ui/popup_manager.h"
+#include "ui/screen_manager.h"
+#include "ui/theme_manager.h"
+
+namespace Fenwold::Sudoku {
+
+namespace {
+
+void OnClick(Button* button, std::function<void()> action) {
+    if (button) button->onClick.AddListener(std::move(action));
+}
+
+void OpensPopup(Button* button, PopupManager* popups, const std::string& id) {
+    OnClick(button, [popups, id] { popups->Show(id); });
+}
+
+void ClosesPopup(Button* button, Popup* popup) {
+    OnClick(button, [popup] { popup->Hide(true); });
+}
+
+void WireMainScreen(const GameScene& parts) {
+    const MainScreenLayout& main = parts.ui.main;
+    OpensPopup(main.newGameButton, parts.popups, LayoutId::SelectDifficulty);
+    OnClick(main.continueButton, [game = parts.game] { game->ContinueActiveGame(); });
+    OnClick(main.statsButton, [screens = parts.screens] { screens->Show(LayoutId::StatsScreen); });
+    OpensPopup(main.settingsButton, parts.popups, LayoutId::Settings);
+    OpensPopup(main.themeButton, parts.popups, LayoutId::SelectTheme);
+}
+
+void WireChoices(const GameScene& parts) {
+    const DifficultyChoiceLayout& choice = parts.ui.difficultyChoice;
+    for (size_t i = 0; i < DifficultyIds.size(); ++i)
+        OnClick(choice.difficultyButtons[i],
+                [popup = choice.popup, game = parts.game, id = std::string(DifficultyIds[i])] {
+                    popup->Hide(false);
+                    game->PlayNewGame(id);
+                });
+    ClosesPopup(choice.closeButton, choice.popup);
+
+    const ThemeChoiceLayout& theme = parts.ui.themeChoice;
+    for (auto [button, index] : {std::pair{theme.lightButton, kLightTheme},
+                                 std::pair{theme.darkButton, kDarkTheme}})
+        OnClick(button, [popup = theme.popup, themes = parts.themes, index] {
+            themes->SetActiveTheme(index);
+            popup->Hide(false);
+        });
+    ClosesPopup(theme.closeButton, theme.popup);
+}
+
+void WireSettings(const GameScene& parts) {
+    const SettingsLayout& settings = parts.ui.settings;
+    // The game settings open over the sound settings, so the back key returns to them.
+    OpensPopup(settings.gameSettingsButton, parts.popups, LayoutId::GameSettings);
+    ClosesPopup(settings.closeButton, settings.popup);
+    ClosesPopup(parts.ui.gameSettings.closeButton, parts.ui.gameSettings.popup);
+}
+
+void WireGameScreen(const GameScene& parts) {
+    const GameScreenLayout& game = parts.ui.game;
+    PuzzleBoard* board = parts.board.board;
+    OnClick(game.backButton, [screens = parts.screens] { screens->Back(); });
+    OnClick(game.undoButton, [board] { board->Undo(); });
+    OnClick(game.eraseButton, [board] { board->Erase(); });
+    OnClick(game.notesButton, [board] { board->ToggleNotes(); });
+    OnClick(game.hintButton, [board] { board->Hint(); });
+}
+
+void WireEndings(Scene& scene, const GameScene& parts) {
+    const PuzzleCompleteLayout& complete = parts.ui.puzzleComplete;
+    // The game manager's callback starts the next game on a choice and goes back on a cancel.
+    OnClick(complete.newGameButton, [popup = complete.popup] { popup->HideWithAction("new_game"); });
+    ClosesPopup(complete.mainMenuButton, complete.popup);
+
+    const ExitConfirmLayout& exit = parts.ui.exitConfirm;
+    OnClick(exit.yesButton, [&scene] { scene.Quit(); });
+    ClosesPopup(exit.noButton, exit.popup);
+}
+
+}  // namespace
+
+void WireButtons(Scene& scene, const GameScene& parts) {
+    WireMainScreen(parts);
+    WireChoices(parts);
+    WireSettings(parts);
+    WireGameScreen(parts);
+    WireEndings(scene, parts);
+}
+
+}  // namespace Fenwold::Sudoku
