@@ -124,6 +124,20 @@ float HeadlessDriver::CanvasScale() const {
 }
 
 SceneObject* HeadlessDriver::FindTarget(const std::string& target) const {
+    if (target.find('/') != std::string::npos) {
+        // The end of a path, so that objects of the same name tell apart by their parents.
+        const std::string suffix = "/" + target;
+        for (bool inactiveToo : {false, true}) {
+            SceneObject* found = nullptr;
+            scene.ForEachObject([&](SceneObject& o) {
+                if (found || (!inactiveToo && !o.ActiveInHierarchy())) return;
+                const std::string path = o.Path();
+                if (path == target || path.ends_with(suffix)) found = &o;
+            });
+            if (found) return found;
+        }
+        return nullptr;
+    }
     for (bool inactiveToo : {false, true}) {
         if (SceneObject* o = scene.FindByName(target, inactiveToo)) return o;
         if (SceneObject* o = scene.FindByTag(target, inactiveToo)) return o;

@@ -6,7 +6,8 @@
 // Commands, one a line (blank lines and lines starting with # are skipped; an argument
 // with spaces goes in double quotes):
 //   frames N | wait SECONDS
-//   tap TARGET | tapat X Y | drag TARGET DX DY      (TARGET: object name or tag; canvas units)
+//   tap TARGET | tapat X Y | drag TARGET DX DY      (TARGET: object name, tag, or the end
+//                                                    of a path "Parent/Name"; canvas units)
 //   key NAME | lang NAME | focus on|off | pause on|off | quit
 //   dump FILE | screenshot FILE                      (FILE "-": standard output, dump only)
 
@@ -49,7 +50,8 @@ public:
 
     // Screen pixels of the centre of an object's rectangle, or false when it is not on a canvas.
     bool CentreOf(const SceneObject& object, Vec2& pixels) const;
-    // The object a target names: by name (active ones first), then by tag.
+    // The object a target names: by name (active ones first), then by tag; a target with a
+    // "/" is the end of an object's path.
     SceneObject* FindTarget(const std::string& target) const;
     // Scene frames of the fixed (or real) step, moving the audio output on with them.
     void Frames(int count);

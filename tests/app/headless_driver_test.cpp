@@ -111,6 +111,9 @@ TEST_F(DriverTest, TapsHitWhatIsOnTopAndNeverAHiddenElement) {
         {"tap Back", {"Front"}},
         {"tap 201", {"Front"}},
         {"tap Hidden", {}},
+        // The end of a path names an object by its parents; an inactive one is still found.
+        {"tap Canvas/Front", {"Front"}},
+        {"tap HiddenGroup/Hidden", {}},
         // The uncovered left part of Back, in canvas units.
         {"tapat 250 200", {"Back"}},
         {"tapat 1000 1000", {}},
@@ -155,6 +158,7 @@ TEST_F(DriverTest, BadLinesAreRefusedWithTheReason) {
     const std::pair<const char*, const char*> cases[] = {
         {"jump 3", "unknown command 'jump'"},
         {"tap Nobody", "no object named or tagged 'Nobody'"},
+        {"tap Half/Faded", "no object named or tagged 'Half/Faded'"},
         {"tap \"Front", "unterminated quote"},
         {"frames -1", "frames takes a number of frames"},
         {"frames 2x", "frames takes a number of frames"},

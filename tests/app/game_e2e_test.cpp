@@ -1,0 +1,133 @@
+// End-to-end: the game played through the headless program by taps and keys, across
+// restarts on the same data folder.
+
+#include "game_run.h"
+
+namespace Fenwold::Sudoku::Testing {
+namespace {
+
+using GameE2E = GameRun;
+
+// A number other than the cell's solution whose button is still shown.
+int WrongNumber(const SavedGame& game, int tag) {
+    for (int n = 1; n <= 9; ++n)
+        if (n != game.Solution(tag) && game.Count(n) < 8) return n;
+    ADD_FAILURE() << "no wrong number left for cell " << tag;
+    return 1;
+}
+
+TEST_F(GameE2E, APlayedGameContinuesAfterARestartWithItsMovesNotesHintsAndTime) {
+    Outcome run = Play(StartEasyGame() + DumpLine("started") + "quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Dump started = Dumped("started");
+    EXPECT_TRUE(started.Shown("GameScreen"));
+    EXPECT_EQ(started.Text("GameScreen/TopBar/DifficultyText"), "Easy");
+    const SavedGame fresh = SavedActiveGame();
+    ASSERT_EQ(fresh.groupId, "easy");
+    const std::vector<int> blanks = fresh.BlankTags();
+    ASSERT_GE(blanks.size(), 5u);
+    const int placed = blanks[0], wrong = blanks[1], noted = blanks[2], erased = blanks[3],
+              hinted = blanks[4];
+
+    // A correct and a wrong number, the wrong one undone, two notes, a number erased, a hint.
+    run = Play(Tap("ContinueButton") + Wait(0.5) +                                      //
+               TapCell(placed) + TapNumber(fresh.Solution(placed)) +                      //
+               TapCell(wrong) + TapNumber(WrongNumber(fresh, wrong)) + DumpLine("wrong") +  //
+               Tap("UndoButton") +                                                        //
+               TapCell(noted) + Tap("NotesButton") + TapNumber(2) + TapNumber(7) +       //
+               Tap("NotesButton") +                                                       //
+               TapCell(erased) + TapNumber(fresh.Solution(erased)) + Tap("EraseButton") +  //
+               TapCell(hinted) + Tap("HintButton") + Wait(3) + DumpLine("played") + "quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Dump wrongShown = Dumped("wrong");
+    EXPECT_EQ(wrongShown.CellNumber(wrong), std::to_string(WrongNumber(fresh, wrong)));
+    EXPECT_EQ(wrongShown.Text("MistakeInt"), "1/3");
+    const Dump played = Dumped("played");
+    EXPECT_EQ(played.CellNumber(placed), std::to_string(fresh.Solution(placed)));
+    EXPECT_EQ(played.CellNumber(wrong), "");
+    EXPECT_EQ(played.CellNotes(noted), (std::vector<std::string>{"2", "7"}));
+    EXPECT_EQ(played.CellNumber(erased), "");
+    EXPECT_EQ(played.CellNumber(hinted), std::to_string(fresh.Solution(hinted)));
+    EXPECT_EQ(played.Text("HintCountText"), "2");
+
+    const SavedGame saved = SavedActiveGame();
+    EXPECT_EQ(saved.solution, fresh.solution);
+    EXPECT_GE(saved.elapsedTime, 3.0f);
+
+    // A new run: the home screen offers the game with its time, and it comes back whole.
+    run = Play("frames 2\n" + DumpLine("home") + Tap("ContinueButton") + Wait(0.5) +
+               DumpLine("continued") + "quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Dump home = Dumped("home");
+    EXPECT_TRUE(home.Shown("ContinueButton"));
+    EXPECT_EQ(home.Text("ContinueButton/DifficultyText"), "Level: Easy");
+    const std::string time = home.Text("ContinueButton/TimeText");
+    EXPECT_TRUE(time == "Time: 00:03" || time == "Time: 00:04") << time;
+    const Dump continued = Dumped("continued");
+    EXPECT_TRUE(continued.Shown("GameScreen"));
+    EXPECT_EQ(continued.CellNumber(placed), std::to_string(fresh.Solution(placed)));
+    EXPECT_EQ(continued.CellNumber(wrong), "");
+    EXPECT_EQ(continued.CellNotes(noted), (std::vector<std::string>{"2", "7"}));
+    EXPECT_EQ(continued.CellNumber(hinted), std::to_string(fresh.Solution(hinted)));
+    EXPECT_EQ(continued.Text("HintCountText"), "2");
+    EXPECT_EQ(continued.Text("GameScreen/TopBar/TimeText").substr(0, 4), "00:0");
+    EXPECT_GE(SavedActiveGame().elapsedTime, saved.elapsedTime);
+}
+
+TEST_F(GameE2E, TheBackKeyClosesTheTopPopupThenGoesBackThenQuits) {
+    const Outcome run = Play(Tap("SettingsButton") + Wait(0.5) + Tap("GameSettingsButton") +
+                             Wait(0.5) + DumpLine("stacked") + Key("Escape") + Wait(0.5) +
+                             DumpLine("one") + Key("Escape") + Wait(0.5) + DumpLine("none") +
+                             Tap("StatsButton") + Wait(0.5) + DumpLine("stats") + Key("Escape") +
+                             Wait(0.5) + DumpLine("back") + Key("Escape") + DumpLine("never"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Dumped("stacked").Shown("GameSettingsPopup"));
+    EXPECT_TRUE(Dumped("one").Shown("SettingsPopup"));
+    EXPECT_FALSE(Dumped("one").Shown("GameSettingsPopup"));
+    EXPECT_FALSE(Dumped("none").Shown("SettingsPopup"));
+    EXPECT_TRUE(Dumped("none").Shown("MainScreen"));
+    EXPECT_TRUE(Dumped("stats").Shown("StatsScreen"));
+    EXPECT_TRUE(Dumped("back").Shown("MainScreen"));
+    EXPECT_FALSE(Dumped("back").Shown("StatsScreen"));
+    // The last back key quit on the home screen; nothing after it ran.
+    EXPECT_FALSE(fs::exists(folder / "never.json"));
+}
+
+TEST_F(GameE2E, ASolvedPuzzleOpensTheCompletionPopupCountsItAndLeadsToTheNextGame) {
+    Outcome run = Play(StartEasyGame() + "quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const SavedGame game = SavedActiveGame();
+    std::string moves;
+    for (int tag : game.BlankTags()) moves += TapCell(tag) + TapNumber(game.Solution(tag));
+
+    run = Play(Tap("ContinueButton") + Wait(0.5) + moves + Wait(0.5) + DumpLine("solved") +
+               Tap("PuzzleCompletePopup/Panel/NewGameButton") + Wait(0.5) + DumpLine("next") +
+               Tap("GameScreen/TopBar/BackButton") + Wait(0.5) + Tap("StatsButton") + Wait(0.5) +
+               DumpLine("stats") + "quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Dump solved = Dumped("solved");
+    EXPECT_TRUE(solved.Shown("PuzzleCompletePopup"));
+    EXPECT_EQ(solved.Text("PuzzleCompletePopup/Panel/Results/DifficultyText"), "Easy");
+    EXPECT_EQ(solved.Text("PuzzleCompletePopup/Panel/Results/TimeText"),
+              solved.Text("PuzzleCompletePopup/Panel/Results/BestTimeText"));
+    EXPECT_TRUE(solved.Shown("NewBestIndicator"));
+    EXPECT_EQ(solved.Text("HintCountText"), "4");  // three to start with, one for the solve
+    EXPECT_EQ(solved.Text("GameScreen/TopBar/TimeText"), "00:00");
+
+    const Dump next = Dumped("next");
+    EXPECT_FALSE(next.Shown("PuzzleCompletePopup"));
+    EXPECT_TRUE(next.Shown("GameScreen"));
+    EXPECT_EQ(next.Text("GameScreen/TopBar/DifficultyText"), "Easy");
+    const SavedGame nextGame = SavedActiveGame();
+    EXPECT_EQ(nextGame.groupId, "easy");
+    EXPECT_NE(nextGame.solution, game.solution);
+
+    const Dump stats = Dumped("stats");
+    EXPECT_TRUE(stats.Shown("StatsScreen"));
+    const Json record = Saved("game_manager");
+    EXPECT_EQ(record["savedPuzzleGroups"][0]["id"], "easy");
+    EXPECT_EQ(record["savedPuzzleGroups"][0]["data"]["puzzles_completed"], 1);
+}
+
+}  // namespace
+}  // namespace Fenwold::Sudoku::Testing
