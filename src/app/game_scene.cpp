@@ -1,5 +1,6 @@
 #include "app/game_scene.h"
 
+#include "app/exit_confirmation.h"
 #include "app/scene_wiring.h"
 
 #include "board/board_theme.h"
@@ -112,6 +113,7 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     out.popups = &interface.AddComponent<PopupManager>();
     out.popups->popupInfos = out.ui.PopupInfos();
     managers.AddComponent<SoundOffOn>();
+    managers.AddComponent<ExitConfirmation>().popupId = LayoutId::GameExit;
 
     WireButtons(scene, out);
     return out;

@@ -74,12 +74,17 @@ TEST_F(GameE2E, APlayedGameContinuesAfterARestartWithItsMovesNotesHintsAndTime) 
     EXPECT_GE(SavedActiveGame().elapsedTime, saved.elapsedTime);
 }
 
-TEST_F(GameE2E, TheBackKeyClosesTheTopPopupThenGoesBackThenQuits) {
-    const Outcome run = Play(Tap("SettingsButton") + Wait(0.5) + Tap("GameSettingsButton") +
-                             Wait(0.5) + DumpLine("stacked") + Key("Escape") + Wait(0.5) +
-                             DumpLine("one") + Key("Escape") + Wait(0.5) + DumpLine("none") +
-                             Tap("StatsButton") + Wait(0.5) + DumpLine("stats") + Key("Escape") +
-                             Wait(0.5) + DumpLine("back") + Key("Escape") + DumpLine("never"));
+TEST_F(GameE2E, TheBackKeyClosesTheTopPopupThenGoesBackThenAsksBeforeQuitting) {
+    const Outcome run =
+        Play(Tap("SettingsButton") + Wait(0.5) + Tap("GameSettingsButton") + Wait(0.5) +
+             DumpLine("stacked") + Key("Escape") + Wait(0.5) + DumpLine("one") + Key("Escape") +
+             Wait(0.5) + DumpLine("none") + Tap("StatsButton") + Wait(0.5) + DumpLine("stats") +
+             Key("Escape") + Wait(0.5) + DumpLine("back") +
+             // On the home screen: the confirmation, which the back key and "no" close.
+             Key("Escape") + Wait(0.5) + DumpLine("asked") + Key("Escape") + Wait(0.5) +
+             DumpLine("stayed") + Key("Escape") + Wait(0.5) + Tap("ExitNo") + Wait(0.5) +
+             DumpLine("declined") + Key("Escape") + Wait(0.5) + Tap("ExitYes") +
+             DumpLine("never"));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(Dumped("stacked").Shown("GameSettingsPopup"));
     EXPECT_TRUE(Dumped("one").Shown("SettingsPopup"));
@@ -89,7 +94,12 @@ TEST_F(GameE2E, TheBackKeyClosesTheTopPopupThenGoesBackThenQuits) {
     EXPECT_TRUE(Dumped("stats").Shown("StatsScreen"));
     EXPECT_TRUE(Dumped("back").Shown("MainScreen"));
     EXPECT_FALSE(Dumped("back").Shown("StatsScreen"));
-    // The last back key quit on the home screen; nothing after it ran.
+    EXPECT_TRUE(Dumped("asked").Shown("GameExit"));
+    for (const char* name : {"stayed", "declined"}) {
+        EXPECT_FALSE(Dumped(name).Shown("GameExit")) << name;
+        EXPECT_TRUE(Dumped(name).Shown("MainScreen")) << name;
+    }
+    // "Yes" quit the game; nothing after it ran.
     EXPECT_FALSE(fs::exists(folder / "never.json"));
 }
 
