@@ -201,15 +201,19 @@ void SmartTV::HandleGameScreen(const Keys& keys) {
         FocusCell();
         return;
     }
+    // Running off the row lands on undo; the same key must not go on to move along the
+    // action row in this frame.
     if (keys.right && BottomMenu == NumberRow) {
         BottomButton = BottomButton == LastNumberTag ? FirstNumberTag : BottomButton + 1;
         SkipHiddenNumbersRight();
         FocusNumber();
+        if (BottomMenu == ActionRow) return;
     }
     if (keys.left && BottomMenu == NumberRow) {
         BottomButton = BottomButton == FirstNumberTag ? LastNumberTag : BottomButton - 1;
         SkipHiddenNumbersLeft();
         FocusNumber();
+        if (BottomMenu == ActionRow) return;
     }
     if (keys.up && BottomMenu == NumberRow) {
         if (BottomButton >= FirstNumberTag && BottomButton <= LastNumberTag) {
