@@ -19,8 +19,8 @@ constexpr int32_t BoardWidth = 9;
 
 // The difficulty choice is a ring in this order.
 constexpr std::array<float, 9> DifficultyRing = {
-    SmartTV::EasyCode,   SmartTV::MediumCode, SmartTV::HardCode,
-    SmartTV::ExpertCode, SmartTV::MasterCode, SmartTV::ProCode,
+    SmartTV::EasyCode,   SmartTV::MediumCode,   SmartTV::HardCode,
+    SmartTV::ExpertCode, SmartTV::MasterCode,   SmartTV::ProCode,
     SmartTV::LegendCode, SmartTV::ChampionCode, SmartTV::CloseCode,
 };
 
@@ -28,13 +28,15 @@ constexpr std::array<float, 9> DifficultyRing = {
 constexpr std::array<float, 4> ActionRing = {SmartTV::UndoCode, SmartTV::EraseCode,
                                              SmartTV::NotesCode, SmartTV::HintCode};
 
-template <size_t N> int IndexOf(const std::array<float, N>& ring, float code) {
+template <size_t N>
+int IndexOf(const std::array<float, N>& ring, float code) {
     for (size_t i = 0; i < N; ++i)
         if (ring[i] == code) return static_cast<int>(i);
     return -1;
 }
 
-template <size_t N> float Neighbour(const std::array<float, N>& ring, int index, int step) {
+template <size_t N>
+float Neighbour(const std::array<float, N>& ring, int index, int step) {
     const int n = static_cast<int>(N);
     return ring[static_cast<size_t>(((index + step) % n + n) % n)];
 }
@@ -106,7 +108,8 @@ void SmartTV::OnFrame() {
         HandleGameScreen(keys);
         return;
     }
-    if (IsShown(PuzzleCompletePopup)) HandleTwoButtons(keys, endGame, NewGameButton2, MainMenuButton2);
+    if (IsShown(PuzzleCompletePopup))
+        HandleTwoButtons(keys, endGame, NewGameButton2, MainMenuButton2);
 }
 
 void SmartTV::HandleMainMenu(const Keys& keys) {
@@ -118,8 +121,10 @@ void SmartTV::HandleMainMenu(const Keys& keys) {
         NumButton = NewGameCode;
     }
     if (keys.ok) {
-        if (NumButton == NewGameCode) Press(NewGameButton);
-        else if (NumButton == ContinueCode) Press(ContinueButton);
+        if (NumButton == NewGameCode)
+            Press(NewGameButton);
+        else if (NumButton == ContinueCode)
+            Press(ContinueButton);
     }
     if (!ContinueButton || !ContinueButton->Object().ActiveInHierarchy()) return;
     auto toggle = [this] {
@@ -219,7 +224,7 @@ void SmartTV::HandleGameScreen(const Keys& keys) {
         if (BottomButton >= FirstNumberTag && BottomButton <= LastNumberTag) {
             // The action above: 101-102 undo, 103-105 erase, 106-107 notes, 108-109 hint.
             const int32_t column = BottomButton - FirstNumberTag;
-            const float code = column < 2 ? UndoCode
+            const float code = column < 2   ? UndoCode
                                : column < 5 ? EraseCode
                                : column < 7 ? NotesCode
                                             : HintCode;
@@ -287,11 +292,11 @@ void SmartTV::HandleTwoButtons(const Keys& keys, int32_t& focus, Button* first, 
 
 Button* SmartTV::ButtonForCode(float code) const {
     const std::pair<float, Button*> buttons[] = {
-        {BackCode, BackButton},       {NewGameCode, NewGameButton},   {ContinueCode, ContinueButton},
-        {EasyCode, EasyButton},       {MediumCode, MediumButton},     {HardCode, HardButton},
-        {ExpertCode, ExpertButton},   {MasterCode, MasterButton},     {ProCode, ProButton},
-        {LegendCode, LegendButton},   {ChampionCode, ChampionButton}, {CloseCode, XButton},
-        {UndoCode, UndoButton},       {EraseCode, EraseButton},       {NotesCode, NotesButton},
+        {BackCode, BackButton},     {NewGameCode, NewGameButton},   {ContinueCode, ContinueButton},
+        {EasyCode, EasyButton},     {MediumCode, MediumButton},     {HardCode, HardButton},
+        {ExpertCode, ExpertButton}, {MasterCode, MasterButton},     {ProCode, ProButton},
+        {LegendCode, LegendButton}, {ChampionCode, ChampionButton}, {CloseCode, XButton},
+        {UndoCode, UndoButton},     {EraseCode, EraseButton},       {NotesCode, NotesButton},
         {HintCode, HintButton},
     };
     for (const auto& [buttonCode, button] : buttons)

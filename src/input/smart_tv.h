@@ -86,8 +86,8 @@ public:
     Fenwold::SceneObject* PuzzleCompletePopup = nullptr;
 
     // Navigation state.
-    float NumButton = 0;             // focus code of the menus, the back button and action row
-    int32_t TagBoard = 0;            // focused board cell, 1 … 81
+    float NumButton = 0;              // focus code of the menus, the back button and action row
+    int32_t TagBoard = 0;             // focused board cell, 1 … 81
     int32_t BottomMenu = NotEntered;  // game-screen focus area
     int32_t BottomButton = FirstNumberTag;  // focused number button's tag number
     int32_t endGame = 0;  // completion popup: 0 none yet, 1 new game, 2 main screen

@@ -1,3 +1,5 @@
+#include "input/script_temp.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 #include "engine/ui/drawable.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
-#include "input/script_temp.h"
 
 namespace Fenwold {
 namespace {

@@ -108,7 +108,8 @@ TEST(SmartTV, DifficultyChoiceIsARingOfNineEntries) {
     f.tv.SelectDifficultyPopup->SetActive(true);
     f.Frame();  // a code outside the ring starts on easy
     EXPECT_EQ(f.Focused(), "Easy");
-    const Names ring{"Medium", "Hard", "Expert", "Master", "Pro", "Legend", "Champion", "X", "Easy"};
+    const Names ring{"Medium", "Hard",     "Expert", "Master", "Pro",
+                     "Legend", "Champion", "X",      "Easy"};
     for (const std::string& expected : ring) {
         f.Press(Down);
         EXPECT_EQ(f.Focused(), expected);
@@ -313,7 +314,8 @@ TEST(SmartTV, RunningOffEitherEndOfTheNumberRowStopsOnUndo) {
 }
 
 TEST(SmartTV, UpFromANumberFocusesTheActionAboveIt) {
-    const char* above[] = {"Undo", "Undo", "Erase", "Erase", "Erase", "Notes", "Notes", "Hint", "Hint"};
+    const char* above[] = {"Undo",  "Undo",  "Erase", "Erase", "Erase",
+                           "Notes", "Notes", "Hint",  "Hint"};
     for (int n = 1; n <= 9; ++n) {
         StartedTv f;
         f.GoToCell(1);
