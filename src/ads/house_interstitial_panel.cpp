@@ -5,6 +5,7 @@
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drawable.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 
 using namespace Fenwold;
@@ -29,6 +30,10 @@ void HouseInterstitialPanel::OnCreate() {
     if (auto* house =
             dynamic_cast<HouseAdvertisingService*>(GetScene().Service<AdvertisingService>()))
         house->SetInterstitialPresenter(this);
+    // The event system first, so this frame's taps (the close button's among them) reach it
+    // before the keys are taken.
+    EventSystem::Install(GetScene());
+    keysHook = GetScene().AddFrameHook(FramePhase::BeforeComponents, [this] { TakeKeys(); });
 }
 
 bool HouseInterstitialPanel::Present(HouseInterstitial& interstitial) {
@@ -61,13 +66,18 @@ void HouseInterstitialPanel::Close() {
     if (CanClose()) Finish();
 }
 
-void HouseInterstitialPanel::OnFrame() {
-    const Input& input = GetScene().GetInput();
-    if (CanClose() && (input.GetKeyDown(KeyCode::Return) || input.GetKeyDown(KeyCode::Keypad5)))
-        Close();
+void HouseInterstitialPanel::TakeKeys() {
+    if (!IsShowing()) return;
+    Input& input = GetScene().GetInput();
+    const bool close = input.GetKeyDown(KeyCode::Return) || input.GetKeyDown(KeyCode::Keypad5) ||
+                       input.GetKeyDown(BackKey);
+    // Clears this frame's keys (and its pointer events, which the event system has handled).
+    input.EndFrame();
+    if (close) Close();
 }
 
 void HouseInterstitialPanel::OnDestroy() {
+    GetScene().RemoveFrameHook(keysHook);
     if (IsShowing()) Finish();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The on-screen face of a desktop build's house interstitial: a full-screen panel over the
 // game with a short message about the game (a tip, the day's first one first) and a close
-// button that appears after a short wait. Closing it, by a tap or the remote's OK once the
-// button is there, reports the advertisement dismissed. Nothing here leaves the machine.
+// button that appears after a short wait. Closing it, by a tap or the remote's OK or back
+// key once the button is there, reports the advertisement dismissed. While it shows it has
+// the keys to itself, as a platform's full-screen advertisement would: no component sees
+// them, so the board behind neither moves nor takes digits. Nothing here leaves the machine.
 
 #include <memory>
 #include <string>
@@ -44,16 +46,18 @@ public:
 protected:
     // Hidden at first; registers itself with the scene's house advertising service.
     void OnCreate() override;
-    void OnFrame() override;
     // A panel going away with an advertisement on it still reports it dismissed.
     void OnDestroy() override;
 
 private:
+    // Before the components' frame: the frame's keys, taken from everyone while showing.
+    void TakeKeys();
     void Finish();
 
     std::weak_ptr<Fenwold::HouseInterstitial> showing;
     Fenwold::TimerId closeTimer = 0;
     int shownCount = 0;
+    int keysHook = 0;
     Fenwold::Subscription closeClicked;
 };
 

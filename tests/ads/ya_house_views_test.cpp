@@ -69,20 +69,51 @@ TEST(HouseInterstitialPanel, AShownAdvertisementCoversTheGameUntilThePlayerClose
     EXPECT_NE(s.placement->interstitial, nullptr) << "the next one is loaded";
 }
 
-TEST(HouseInterstitialPanel, TheRemotesOkClosesItOnlyOnceTheCloseButtonIsThere) {
-    for (KeyCode ok : {KeyCode::Return, KeyCode::Keypad5}) {
+// Counts the frames in which any key reached the components.
+class KeyProbe final : public Component {
+public:
+    int framesWithKeys = 0;
+
+protected:
+    void OnFrame() override {
+        if (GetScene().GetInput().AnyKeyDown()) ++framesWithKeys;
+    }
+};
+
+TEST(HouseInterstitialPanel, OkOrBackClosesItOnlyOnceTheCloseButtonIsThere) {
+    for (KeyCode key : {KeyCode::Return, KeyCode::Keypad5, BackKey}) {
         HouseScene s;
         s.placement->ShowInterstitial();
-        s.scene.GetInput().PressKey(ok);
+        s.scene.GetInput().PressKey(key);
         s.Frame();
-        EXPECT_TRUE(s.PanelVisible()) << KeyName(ok);
+        EXPECT_TRUE(s.PanelVisible()) << KeyName(key);
         s.WaitSeconds(s.panel.closeDelay + 0.5f);
-        s.scene.GetInput().PressKey(ok);
+        s.scene.GetInput().PressKey(key);
         s.Frame();
-        EXPECT_FALSE(s.PanelVisible()) << KeyName(ok);
+        EXPECT_FALSE(s.PanelVisible()) << KeyName(key);
         s.Frame();
-        EXPECT_EQ(s.SelectedCellType(), CellType::Hint) << KeyName(ok);
+        EXPECT_EQ(s.SelectedCellType(), CellType::Hint) << KeyName(key);
     }
+}
+
+TEST(HouseInterstitialPanel, WhileItShowsNoComponentSeesAKey) {
+    HouseScene s;
+    KeyProbe& probe = s.scene.CreateObject("probe").AddComponent<KeyProbe>();
+    s.Frame();
+    s.scene.GetInput().PressKey(KeyCode::Keypad6);
+    s.Frame();
+    ASSERT_EQ(probe.framesWithKeys, 1);
+    s.placement->ShowInterstitial();
+    for (KeyCode key : {KeyCode::Keypad6, KeyCode::Alpha5, BackKey, KeyCode::Return}) {
+        s.scene.GetInput().PressKey(key);
+        s.Frame();
+    }
+    EXPECT_EQ(probe.framesWithKeys, 1);
+    s.WaitSeconds(s.panel.closeDelay + 0.5f);
+    s.panel.Close();
+    s.scene.GetInput().PressKey(KeyCode::Keypad6);
+    s.Frame();
+    EXPECT_EQ(probe.framesWithKeys, 2) << "the keys are the game's again";
 }
 
 TEST(HouseInterstitialPanel, TheMessageIsTheTipOfTheDayAndTheNextShowTheNextTip) {
