@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "ads/ya_interstitial_placement.h"
 #include "engine/component.h"
 #include "engine/ui/event.h"
 #include "engine/ui/weak_ref.h"
@@ -19,7 +20,9 @@ class InterstitialAdLoader;
 class SceneObject;
 }  // namespace Fenwold
 
-class YaInterstitial final : public Fenwold::Component, public Fenwold::Trackable {
+class YaInterstitial final : public Fenwold::Component,
+                             public Fenwold::Trackable,
+                             public Fenwold::Sudoku::InterstitialPlacement {
 public:
     // The object carrying Lang3SG (found there as YaMistakeContinue); set with the scene.
     Fenwold::SceneObject* Lang3S = nullptr;
@@ -32,7 +35,7 @@ public:
     // Shows the held advertisement; without one nothing is shown, queued or reported. Each
     // call attaches the handlers to it again, so after a failed show a second request makes
     // every later event of that advertisement run its handler twice.
-    void ShowInterstitial();
+    void ShowInterstitial() override;
 
 protected:
     // Needs the scene's AdvertisingService; without one the placement does nothing.
