@@ -104,7 +104,10 @@ TEST(YaInterstitial, AfterTheContinueTheNextClosureEarnsAHintAgain) {
     ASSERT_EQ(s.SelectedCellType(), CellType::Blank);
     auto next = s.Deliver();
     EXPECT_EQ(s.placement->interstitial, next);
-    s.placement->ShowInterstitial();
+    // Asked the way the glue component asks: by the placement interface on "YaADS".
+    auto* asked = s.scene.FindByName("YaADS")->GetComponent<Sudoku::InterstitialPlacement>();
+    ASSERT_NE(asked, nullptr);
+    asked->ShowInterstitial();
     next->OnAdDismissed.Invoke();
     EXPECT_EQ(s.glue->continues, 1);
     EXPECT_EQ(s.SelectedCellType(), CellType::Hint);
