@@ -1,6 +1,8 @@
 #include "app/game_scene.h"
 
+#include "app/ad_setup.h"
 #include "app/exit_confirmation.h"
+#include "app/remote_navigation.h"
 #include "app/scene_wiring.h"
 
 #include "board/board_theme.h"
@@ -19,6 +21,7 @@
 #include "sound/sound_manager.h"
 #include "sound/sound_off_on.h"
 #include "ui/popup_manager.h"
+#include "ui/screen.h"
 #include "ui/screen_manager.h"
 #include "ui/theme_behaviour.h"
 #include "ui/theme_manager.h"
@@ -71,6 +74,17 @@ ThemeManager& AddThemes(SceneObject& object) {
     return themes;
 }
 
+// Forward slides in from the right and back from the left. The home screen has to move:
+// the remote takes it to be in front exactly while it sits at x = 0.
+void SwipeTransitions(Screen& screen) {
+    for (TransitionInfo* info : {&screen.showTransition, &screen.hideTransition}) {
+        info->animate = true;
+        info->animationType = TransitionInfo::Type::Swipe;
+        info->animationDuration = 0.3f;
+        info->animationStyle = UIAnimation::Style::EaseOut;
+    }
+}
+
 CurrencyManager& AddCurrency(SceneObject& object, const SceneConfig& config) {
     CurrencyManager& currency = object.AddComponent<CurrencyManager>();
     CurrencyManager::CurrencyInfo hints;
@@ -84,10 +98,13 @@ CurrencyManager& AddCurrency(SceneObject& object, const SceneConfig& config) {
 
 GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     GameScene out;
+    InstallAdServices(scene, config.adSettingsFolder);
     SceneObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
     out.ui = BuildInterface(canvas);
+    for (Screen* screen : out.ui.Screens()) SwipeTransitions(*screen);
     out.board = BuildBoard(scene, out.ui.game);
+    SceneObject& lang3sg = scene.CreateObject("Lang3SG");
 
     // The managers come after every view, so each screen and popup exists when they start.
     // Savable ones load their records as they are created, the game manager last of them:
@@ -114,6 +131,8 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     out.popups->popupInfos = out.ui.PopupInfos();
     managers.AddComponent<SoundOffOn>();
     managers.AddComponent<ExitConfirmation>().popupId = LayoutId::GameExit;
+    out.ads = BuildAdPlacements(scene, canvas, managers, &lang3sg);
+    out.remote = &AddRemoteNavigation(scene.CreateObject("SmartTV"), out.ui);
 
     WireButtons(scene, out);
     return out;

@@ -3,6 +3,7 @@
 // scene (difficulty groups and their puzzle files, sounds, themes, ids) and the wiring of
 // every button to its operation. Both front ends, the window and the headless driver, play it.
 
+#include "app/ad_setup.h"
 #include "app/scene_config.h"
 #include "board/board_view_templates.h"
 #include "board/screen_layouts.h"
@@ -15,6 +16,7 @@ class ScreenManager;
 class SoundManager;
 class ThemeManager;
 }  // namespace Fenwold
+class SmartTV;
 
 namespace Fenwold::Sudoku {
 
@@ -32,6 +34,8 @@ struct GameScene {
     ThemeManager* themes = nullptr;
     ScreenManager* screens = nullptr;
     PopupManager* popups = nullptr;
+    AdPlacements ads;
+    SmartTV* remote = nullptr;
 };
 
 // Theme indices of the theme choice.

@@ -15,6 +15,7 @@ std::vector<DifficultyConfig> SceneConfig::GameDifficulties() {
 SceneConfig DefaultSceneConfig() {
     SceneConfig config;
     config.assetsFolder = FindAssetsFolder();
+    if (!config.assetsFolder.empty()) config.adSettingsFolder = config.assetsFolder / "ads";
     return config;
 }
 

@@ -14,7 +14,8 @@ struct DifficultyConfig {
 };
 
 struct SceneConfig {
-    std::filesystem::path assetsFolder;  // holds puzzles/<group id>/
+    std::filesystem::path assetsFolder;      // holds puzzles/<group id>/
+    std::filesystem::path adSettingsFolder;  // the deployment's advertisement settings, if any
     float saveInterval = 30;             // seconds; taps and pauses save as well
     int startingHints = 3;               // the hint balance of a first start
     int hintsPerCompletedPuzzle = 1;

@@ -1,0 +1,116 @@
+#include "app/ad_setup.h"
+
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "ads/house_advertising_service.h"
+#include "ads/house_banner_strip.h"
+#include "ads/house_interstitial_panel.h"
+#include "ads/local_analytics_service.h"
+#include "ads/mobile_ads_manager.h"
+#include "ads/mobile_ads_settings.h"
+#include "ads/safe_area_ads_refresh.h"
+#include "ads/ya_banner.h"
+#include "ads/ya_interstitial.h"
+#include "ads/ya_metrica.h"
+#include "ads/ya_settings.h"
+#include "engine/curl_web_client.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/ui/display.h"
+
+namespace Fenwold::Sudoku {
+
+namespace {
+
+// A phone screen is about this many density-independent units wide; the house service
+// takes the game's portrait canvas for one, so the banner keeps its share of the screen
+// whatever the window's size.
+constexpr float kScreenWidthUnits = 400;
+
+// Keeps the house service's density in step with the screen, before the banner asks for its
+// size at start and every frame after, as the window may change size.
+class HouseAdDensity final : public Component {
+protected:
+    void OnStart() override { Update(); }
+    void OnFrame() override { Update(); }
+
+private:
+    void Update() const {
+        auto* house = dynamic_cast<HouseAdvertisingService*>(GetScene().Service<AdvertisingService>());
+        const Display* display = GetScene().Service<Display>();
+        if (house && display && display->Size().x > 0)
+            house->pixelsPerUnit = display->Size().x / kScreenWidthUnits;
+    }
+};
+
+// The file's text, or nothing when there is no such file (not an error: the settings are
+// optional); a file that exists but cannot be read is logged.
+std::optional<std::string> SettingsText(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (!(text << in.rdbuf())) {
+        Log::Error("[GameScene] Cannot read the settings " + file.string());
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+}  // namespace
+
+void InstallAdServices(Scene& scene, const std::filesystem::path& settingsFolder) {
+    if (!scene.Service<YaSettings>()) {
+        auto settings = std::make_shared<YaSettings>();
+        if (auto text = SettingsText(settingsFolder / kPlacementSettingsFile)) {
+            std::string error;
+            if (!ReadYaSettings(*text, *settings, error))
+                Log::Error("[GameScene] The placement settings are not used: " + error);
+        }
+        scene.SetService(settings);
+    }
+    if (!scene.Service<MobileAdsSettings>()) {
+        if (auto text = SettingsText(settingsFolder / kMobileAdsSettingsFile)) {
+            auto settings = std::make_shared<MobileAdsSettings>();
+            std::string error;
+            if (ReadMobileAdsSettings(*text, *settings, error))
+                scene.SetService(settings);
+            else
+                Log::Error("[GameScene] The advertisement settings are not used: " + error);
+        }
+    }
+    // Only settings that switch advertising on make the manager ask the network anything.
+    const MobileAdsSettings* adsSettings = scene.Service<MobileAdsSettings>();
+    if (!scene.Service<WebClient>() && adsSettings && adsSettings->adsEnabled)
+        scene.SetService<WebClient>(std::make_shared<CurlWebClient>());
+    if (!scene.Service<AdvertisingService>())
+        scene.SetService<AdvertisingService>(
+            std::make_shared<HouseAdvertisingService>(scene.Timers()));
+    if (!scene.Service<AnalyticsService>())
+        scene.SetService<AnalyticsService>(std::make_shared<LocalAnalyticsService>());
+}
+
+AdPlacements BuildAdPlacements(Scene& scene, SceneObject& canvas, SceneObject& managers,
+                               SceneObject* lang3sg) {
+    AdPlacements out;
+    SceneObject& managerObject = managers.CreateChild("MobileAdsManager");
+    out.manager = &managerObject.AddComponent<MobileAdsManager>();
+    managerObject.AddComponent<SafeAreaAdsRefresh>();
+
+    BuildHouseBannerStrip(canvas);
+    out.interstitialPanel = &BuildHouseInterstitialPanel(canvas);
+
+    SceneObject& ads = scene.CreateObject("Ads");
+    ads.AddComponent<HouseAdDensity>();
+    out.banner = &ads.AddComponent<YaBanner>();
+    out.metrica = &ads.AddComponent<YaMetrica>();
+    out.interstitial = &scene.CreateObject("YaADS").AddComponent<YaInterstitial>();
+    out.interstitial->Lang3S = lang3sg;
+    return out;
+}
+
+}  // namespace Fenwold::Sudoku
