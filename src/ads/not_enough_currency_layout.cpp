@@ -31,10 +31,10 @@ constexpr Item AccentText{"screen_accent_text", Color::FromBytes(255, 255, 255)}
 constexpr Item AccentSoft{"screen_accent_soft", Color::FromBytes(220, 230, 251)};
 
 // Canvas units.
-constexpr Vec2 PanelSize{880, 780};
+constexpr Vec2 PanelSize{880, 590};
 constexpr float PanelRadius = 40;
-constexpr float RowTop = 580;
 constexpr Vec2 RowSize{760, 132};
+constexpr float RowGap = 32;  // between the card and the row under it
 
 template <class T>
 T& Themed(SceneObject& object, const Item& item) {
@@ -108,7 +108,11 @@ NotEnoughCurrencyLayout BuildNotEnoughCurrencyPopup(SceneObject& parent) {
     popup.titleText = &AddText(Below(panel, "Title", 246, {760, 90}), 64, Text);
     popup.messageText = &AddText(Below(panel, "Message", 352, {760, 170}), 40, TextMuted);
 
-    popup.buttonsContainer = &Below(panel, "ButtonsContainer", RowTop, RowSize);
+    // Under the card rather than on it, so the card looks whole while the row is hidden, as
+    // it mostly is; a child of the card still, so it zooms in with it.
+    popup.buttonsContainer =
+        &CreateElement(panel, "ButtonsContainer", {0.5f, 1}, {0, RowGap + RowSize.y}, RowSize)
+             .Object();
     SceneObject& reward = CreateFilling(*popup.buttonsContainer, "RewardAdButton").Object();
     AddShape(reward, Accent, ImageShape::RoundedRectangle, RowSize.y / 2);
     popup.rewardAdButton = &reward;

@@ -1,9 +1,9 @@
 #pragma once
 // The not-enough-currency popup's object tree, in the look of the other popups: a dimmed
-// screen with a rounded card that zooms in, a hint badge, the title, the message, and a
-// row with the reward button at the bottom of the card; a round close button sits in the
-// card's corner. Colours are the interface's theme items, starting in their light colours.
-// The popup's texts come with each showing; the builder leaves them empty.
+// screen with a rounded card that zooms in, holding a hint badge, the title and the
+// message, with a round close button in its corner; the row with the reward button sits
+// just under the card. Colours are the interface's theme items, starting in their light
+// colours. The popup's texts come with each showing; the builder leaves them empty.
 
 namespace Fenwold {
 class Button;

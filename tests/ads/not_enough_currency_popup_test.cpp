@@ -30,8 +30,15 @@ const std::string NoAdMessage =
 
 // No hints to start with, so the first spend fails and opens the popup.
 CurrencyManager::CurrencyInfo Hints() {
-    return {"hints", 0, true, "NOT ENOUGH HINTS", "Watch a short video to get more.",
-            true,    "GET 3 HINTS", 3};
+    CurrencyManager::CurrencyInfo hints;
+    hints.id = "hints";
+    hints.showNotEnoughPopup = true;
+    hints.popupTitleText = "NOT ENOUGH HINTS";
+    hints.popupMessageText = "Watch a short video to get more.";
+    hints.popupHasRewardAdButton = true;
+    hints.rewardButtonText = "GET 3 HINTS";
+    hints.rewardAmount = 3;
+    return hints;
 }
 
 // The advertisement scene with the popup on a canvas, a popup manager and the currency
@@ -120,8 +127,7 @@ TEST(NotEnoughCurrencyPopup, WithoutTheOfferTheRowAndButtonStayHiddenWhateverThe
          }},
         {"reward advertisements have no network",
          [](AdsScene& s) { s.settings.androidSettings.rewardNetworkId = "None"; }, loaded},
-        {"advertisements were removed", nullptr,
-         [](PopupScene& p) { p.s.ads->RemoveAds(); }},
+        {"advertisements were removed", nullptr, [](PopupScene& p) { p.s.ads->RemoveAds(); }},
     };
     for (const Case& c : cases) {
         PopupScene p(true, c.setUp);
@@ -258,9 +264,9 @@ TEST(NotEnoughCurrencyPopup, InputsThatAreMissingOrOfAnotherTypeCountAsEmpty) {
     p.H().NotifyLoaded(AdKind::Reward);
     LogCapture log;
     // The offer flag as a number, and no reward amount.
-    p.popups->Show(NotEnoughCurrencyPopupId,
-                   PopupData{std::string("hints"), "TITLE", std::string("MESSAGE"), 1,
-                             std::string("WATCH")});
+    p.popups->Show(
+        NotEnoughCurrencyPopupId,
+        PopupData{std::string("hints"), "TITLE", std::string("MESSAGE"), 1, std::string("WATCH")});
     EXPECT_TRUE(log.Contains("[NotEnoughCurrencyPopup] Input 3 has the wrong type"));
     EXPECT_EQ(log.Messages().size(), 1u);
     EXPECT_EQ(p.P().titleText->text, "TITLE");
@@ -294,18 +300,18 @@ bool Overlap(const Rect& a, const Rect& b) {
            b.y < a.y + a.height;
 }
 
-TEST(NotEnoughCurrencyLayout, EveryPartLiesOnTheCardApartFromTheOthers) {
+TEST(NotEnoughCurrencyLayout, EveryPartLiesOnTheCardApartFromTheOthersAndTheRowUnderIt) {
     PopupScene p;
     p.FailSpend();
     ApplyLayout(*p.s.scene);
     NotEnoughCurrencyPopup& popup = p.P();
     ASSERT_NE(popup.animContainer, nullptr);
+    const Rect screen{0, 0, 1080, 1920};
     const Rect card = popup.animContainer->CanvasBounds();
-    EXPECT_TRUE(Inside(card, Rect{0, 0, 1080, 1920}));
-    EXPECT_TRUE(Inside(RectOf(popup.Object()).CanvasBounds(), Rect{0, 0, 1080, 1920}));
+    EXPECT_TRUE(Inside(card, screen));
     const std::vector<SceneObject*> parts = {
-        &popup.titleText->Object(), &popup.messageText->Object(), popup.buttonsContainer,
-        &p.ui.closeButton->Object(), p.s.scene->FindByName("Badge")};
+        &popup.titleText->Object(), &popup.messageText->Object(), &p.ui.closeButton->Object(),
+        p.s.scene->FindByName("Badge")};
     for (size_t i = 0; i < parts.size(); ++i) {
         ASSERT_NE(parts[i], nullptr) << i;
         const Rect bounds = RectOf(*parts[i]).CanvasBounds();
@@ -314,7 +320,11 @@ TEST(NotEnoughCurrencyLayout, EveryPartLiesOnTheCardApartFromTheOthers) {
             EXPECT_FALSE(Overlap(bounds, RectOf(*parts[j]).CanvasBounds()))
                 << parts[i]->Path() << " on " << parts[j]->Path();
     }
-    // The reward button and its label fill the row.
+    // The row zooms with the card but sits under it, the button and its label filling it.
+    EXPECT_EQ(popup.buttonsContainer->Parent(), &popup.animContainer->Object());
+    const Rect row = RectOf(*popup.buttonsContainer).CanvasBounds();
+    EXPECT_TRUE(Inside(row, screen));
+    EXPECT_GT(row.y, card.y + card.height);
     EXPECT_EQ(&p.ui.rewardAdButton->Object(), popup.rewardAdButton);
     EXPECT_EQ(popup.rewardAdButton->Parent(), popup.buttonsContainer);
     EXPECT_TRUE(Inside(RectOf(popup.rewardAdButtonText->Object()).CanvasBounds(),
