@@ -5,8 +5,11 @@
 #include "app/remote_navigation.h"
 #include "app/scene_wiring.h"
 
+#include "ads/not_enough_currency_layout.h"
+#include "ads/not_enough_currency_popup.h"
 #include "board/board_theme.h"
 #include "board/puzzle_board.h"
+#include "board/runtime_texts.h"
 #include "board/screen_theme_colors.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -85,12 +88,36 @@ void SwipeTransitions(Screen& screen) {
     }
 }
 
-CurrencyManager& AddCurrency(SceneObject& object, const SceneConfig& config) {
+struct OutOfHintsTexts {
+    const char* title;
+    const char* message;
+};
+
+// The hint button is called "HINTS", "ХОДЫ" or "HAREKET"; the popup uses the same word.
+OutOfHintsTexts OutOfHintsTextsFor(TextSet set) {
+    switch (set) {
+        case TextSet::Russian:
+            return {"ХОДЫ ЗАКОНЧИЛИСЬ", "Решите головоломку, чтобы получить новый ход."};
+        case TextSet::Turkish:
+            return {"HAREKET KALMADI", "Yeni bir hareket için bir bulmaca çözün."};
+        case TextSet::English: break;
+    }
+    return {"OUT OF HINTS", "Solve a puzzle to earn another hint."};
+}
+
+// The hint balance; a hint it cannot pay for opens the not-enough popup, in the language of
+// the device when the scene is built. Reward advertisements never load in this build, so
+// the popup's reward offer stays off.
+CurrencyManager& AddCurrency(SceneObject& object, const SceneConfig& config, TextSet texts) {
     CurrencyManager& currency = object.AddComponent<CurrencyManager>();
     CurrencyManager::CurrencyInfo hints;
     hints.id = "hints";
     hints.startingAmount = config.startingHints;
+    hints.showNotEnoughPopup = true;
+    hints.popupTitleText = OutOfHintsTextsFor(texts).title;
+    hints.popupMessageText = OutOfHintsTextsFor(texts).message;
     currency.currencyInfos = {hints};
+    currency.notEnoughPopupId = NotEnoughCurrencyPopupId;
     return currency;
 }
 
@@ -104,6 +131,8 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     out.ui = BuildInterface(canvas);
     for (Screen* screen : out.ui.Screens()) SwipeTransitions(*screen);
     out.board = BuildBoard(scene, out.ui.game);
+    SceneObject& popupLayer = *out.ui.exitConfirm.popup->Object().Parent();
+    const NotEnoughCurrencyLayout notEnough = BuildNotEnoughCurrencyPopup(popupLayer);
     SceneObject& lang3sg = scene.CreateObject("Lang3SG");
 
     // The managers come after every view, so each screen and popup exists when they start.
@@ -115,7 +144,8 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     out.themes = &AddThemes(managers.CreateChild("ThemeManager"));
     out.sounds = &managers.CreateChild("SoundManager").AddComponent<SoundManager>();
     out.sounds->soundInfos = GameSoundInfos();
-    out.currency = &AddCurrency(managers.CreateChild("CurrencyManager"), config);
+    out.currency =
+        &AddCurrency(managers.CreateChild("CurrencyManager"), config, CurrentTextSet(scene));
 
     SceneObject& gameObject = managers.CreateChild("GameManager");
     out.game = &gameObject.AddComponent<GameManager>();
@@ -129,6 +159,7 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     out.screens->screens = out.ui.Screens();
     out.popups = &interface.AddComponent<PopupManager>();
     out.popups->popupInfos = out.ui.PopupInfos();
+    out.popups->popupInfos.push_back({NotEnoughCurrencyPopupId, notEnough.popup});
     managers.AddComponent<SoundOffOn>();
     managers.AddComponent<ExitConfirmation>().popupId = LayoutId::GameExit;
     out.ads = BuildAdPlacements(scene, canvas, managers, &lang3sg);
