@@ -139,5 +139,32 @@ TEST_F(GameE2E, ASolvedPuzzleOpensTheCompletionPopupCountsItAndLeadsToTheNextGam
     EXPECT_EQ(record["savedPuzzleGroups"][0]["data"]["puzzles_completed"], 1);
 }
 
+TEST_F(GameE2E, TheRemoteStartsAGameAndPlacesANumber) {
+    const std::string ok = Key("Return"), down = Key("Joystick1Button13"),
+                      right = Key("Joystick1Button15");
+    // New game is focused at start; the difficulty choice focuses easy.
+    Outcome run = Play("frames 2\n" + ok + Wait(0.5) + ok + Wait(0.5) + DumpLine("started") +
+                       "quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Dumped("started").Shown("GameScreen"));
+    EXPECT_EQ(Dumped("started").Text("GameScreen/TopBar/DifficultyText"), "Easy");
+
+    // Continue, walk from the first cell to the first blank one, and enter its solution from
+    // the number row (hidden numbers are skipped, so count only the shown ones before it).
+    const SavedGame game = SavedActiveGame();
+    const int cell = game.BlankTags().front(), number = game.Solution(cell);
+    std::string script = "frames 2\n" + down + ok + Wait(0.5);
+    for (int tag = 1; tag < cell; ++tag) script += right;
+    script += ok;
+    for (int n = 1; n < number; ++n)
+        if (game.Count(n) < 9) script += right;
+    run = Play(script + ok + DumpLine("placed") + "quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Dump placed = Dumped("placed");
+    EXPECT_EQ(placed.CellNumber(cell), std::to_string(number));
+    EXPECT_EQ(placed.Tagged(std::to_string(cell))["selected"], true);  // the focus is back on it
+    EXPECT_EQ(SavedActiveGame().placed[static_cast<size_t>(cell - 1)], number);
+}
+
 }  // namespace
 }  // namespace Fenwold::Sudoku::Testing
