@@ -1,0 +1,52 @@
+#include "lang_test_scene.h"
+
+#include "all_text_fields.h"
+#include "board/puzzle_board_cell.h"
+
+namespace Fenwold::Sudoku::testing {
+
+void ClassWideReset::Reset() {
+    Lang3SG::SumMistake = 0;
+    Lang3SG::ReAD.clear();
+    PuzzleBoardCell::Mistake = 0;
+    PuzzleBoardCell::CeilSelected.clear();
+}
+
+LangScene::LangScene(const std::string& language) {
+    platform->language = language;
+    scene.SetService<Platform>(platform);
+    for (const TextField& field : kAllTextFields) lang.*field.member = &AddLabel(field.name);
+
+    lang.YADifficultyText = &AddLabel("difficulty");
+    lang.YATimeText = &AddLabel("time");
+    lang.HintButton = &scene.CreateObject("hint");
+    lang.HintButton->AddComponent<Button>();
+    lang.HintButton->SetActive(false);  // the start shows it only if told to
+    lang.HintButtonCrazy = &scene.CreateObject("hint_ad");
+    lang.HintButtonCrazy->AddComponent<Button>();
+    lang.HintButtonCrazy->SetActive(false);
+
+    lang.Mistake = &scene.CreateObject("mistakes");
+    counter = &AddLabel("MistakeInt", lang.Mistake);
+    lang.MistakesAD = &scene.CreateObject("mistakes_panel");
+    lang.MistakesAD->SetActive(false);
+    lang.ContinueButton = &scene.CreateObject("continue");
+    lang.TextHint = &AddLabel("hint_caption", lang.HintButtonCrazy);
+    lang.TextHintTimer = &AddLabel("hint_timer", lang.HintButtonCrazy);
+    lang.YAEvent = &scene.CreateObject("ya_event");
+
+    placement = &scene.CreateObject("YaADS").AddComponent<CountingPlacement>();
+}
+
+SceneObject& LangScene::AddLabel(const std::string& name, SceneObject* parent) {
+    SceneObject& object = scene.CreateObject(name, parent);
+    object.AddComponent<Label>().text = kSceneText;
+    return object;
+}
+
+std::string LangScene::TextOf(const SceneObject* object) {
+    const Label* label = object ? object->GetComponent<Label>() : nullptr;
+    return label ? label->text : "(no label)";
+}
+
+}  // namespace Fenwold::Sudoku::testing
