@@ -27,7 +27,7 @@ using Fenwold::Sudoku::PuzzleBoardCell;
 
 namespace {
 
-constexpr float kSuppressSeconds = 1.0f;  // game time
+constexpr double kSuppressSeconds = 1.0;  // game time
 constexpr double kAdPacingSeconds = 60;
 constexpr std::int32_t kAdHintCooldown = 60;  // seconds
 constexpr Fenwold::Color kAdLabelColor = Fenwold::Color::FromBytes(27, 129, 255, 255);
@@ -72,13 +72,13 @@ void Lang3SG::OnFrame() {
 }
 
 void Lang3SG::PressNumberButton(int digit) {
-    SceneObject* object = GetScene().FindByTag(std::to_string(100 + digit));
-    if (!object) return;
+    SceneObject* numberButton = GetScene().FindByTag(std::to_string(100 + digit));
+    if (!numberButton) return;
     // A hidden number button (its number complete) cannot be typed either.
-    if (const auto* group = object->GetComponent<Fenwold::GroupOpacity>(); group && !group->interactive)
-        return;
-    const auto* item = object->GetComponent<Fenwold::ClickableListItem>();
-    Button* button = item ? item->UIButton() : object->GetComponent<Button>();
+    const auto* group = numberButton->GetComponent<Fenwold::GroupOpacity>();
+    if (group && !group->interactive) return;
+    const auto* item = numberButton->GetComponent<Fenwold::ClickableListItem>();
+    Button* button = item ? item->UIButton() : numberButton->GetComponent<Button>();
     if (button) button->onClick.Invoke();
 }
 
@@ -164,13 +164,15 @@ void Lang3SG::TimerAD() {
 
 void Lang3SG::YA_Pause_Game_On() {
     Log::Info("PauseOn");
-    if (auto* game = Fenwold::Sudoku::InstanceIfAny<Fenwold::Sudoku::GameManager>()) game->PauseOn();
+    if (auto* game = Fenwold::Sudoku::InstanceIfAny<Fenwold::Sudoku::GameManager>())
+        game->PauseOn();
     SetShown(YAEvent, false);
 }
 
 void Lang3SG::YA_Pause_Game_Off() {
     Log::Info("PauseOff");
-    if (auto* game = Fenwold::Sudoku::InstanceIfAny<Fenwold::Sudoku::GameManager>()) game->PauseOff();
+    if (auto* game = Fenwold::Sudoku::InstanceIfAny<Fenwold::Sudoku::GameManager>())
+        game->PauseOff();
     SetShown(YAEvent, true);
 }
 

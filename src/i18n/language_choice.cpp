@@ -4,9 +4,12 @@ namespace Fenwold::Sudoku {
 
 LanguageChoice ChooseLanguage(std::string_view languageKey) {
     switch (SelectTextSet(languageKey)) {
-        case TextSet::Russian: return {TextSet::Russian, "Русский"};
-        case TextSet::Turkish: return {TextSet::Turkish, "Türkçe"};
-        case TextSet::English: break;
+        case TextSet::Russian:
+            return {TextSet::Russian, "Русский"};
+        case TextSet::Turkish:
+            return {TextSet::Turkish, "Türkçe"};
+        case TextSet::English:
+            break;
     }
     // The rule gives English for unknown keys too; only the logged line tells them apart.
     const bool englishRow = languageKey == "English" || languageKey == "en";

@@ -14,9 +14,12 @@ struct LocalText {
 
     constexpr std::string_view In(TextSet set) const {
         switch (set) {
-            case TextSet::Russian: return russian;
-            case TextSet::Turkish: return turkish;
-            case TextSet::English: break;
+            case TextSet::Russian:
+                return russian;
+            case TextSet::Turkish:
+                return turkish;
+            case TextSet::English:
+                break;
         }
         return english;
     }

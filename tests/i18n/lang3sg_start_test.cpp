@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <set>
+#include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,14 +20,14 @@ using testing::kSceneText;
 using testing::LangScene;
 
 TEST(Lang3SGStart, TheTextTableNamesEveryLabelFieldOnce) {
-    std::set<Lang3SG::Object Lang3SG::*> written;
-    for (const StartText& entry : StartTexts()) {
-        ASSERT_NE(entry.field, nullptr);
-        EXPECT_TRUE(written.insert(entry.field).second) << "a field written twice";
+    const std::span<const StartText> table = StartTexts();
+    for (const testing::TextField& field : kAllTextFields) {
+        const auto rows = std::count_if(table.begin(), table.end(), [&](const StartText& e) {
+            return e.field == field.member;
+        });
+        EXPECT_EQ(rows, 1) << field.name;
     }
-    for (const testing::TextField& field : kAllTextFields)
-        EXPECT_TRUE(written.contains(field.member)) << field.name << " is never written";
-    EXPECT_EQ(written.size(), kAllTextFields.size());
+    EXPECT_EQ(table.size(), kAllTextFields.size());
 }
 
 struct ShownText {
@@ -122,8 +123,8 @@ TEST(Lang3SGStart, SetOfEachKeyIsWrittenAndItsLineLogged) {
         const char* newGame;
     };
     const Case cases[] = {
-        {"English", "English", "NEW GAME"},   {"en", "English", "NEW GAME"},
-        {"German", "Default", "NEW GAME"},    {"Ukrainian", "Русский", "НОВАЯ ИГРА"},
+        {"English", "English", "NEW GAME"},      {"en", "English", "NEW GAME"},
+        {"German", "Default", "NEW GAME"},       {"Ukrainian", "Русский", "НОВАЯ ИГРА"},
         {"Belarusian", "Русский", "НОВАЯ ИГРА"}, {"tr", "Türkçe", "YENİ OYUN"},
     };
     for (const Case& c : cases) {
@@ -133,8 +134,10 @@ TEST(Lang3SGStart, SetOfEachKeyIsWrittenAndItsLineLogged) {
         s.Start();
         EXPECT_EQ(s.lang.Lang_3sg, c.language);
         EXPECT_EQ(log.Count(c.line), 1);
-        for (const char* other : {"English", "Default", "Русский", "Türkçe"})
-            if (std::string_view(other) != c.line) EXPECT_FALSE(log.Contains(other));
+        int lines = 0;
+        for (const char* line : {"English", "Default", "Русский", "Türkçe"})
+            lines += log.Count(line);
+        EXPECT_EQ(lines, 1);
         EXPECT_EQ(LangScene::TextOf(s.lang.WordNewGame), c.newGame);
     }
 }

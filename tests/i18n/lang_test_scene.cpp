@@ -15,7 +15,8 @@ void ClassWideReset::Reset() {
 LangScene::LangScene(const std::string& language) {
     platform->language = language;
     scene.SetService<Platform>(platform);
-    for (const TextField& field : kAllTextFields) lang.*field.member = &AddLabel(field.name);
+    for (const TextField& field : kAllTextFields)
+        lang.*field.member = &AddLabel(std::string(field.name));
 
     lang.YADifficultyText = &AddLabel("difficulty");
     lang.YATimeText = &AddLabel("time");

@@ -10,8 +10,8 @@
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drawable.h"
-#include "i18n/lang3sg.h"
 #include "i18n/interstitial_placement.h"
+#include "i18n/lang3sg.h"
 
 namespace Fenwold::Sudoku::testing {
 

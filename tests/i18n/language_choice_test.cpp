@@ -1,8 +1,8 @@
+#include "i18n/language_choice.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "i18n/language_choice.h"
 
 namespace Fenwold::Sudoku {
 namespace {
