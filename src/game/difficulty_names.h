@@ -1,0 +1,45 @@
+#pragma once
+// The names of the eight difficulties in each text set, by group id. Header-only, so every
+// place that shows a difficulty name can use the same table.
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "game/text_set.h"
+
+namespace Fenwold::Sudoku {
+
+struct DifficultyNames {
+    std::string_view groupId;
+    std::string_view english;
+    std::string_view russian;
+    std::string_view turkish;
+};
+
+inline constexpr std::array<DifficultyNames, 8> kDifficultyNames = {{
+    {"easy", "Easy", "Легко", "Kolay"},
+    {"medium", "Medium", "Стандарт", "Standart"},
+    {"hard", "Hard", "Сложно", "Zor"},
+    {"expert", "Expert", "Эксперт", "Uzman"},
+    {"master", "Master", "Мастер", "Sihirbaz"},
+    {"pro", "Pro", "Профи", "Prof"},
+    {"legend", "Legend", "Легенда", "Efsane"},
+    {"champion", "Champion", "Чемпион", "Şampiyon"},
+}};
+
+// The name of the difficulty in that set, or none for an id outside the eight.
+constexpr std::optional<std::string_view> DifficultyName(TextSet set, std::string_view groupId) {
+    for (const DifficultyNames& names : kDifficultyNames) {
+        if (names.groupId != groupId) continue;
+        switch (set) {
+            case TextSet::Russian: return names.russian;
+            case TextSet::Turkish: return names.turkish;
+            case TextSet::English: break;
+        }
+        return names.english;
+    }
+    return std::nullopt;
+}
+
+}  // namespace Fenwold::Sudoku

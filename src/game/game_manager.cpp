@@ -1,0 +1,292 @@
+#include "game/game_manager.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <utility>
+
+#include "engine/audio.h"
+#include "engine/log.h"
+#include "engine/platform.h"
+#include "engine/preference_store.h"
+#include "engine/scene.h"
+#include "game/currency_manager.h"
+#include "game/difficulty_names.h"
+#include "game/interstitial_ad_api.h"
+#include "game/puzzle_board_api.h"
+#include "game/scene_instance.h"
+#include "game/text_set.h"
+#include "save/save_text_error.h"
+#include "ui/popup_manager.h"
+#include "ui/screen_manager.h"
+
+namespace Fenwold::Sudoku {
+namespace {
+
+constexpr const char* kGameScreenId = "game";
+constexpr const char* kPuzzleCompletePopupId = "puzzle_complete";
+constexpr const char* kHintsCurrencyId = "hints";
+constexpr const char* kMusicObjectName = "sound_bkg-music";
+
+// At least two digits, as the "00" format gives them.
+std::string TwoDigits(long long value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld", value);
+    return text;
+}
+
+}  // namespace
+
+void GameManager::OnCreate() {
+    SaveableManager<GameManager>::OnCreate();
+    if (puzzleBoard) puzzleBoard->Initialize();
+    for (PuzzleGroupData& group : puzzleGroups) group.Load();
+    InitSave();
+}
+
+void GameManager::OnFrame() {
+    if (IsPaused || !activePuzzle) return;
+    const ScreenManager* screens = InstanceIfAny<ScreenManager>();
+    if (screens && screens->CurrentScreenId() == kGameScreenId)
+        activePuzzle->elapsedTime += GetScene().Time().DeltaTime();
+}
+
+void GameManager::SetActivePuzzleData(std::optional<PuzzleData> puzzleData) {
+    std::unique_ptr<PuzzleData> replaced = std::exchange(
+        activePuzzle, puzzleData ? std::make_unique<PuzzleData>(std::move(*puzzleData)) : nullptr);
+    Retire(std::move(replaced));
+}
+
+void GameManager::PlayNewGame(int groupIndex) {
+    const int count = static_cast<int>(puzzleGroups.size());
+    if (groupIndex < 0 || groupIndex >= count) {
+        const std::string index = std::to_string(groupIndex);
+        Log::Error("[GameManager] PlayNewGame(int groupIndex) : The given groupIndex (" + index +
+                   ") is out of bounds for the puzzleGroups of size " + std::to_string(count) +
+                   " \"" + index + "\"");
+        return;
+    }
+    IsPaused = false;
+    PlayNewGame(puzzleGroups[static_cast<size_t>(groupIndex)]);
+}
+
+void GameManager::PlayNewGame(const std::string& groupId) {
+    PuzzleGroupData* group = GetPuzzleGroup(groupId);
+    if (!group) {
+        Log::Error(
+            "[GameManager] PlayNewGame(string groupId) : Could not find a PuzzleGroupData with the "
+            "given id \"" +
+            groupId + "\"");
+        return;
+    }
+    PlayNewGame(*group);
+}
+
+void GameManager::PlayNewGame(PuzzleGroupData& puzzleGroupData) {
+    PuzzleLoadResult result = puzzleGroupData.GetPuzzle();
+    if (!result) {
+        Log::Error("[GameManager] PlayNewGame(PuzzleGroupData puzzleGroupData) : Could not load a "
+                   "puzzle of the group \"" +
+                   puzzleGroupData.groupId + "\": " + result.error);
+        return;
+    }
+    PlayGame(std::move(*result.puzzle));
+}
+
+void GameManager::ContinueActiveGame() {
+    if (!activePuzzle) {
+        Log::Warning("[GameManager] ContinueActiveGame() : There is no active puzzle to continue");
+        return;
+    }
+    ShowActivePuzzle();
+}
+
+void GameManager::PlayGame(PuzzleData puzzleData) {
+    // The dropped game goes only once the board shows the new one.
+    std::unique_ptr<PuzzleData> replaced =
+        std::exchange(activePuzzle, std::make_unique<PuzzleData>(std::move(puzzleData)));
+    ShowActivePuzzle();
+    Retire(std::move(replaced));
+}
+
+void GameManager::ShowActivePuzzle() {
+    PuzzleData& puzzle = *activePuzzle;
+    if (puzzleBoard) {
+        // Set first: the board's check may complete the puzzle during Setup.
+        boardPuzzle = &puzzle;
+        puzzleBoard->Setup(puzzle);
+        if (retiredPuzzle.get() != boardPuzzle) retiredPuzzle.reset();
+    }
+    if (ScreenManager* screens = InstanceIfAny<ScreenManager>()) screens->Show(kGameScreenId);
+    CountStartTowardsAd();
+}
+
+void GameManager::CountStartTowardsAd() {
+    if (NumLevelsTillAdd < INT_MAX) ++NumLevelsTillAdd;
+    if (NumLevelsTillAdd <= numLevelsBetweenAds) return;
+    InterstitialAdApi* ads = GetScene().FindComponent<InterstitialAdApi>();
+    // A refused advertisement leaves the counter growing, so the next start asks again.
+    if (ads && ads->ShowInterstitialAd()) NumLevelsTillAdd = 0;
+}
+
+void GameManager::Retire(std::unique_ptr<PuzzleData> puzzle) {
+    if (puzzle && puzzle.get() == boardPuzzle) retiredPuzzle = std::move(puzzle);
+}
+
+void GameManager::SetGameSetting(const std::string& setting, bool value) {
+    if (setting == "mistakes")
+        showIncorrectNumbers = value;
+    else if (setting == "notes")
+        removeNumbersFromNotes = value;
+    else if (setting == "numbers")
+        hideAllPlacedNumbers = value;
+    OnGameSettingChanged.Invoke(setting);
+}
+
+void GameManager::ActivePuzzleCompleted() {
+    if (!activePuzzle) {
+        Log::Warning("[GameManager] ActivePuzzleCompleted() : There is no active puzzle");
+        return;
+    }
+    const std::string groupId = activePuzzle->groupId;
+    const float time = activePuzzle->elapsedTime;
+    PuzzleGroupData* group = GetPuzzleGroup(groupId);
+    Retire(std::exchange(activePuzzle, nullptr));
+
+    std::string displayName;
+    float bestTime = 0;
+    bool isNewBest = false;
+    // A restored puzzle whose group is no longer configured counts for no statistics.
+    if (group) {
+        if (group->PuzzlesCompleted < INT_MAX) ++group->PuzzlesCompleted;
+        group->TotalTime += time;
+        isNewBest = group->MinTime == 0 || time < group->MinTime;
+        if (isNewBest) group->MinTime = time;
+        displayName = group->displayName;
+        bestTime = group->MinTime;
+    }
+
+    if (CurrencyManager* currency = InstanceIfAny<CurrencyManager>())
+        currency->Give(kHintsCurrencyId, hintsPerCompletedPuzzle);
+
+    if (PopupManager* popups = InstanceIfAny<PopupManager>()) {
+        popups->Show(kPuzzleCompletePopupId, PopupData{displayName, time, bestTime, isNewBest},
+                     [self = WeakRef<GameManager>(this), groupId](bool cancelled, const PopupData&) {
+                         if (GameManager* manager = self.Get())
+                             manager->OnPuzzleCompletePopupClosed(groupId, cancelled);
+                     });
+    }
+}
+
+void GameManager::OnPuzzleCompletePopupClosed(const std::string& groupId, bool cancelled) {
+    if (SceneObject* music = GetScene().FindByName(kMusicObjectName))
+        if (AudioPlayer* player = music->GetComponent<AudioPlayer>()) player->SetEnabled(true);
+    PuzzleGroupData* group = cancelled ? nullptr : GetPuzzleGroup(groupId);
+    if (group) {
+        PlayNewGame(*group);
+    } else if (ScreenManager* screens = InstanceIfAny<ScreenManager>()) {
+        screens->Back();
+    }
+}
+
+PuzzleGroupData* GameManager::GetPuzzleGroup(const std::string& id) {
+    auto it = std::find_if(puzzleGroups.begin(), puzzleGroups.end(),
+                           [&id](const PuzzleGroupData& group) { return group.groupId == id; });
+    return it == puzzleGroups.end() ? nullptr : &*it;
+}
+
+std::string GameManager::ActivePuzzleDifficultyStr() {
+    if (!activePuzzle) return {};
+    PuzzleGroupData* group = GetPuzzleGroup(activePuzzle->groupId);
+    if (!group) return {};
+    const Platform* platform = GetScene().Service<Platform>();
+    const std::string language = platform ? platform->SystemLanguage() : std::string();
+    if (auto name = DifficultyName(SelectTextSet(language), group->groupId))
+        group->displayName = std::string(*name);
+    return group->displayName;
+}
+
+std::string GameManager::ActivePuzzleTimeStr() const {
+    return FormatTimer(activePuzzle ? activePuzzle->elapsedTime : 0);
+}
+
+std::string GameManager::FormatTimer(float seconds) {
+    // A tampered record can hold any float; keep the arithmetic defined.
+    constexpr double kLimit = 1e15;
+    const double s = std::isfinite(seconds) ? std::clamp<double>(seconds, -kLimit, kLimit) : 0;
+    const auto minutes = static_cast<long long>(std::floor(s / 60));
+    const auto secs = static_cast<long long>(std::trunc(s)) - minutes * 60;
+    return TwoDigits(minutes) + ":" + TwoDigits(secs);
+}
+
+SaveRecord GameManager::Save() {
+    SaveRecord record;
+    if (activePuzzle) record.Set("activePuzzle", activePuzzle->Save());
+    SaveList groups;
+    groups.reserve(puzzleGroups.size());
+    for (const PuzzleGroupData& group : puzzleGroups) {
+        SaveRecord entry;
+        entry.Set("id", group.groupId).Set("data", group.Save());
+        groups.emplace_back(std::move(entry));
+    }
+    record.Set("savedPuzzleGroups", std::move(groups))
+        .Set("showIncorrectNumbers", showIncorrectNumbers)
+        .Set("removeNumbersFromNotes", removeNumbersFromNotes)
+        .Set("hideAllPlacedNumbers", hideAllPlacedNumbers)
+        .Set("NumLevelsTillAdd", NumLevelsTillAdd);
+    return record;
+}
+
+void GameManager::LoadSaveData(bool exists, const SaveNode& record) {
+    if (!exists) return;
+    if (!record.IsMap()) throw SaveTextError("the game manager's record is not a map");
+
+    // Groups are loaded into copies and kept only when the whole record reads, so a throw
+    // leaves everything as it was and the fresh start after it has nothing to undo.
+    std::map<size_t, PuzzleGroupData> loadedGroups;
+    const SaveNode savedGroups = record["savedPuzzleGroups"].AsList();
+    for (size_t i = 0; i < savedGroups.Count(); ++i) {
+        const SaveNode element = savedGroups[i];
+        const PuzzleGroupData* group = GetPuzzleGroup(element["id"].AsString());
+        if (!group) continue;
+        const auto index = static_cast<size_t>(group - puzzleGroups.data());
+        loadedGroups.try_emplace(index, *group).first->second.Load(element["data"]);
+    }
+
+    // Statistics and settings matter more than a game in progress that cannot be rebuilt.
+    std::optional<PuzzleData> puzzle;
+    if (record.Has("activePuzzle")) {
+        PuzzleLoadResult result = PuzzleData::FromSave(record["activePuzzle"]);
+        if (result) {
+            puzzle = std::move(result.puzzle);
+        } else {
+            Log::Error("[GameManager] The saved game in progress could not be restored and is "
+                       "dropped: " +
+                       result.error);
+            KeepStoredTextAside();
+        }
+    }
+
+    for (auto& [index, group] : loadedGroups) puzzleGroups[index] = std::move(group);
+    if (puzzle) SetActivePuzzleData(std::move(puzzle));
+    showIncorrectNumbers = record["showIncorrectNumbers"].AsBool();
+    removeNumbersFromNotes = record["removeNumbersFromNotes"].AsBool();
+    hideAllPlacedNumbers = record["hideAllPlacedNumbers"].AsBool();
+    NumLevelsTillAdd = record["NumLevelsTillAdd"].AsInt();
+}
+
+void GameManager::KeepStoredTextAside() const {
+    PreferenceStore* store = GetScene().Service<PreferenceStore>();
+    if (!store) return;
+    try {
+        if (const auto text = store->Get(SaveId()))
+            store->KeepDamaged(SaveId(), *text, GetScene().Clock().NowUtc());
+    } catch (const PreferenceStoreError& error) {
+        Log::Error("[GameManager] The stored text could not be kept aside: " +
+                   std::string(error.what()));
+    }
+}
+
+}  // namespace Fenwold::Sudoku

@@ -1,0 +1,104 @@
+#pragma once
+// The game flow: the difficulty groups and the game in progress, new games and the continued
+// one, the play timer, the three game settings, the count of game starts towards the next
+// interstitial advertisement, and a completed puzzle's statistics, hints and popup. Its
+// record ("game_manager") carries the active puzzle and every group's record.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/event.h"
+#include "engine/ui/weak_ref.h"
+#include "game/puzzle_data.h"
+#include "game/puzzle_group_data.h"
+#include "save/saveable_manager.h"
+
+namespace Fenwold::Sudoku {
+
+class PuzzleBoardApi;
+
+class GameManager final : public SaveableManager<GameManager>, public Trackable {
+public:
+    // Configured with the scene.
+    std::vector<PuzzleGroupData> puzzleGroups;
+    int hintsPerCompletedPuzzle = 1;
+    int numLevelsBetweenAds = 3;  // game starts allowed before an interstitial is attempted
+    bool showIncorrectNumbers = true;    // setting "mistakes"
+    bool removeNumbersFromNotes = true;  // setting "notes"
+    bool hideAllPlacedNumbers = true;    // setting "numbers"
+    PuzzleBoardApi* puzzleBoard = nullptr;  // the board on the game screen; lives with the scene
+
+    // Run-time state.
+    bool IsPaused = false;     // stops the timer while true
+    int NumLevelsTillAdd = 0;  // game starts since the last interstitial was shown
+    Event<const std::string& /*setting*/> OnGameSettingChanged;  // after every SetGameSetting
+
+    // The game in progress, or nullptr.
+    PuzzleData* ActivePuzzleData() const { return activePuzzle.get(); }
+    // Replaces (none: drops) the game in progress without showing anything.
+    void SetActivePuzzleData(std::optional<PuzzleData> puzzleData);
+
+    const std::vector<PuzzleGroupData>& PuzzleGroupDatas() const { return puzzleGroups; }
+    bool ShowIncorrectNumbers() const { return showIncorrectNumbers; }
+    bool RemoveNumbersFromNotes() const { return removeNumbersFromNotes; }
+    bool HideAllPlacedNumbers() const { return hideAllPlacedNumbers; }
+    int HintsPerCompletedPuzzle() const { return hintsPerCompletedPuzzle; }
+
+    // Starting games. A group index also clears IsPaused. A puzzle that fails to load is
+    // logged and leaves the game in progress, the screen and the counter as they were.
+    void PlayNewGame(int groupIndex);
+    void PlayNewGame(const std::string& groupId);
+    void PlayNewGame(PuzzleGroupData& puzzleGroupData);
+    void ContinueActiveGame();
+    // Makes the puzzle active, builds the board, shows the screen "game" and counts the
+    // start towards the next interstitial.
+    void PlayGame(PuzzleData puzzleData);
+
+    void PauseOn() { IsPaused = true; }
+    void PauseOff() { IsPaused = false; }
+
+    // "mistakes", "notes" or "numbers"; any other id changes nothing. The listeners are told
+    // either way.
+    void SetGameSetting(const std::string& setting, bool value);
+
+    // The board reports the active puzzle solved: statistics, hints, the completion popup.
+    void ActivePuzzleCompleted();
+
+    // The first group with exactly this id, or nullptr.
+    PuzzleGroupData* GetPuzzleGroup(const std::string& id);
+
+    // The active puzzle's difficulty in the device's language, stored into its group's
+    // displayName on the way; "" when no puzzle is active or its group is unknown.
+    std::string ActivePuzzleDifficultyStr();
+    // The active puzzle's play time; "00:00" when none is active.
+    std::string ActivePuzzleTimeStr() const;
+    // Minutes and seconds, two digits at least each, no hours: 3725 gives "62:05".
+    static std::string FormatTimer(float seconds);
+
+    std::string SaveId() const override { return "game_manager"; }
+    SaveRecord Save() override;
+    // All or nothing for the groups, settings and counter: a record of the wrong shape
+    // throws before anything changes. An "activePuzzle" that cannot be rebuilt is logged
+    // and dropped (its stored text kept aside), and the rest is still restored.
+    void LoadSaveData(bool exists, const SaveNode& record) override;
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    void ShowActivePuzzle();
+    void CountStartTowardsAd();
+    void OnPuzzleCompletePopupClosed(const std::string& groupId, bool cancelled);
+    // The puzzle the board was last built for stays alive while it still shows it.
+    void Retire(std::unique_ptr<PuzzleData> puzzle);
+    void KeepStoredTextAside() const;
+
+    std::unique_ptr<PuzzleData> activePuzzle;
+    std::unique_ptr<PuzzleData> retiredPuzzle;  // no longer active, still on the board
+    const PuzzleData* boardPuzzle = nullptr;    // what the board was last built for
+};
+
+}  // namespace Fenwold::Sudoku
