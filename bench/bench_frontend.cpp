@@ -25,7 +25,8 @@ struct FirstSceneRun {
         scene.SetService(std::make_shared<AudioOutput>());
         EventSystem::Install(scene);
         BuildFirstScene(scene);
-        driver = std::make_unique<HeadlessDriver>(scene, platform, HeadlessOptions{false, width, height});
+        driver = std::make_unique<HeadlessDriver>(scene, platform,
+                                                  HeadlessOptions{false, width, height});
         driver->Frames(2);
     }
     Scene scene;

@@ -11,11 +11,11 @@ namespace Fenwold::Sudoku {
 
 struct GameOptions {
     bool headless = false;
-    std::string script;              // headless only; empty: standard input
-    std::filesystem::path dataDir;   // empty: the per-user data folder
-    std::string language;            // empty: the system's
-    bool realtime = false;           // headless frames at real time instead of a fixed 1/60 s
-    int width = 540;                 // window (or headless screen) size in pixels
+    std::string script;             // headless only; empty: standard input
+    std::filesystem::path dataDir;  // empty: the per-user data folder
+    std::string language;           // empty: the system's
+    bool realtime = false;          // headless frames at real time instead of a fixed 1/60 s
+    int width = 540;                // window (or headless screen) size in pixels
     int height = 960;
 };
 

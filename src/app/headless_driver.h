@@ -67,7 +67,7 @@ private:
     float viewportY = 0;
     struct Screenshots;
     std::unique_ptr<Screenshots> screenshots;  // made for the first screenshot
-    double realtimeClock = 0;                // seconds of the last real-time frame
+    double realtimeClock = 0;                  // seconds of the last real-time frame
 };
 
 // Splits a script line into words; double quotes group words with spaces. False for an

@@ -13,7 +13,9 @@ namespace {
 
 double Round(float value) { return std::round(static_cast<double>(value) * 1e4) / 1e4; }
 
-nlohmann::ordered_json ColorJson(const Color& c) { return {Round(c.r), Round(c.g), Round(c.b), Round(c.a)}; }
+nlohmann::ordered_json ColorJson(const Color& c) {
+    return {Round(c.r), Round(c.g), Round(c.b), Round(c.a)};
+}
 
 struct Dumper {
     const Button* selected = nullptr;
@@ -39,7 +41,9 @@ struct Dumper {
                              : nlohmann::ordered_json();
         if (frame.canvas) {
             const Rect r = BoundsOf(TransformRect(frame.toCanvas, frame.rect));
-            o["rect"] = {{"x", Round(r.x)}, {"y", Round(r.y)}, {"width", Round(r.width)},
+            o["rect"] = {{"x", Round(r.x)},
+                         {"y", Round(r.y)},
+                         {"width", Round(r.width)},
                          {"height", Round(r.height)}};
         } else {
             o["rect"] = nullptr;
@@ -66,8 +70,8 @@ nlohmann::ordered_json DumpScene(const Scene& scene) {
 
 std::string DumpSceneText(const Scene& scene) {
     const nlohmann::ordered_json dump = DumpScene(scene);
-    std::string text = "{\"frame\": " + dump["frame"].dump() + ", \"time\": " + dump["time"].dump() +
-                       ", \"objects\": [\n";
+    std::string text = "{\"frame\": " + dump["frame"].dump() +
+                       ", \"time\": " + dump["time"].dump() + ", \"objects\": [\n";
     const auto& objects = dump["objects"];
     for (size_t i = 0; i < objects.size(); ++i)
         text += " " + objects[i].dump() + (i + 1 < objects.size() ? ",\n" : "\n");

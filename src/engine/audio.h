@@ -49,12 +49,12 @@ private:
 struct AudioVoice {
     std::shared_ptr<const AudioClip> clip;
     bool loop = false;
-    float volume = 1;        // 0 to 1
-    double position = 0;     // clip frames from the start
-    double delay = 0;        // seconds still to wait before the sound starts
-    bool playing = false;    // started (or scheduled) and neither ended nor stopped
-    bool enabled = true;     // the player's switch; a disabled player is silent and holds its place
-    bool active = true;      // its object is active in the hierarchy; same effect as disabled
+    float volume = 1;      // 0 to 1
+    double position = 0;   // clip frames from the start
+    double delay = 0;      // seconds still to wait before the sound starts
+    bool playing = false;  // started (or scheduled) and neither ended nor stopped
+    bool enabled = true;   // the player's switch; a disabled player is silent and holds its place
+    bool active = true;    // its object is active in the hierarchy; same effect as disabled
 };
 
 // Mixes `frames` stereo frames of one voice into out (interleaved left, right; added to what
@@ -92,10 +92,10 @@ private:
 
     mutable std::mutex mutex;
     std::vector<std::shared_ptr<AudioVoice>> voices;
-    int sampleRate;              // frames per second
+    int sampleRate;  // frames per second
     float masterVolume = 1;
     bool paused = false;
-    double pendingFrames = 0;    // fraction of a frame carried between Advance calls
+    double pendingFrames = 0;  // fraction of a frame carried between Advance calls
 };
 
 // One playback. The sound code creates an object per sound and gives it a player.

@@ -1,8 +1,8 @@
+#include "app/assets_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
-
-#include "app/assets_folder.h"
 
 namespace Fenwold::Sudoku {
 namespace {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/game_options.h"
+
+#include <gtest/gtest.h>
 
 namespace Fenwold::Sudoku {
 namespace {

@@ -1,12 +1,13 @@
+#include "app/headless_driver.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
-#include "app/headless_driver.h"
 #include "app/scene_dump.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -89,6 +90,10 @@ protected:
         return driver->RunLine(line, error);
     }
 
+    // Outlive the scene, whose destroy hooks write here.
+    std::vector<std::string> clicks;
+    std::vector<std::string> destroyed;
+    std::string error;
     Scene scene;
     HeadlessPlatform platform{"English"};
     std::unique_ptr<HeadlessDriver> driver;
@@ -97,9 +102,6 @@ protected:
     Button* front = nullptr;
     Button* hidden = nullptr;
     DragProbe* drag = nullptr;
-    std::vector<std::string> clicks;
-    std::vector<std::string> destroyed;
-    std::string error;
 };
 
 TEST_F(DriverTest, TapsHitWhatIsOnTopAndNeverAHiddenElement) {
@@ -142,7 +144,8 @@ TEST_F(DriverTest, FramesWaitFocusPauseAndLanguage) {
     ASSERT_TRUE(Run("wait 0.5"));
     EXPECT_EQ(scene.Time().FrameCount() - before, 4 + 30);
     EXPECT_NEAR(scene.Time().DeltaTime(), 1.0 / 60, 1e-7);
-    for (const char* line : {"focus off", "focus on", "pause on", "pause off"}) ASSERT_TRUE(Run(line));
+    for (const char* line : {"focus off", "focus on", "pause on", "pause off"})
+        ASSERT_TRUE(Run(line));
     EXPECT_EQ(probe->events, (std::vector<std::string>{"blur", "focus", "pause", "resume"}));
     ASSERT_TRUE(Run("lang Turkish"));
     EXPECT_EQ(platform.SystemLanguage(), "Turkish");
@@ -203,7 +206,8 @@ TEST_F(DriverTest, DumpShowsEffectiveOpacityInteractivityTextsAndCanvasRectangle
     EXPECT_EQ(faded["opacity"], 0.25);
     EXPECT_EQ(faded["text"], "Ёж İğne");
     EXPECT_EQ(faded["color"], nlohmann::ordered_json::parse("[0.0, 0.0, 0.0, 1.0]"));
-    EXPECT_EQ(faded["rect"], nlohmann::ordered_json::parse(R"({"x": 10.0, "y": 20.0, "width": 300.0, "height": 60.0})"));
+    EXPECT_EQ(faded["rect"], nlohmann::ordered_json::parse(
+                                 R"({"x": 10.0, "y": 20.0, "width": 300.0, "height": 60.0})"));
     const auto hiddenButton = find("Hidden");
     EXPECT_EQ(hiddenButton["opacity"], 0.0);
     EXPECT_EQ(hiddenButton["interactive"], false);
@@ -254,7 +258,8 @@ TEST(DriverScreenshot, AWideScreenShowsThePortraitCanvasCentredBetweenBars) {
     Scene scene;
     SceneObject& root = scene.CreateObject("Canvas");
     root.AddComponent<Canvas>();
-    CreateFilling(root, "Background").Object().AddComponent<Image>().color = Color::FromBytes(200, 100, 50);
+    CreateFilling(root, "Background").Object().AddComponent<Image>().color =
+        Color::FromBytes(200, 100, 50);
     HeadlessPlatform platform("English");
     HeadlessDriver driver(scene, platform, {false, 960, 540});
     const auto path = TempPath("wide.png");

@@ -1,8 +1,9 @@
+#include "engine/audio.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/audio.h"
 #include "engine/scene.h"
 
 namespace Fenwold {
@@ -89,8 +90,8 @@ TEST(MixVoice, ResamplesAClipOfAnotherRateByInterpolation) {
 
 TEST(AudioOutput, PauseSilencesAndHoldsMasterVolumeScalesAndMixIsClamped) {
     AudioOutput output(Rate);
-    auto loud = std::make_shared<AudioVoice>(
-        AudioVoice{.clip = AudioClip::FromFloat("c", Rate, 1, {0.8f, 0.8f, 0.8f}), .playing = true});
+    auto loud = std::make_shared<AudioVoice>(AudioVoice{
+        .clip = AudioClip::FromFloat("c", Rate, 1, {0.8f, 0.8f, 0.8f}), .playing = true});
     auto louder = std::make_shared<AudioVoice>(*loud);
     output.Attach(loud);
     output.Attach(louder);
@@ -169,13 +170,15 @@ TEST_F(PlayerTest, PlaysThroughTheSceneOutputAndDetachesWhenDestroyed) {
 }
 
 TEST_F(PlayerTest, WithoutAnOutputAOneShotStillEndsOnSceneTime) {
-    auto& oneShot = MakePlayer(AudioClip::FromInt16("beep", 8000, 1, std::vector<std::int16_t>(800)));
-    auto& looping = MakePlayer(AudioClip::FromInt16("loop", 8000, 1, std::vector<std::int16_t>(800)));
+    auto& oneShot =
+        MakePlayer(AudioClip::FromInt16("beep", 8000, 1, std::vector<std::int16_t>(800)));
+    auto& looping =
+        MakePlayer(AudioClip::FromInt16("loop", 8000, 1, std::vector<std::int16_t>(800)));
     scene.FinishBuild();
     oneShot.PlayDelayed(0.05);
     looping.SetLoop(true);
     looping.Play();
-    scene.RunFrame(0);  // starts the components
+    scene.RunFrame(0);                                  // starts the components
     for (int i = 0; i < 5; ++i) scene.RunFrame(0.02f);  // 0.1 s: 0.05 s of delay, 0.05 of sound
     EXPECT_TRUE(oneShot.IsPlaying());
     for (int i = 0; i < 3; ++i) scene.RunFrame(0.02f);

@@ -1,9 +1,10 @@
+#include "platform/sdl/painter.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "platform/sdl/font_finder.h"
-#include "platform/sdl/painter.h"
 
 namespace Fenwold {
 namespace {
@@ -113,6 +114,30 @@ TEST_F(PainterTest, TextIsDrawnInItsBoxAndRasterisedOnce) {
     painter->Draw(label);
     EXPECT_EQ(text->Rasterisations(), 2);
     EXPECT_EQ(text->Size(), 2u);
+}
+
+}  // namespace
+}  // namespace Fenwold
+
+namespace Fenwold {
+namespace {
+
+TEST(CornerCoverage, FollowsTheArcAndLeavesTheInsideOfABorderEmpty) {
+    struct Case {
+        float x, y, radius, outline, coverage;
+    };
+    const Case cases[] = {
+        {9.5f, 9.5f, 10, 0, 1},        // inside, next to the arc's centre
+        {0.5f, 0.5f, 10, 0, 0},        // cut off by the arc
+        {2.929f, 2.929f, 10, 0, 0.5f}, // on the arc: half covered
+        {9.5f, 1.5f, 10, 3, 1},        // in the border along the top
+        {9.5f, 9.5f, 10, 3, 0},        // inside the border
+        {4.5f, 0.5f, 2, 5, 1},         // a border thicker than the radius
+        {5.5f, 5.5f, 2, 5, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(CornerCoverage(c.x, c.y, c.radius, c.outline), c.coverage, 0.01)
+            << c.x << "," << c.y << " r" << c.radius << " t" << c.outline;
 }
 
 }  // namespace

@@ -26,12 +26,15 @@ std::filesystem::path TempFile(const std::string& name) {
 
 TEST(SystemLanguage, LocalesBecomeEnglishLanguageNames) {
     const std::pair<const char*, const char*> cases[] = {
-        {"en", "English"},       {"en_US.UTF-8", "English"}, {"ru_RU", "Russian"},
-        {"tr-TR", "Turkish"},    {"uk", "Ukrainian"},        {"be_BY", "Belarusian"},
-        {"de_DE@euro", "German"}, {"KK", "Kazakh"},           {"pt_BR", "Portuguese"},
-        {"C", "Unknown"},        {"", "Unknown"},            {"xx_YY", "Unknown"},
+        {"en", "English"},        {"en_US.UTF-8", "English"},
+        {"ru_RU", "Russian"},     {"tr-TR", "Turkish"},
+        {"uk", "Ukrainian"},      {"be_BY", "Belarusian"},
+        {"de_DE@euro", "German"}, {"KK", "Kazakh"},
+        {"pt_BR", "Portuguese"},  {"C", "Unknown"},
+        {"", "Unknown"},          {"xx_YY", "Unknown"},
     };
-    for (const auto& [locale, name] : cases) EXPECT_EQ(LanguageNameForLocale(locale), name) << locale;
+    for (const auto& [locale, name] : cases)
+        EXPECT_EQ(LanguageNameForLocale(locale), name) << locale;
 }
 
 TEST(SystemLanguage, ReadsTheUsersLocaleThroughSdl) {
@@ -40,7 +43,10 @@ TEST(SystemLanguage, ReadsTheUsersLocaleThroughSdl) {
     ::setenv("LANG", "tr_TR.UTF-8", 1);
     ::unsetenv("LANGUAGE");
     EXPECT_EQ(SystemLanguageFromSdl(), "Turkish");
-    if (old) ::setenv("LANG", saved.c_str(), 1); else ::unsetenv("LANG");
+    if (old)
+        ::setenv("LANG", saved.c_str(), 1);
+    else
+        ::unsetenv("LANG");
 }
 
 TEST(FontFinder, FindsAFontThatRendersEveryLetterOfTheGame) {
@@ -52,8 +58,8 @@ TEST(FontFinder, FindsAFontThatRendersEveryLetterOfTheGame) {
         TTF_Font* font = TTF_OpenFont(path.c_str(), 20);
         ASSERT_NE(font, nullptr) << path;
         for (char32_t c : RequiredLetters())
-            EXPECT_TRUE(TTF_GlyphIsProvided32(font, static_cast<Uint32>(c))) << path << " U+" << std::hex
-                                                                             << static_cast<int>(c);
+            EXPECT_TRUE(TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)))
+                << path << " U+" << std::hex << static_cast<int>(c);
         TTF_CloseFont(font);
     }
     TTF_Quit();
@@ -62,7 +68,8 @@ TEST(FontFinder, FindsAFontThatRendersEveryLetterOfTheGame) {
 TEST(PngWriter, WritesPixelsAPngReaderGetsBack) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(surface, nullptr);
-    const Uint32 colours[] = {0xffff0000, 0xff00ff00, 0xff0000ff, 0x80ffffff, 0xff000000, 0x00000000};
+    const Uint32 colours[] = {0xffff0000, 0xff00ff00, 0xff0000ff,
+                              0x80ffffff, 0xff000000, 0x00000000};
     for (int i = 0; i < 6; ++i)
         static_cast<Uint32*>(surface->pixels)[(i / 3) * surface->pitch / 4 + i % 3] = colours[i];
     const auto path = TempFile("frame.png");
@@ -78,14 +85,14 @@ TEST(PngWriter, WritesPixelsAPngReaderGetsBack) {
     ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
     EXPECT_EQ(image.width, 3u);
     EXPECT_EQ(image.height, 2u);
-    const std::vector<png_byte> expected = {255, 0,   0, 255, 0,   255, 0,   255, 0, 0, 255, 255,
-                                            255, 255, 255, 128, 0, 0,   0,   255, 0, 0, 0,   0};
+    const std::vector<png_byte> expected = {255, 0,   0,   255, 0, 255, 0, 255, 0, 0, 255, 255,
+                                            255, 255, 255, 128, 0, 0,   0, 255, 0, 0, 0,   0};
     EXPECT_EQ(pixels, expected);
     std::filesystem::remove(path);
 
-    EXPECT_FALSE(WritePng("/nonexistent-dir/x.png", *SDL_CreateRGBSurfaceWithFormat(
-                                                          0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32),
-                          error));
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    EXPECT_FALSE(WritePng("/nonexistent-dir/x.png", *small, error));
+    SDL_FreeSurface(small);
     EXPECT_NE(error.find("/nonexistent-dir/x.png"), std::string::npos);
 }
 
@@ -148,7 +155,8 @@ TEST(SdlAudioDevice, TheDummyDevicePullsTheMixAtTheRateItGives) {
     auto output = std::make_shared<AudioOutput>(44100);
     auto voice = std::make_shared<AudioVoice>(
         AudioVoice{.clip = AudioClip::FromFloat("hum", 44100, 1, std::vector<float>(44100, 0.1f)),
-                   .loop = true, .playing = true});
+                   .loop = true,
+                   .playing = true});
     output->Attach(voice);
     {
         SdlAudioDevice device(*output);

@@ -29,17 +29,17 @@ enum class VerticalAlign { Top = 0, Middle = 1, Bottom = 2 };
 
 struct DrawCommand {
     DrawShape shape = DrawShape::Rectangle;
-    Affine transform;      // maps the local rectangle [0, width] × [0, height]
-    float width = 0;       // local units
+    Affine transform;  // maps the local rectangle [0, width] × [0, height]
+    float width = 0;   // local units
     float height = 0;
-    Rgba colour;           // opacity of the groups above already multiplied into a
-    float radius = 0;      // rounded corners, local units
-    float outline = 0;     // > 0: only a border this thick, local units
+    Rgba colour;        // opacity of the groups above already multiplied into a
+    float radius = 0;   // rounded corners, local units
+    float outline = 0;  // > 0: only a border this thick, local units
     // Text only.
     std::string text;
-    float fontSize = 0;    // local units
+    float fontSize = 0;  // local units
     bool bold = false;
-    bool wrap = false;     // break lines at the rectangle's width
+    bool wrap = false;  // break lines at the rectangle's width
     TextAlign align = TextAlign::Left;
     VerticalAlign verticalAlign = VerticalAlign::Top;
 

@@ -23,15 +23,15 @@ bool CarriesEveryLetter(FcPattern* font) {
 }
 
 // The best sans-serif file of the given weight that carries every letter, or "".
-std::string FindFont(int weight) {
+std::string FindFont(FcConfig* config, int weight) {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
     if (!pattern) return {};
     FcPatternAddInteger(pattern, FC_WEIGHT, weight);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcFontSet* sorted = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
+    FcFontSet* sorted = FcFontSort(config, pattern, FcFalse, nullptr, &result);
     std::string path;
     for (int i = 0; sorted && i < sorted->nfont && path.empty(); ++i) {
         FcPattern* font = sorted->fonts[i];
@@ -39,7 +39,8 @@ std::string FindFont(int weight) {
         FcBool scalable = FcFalse;
         int foundWeight = 0;
         if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) continue;
-        if (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) == FcResultMatch && !scalable) continue;
+        if (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) == FcResultMatch && !scalable)
+            continue;
         if (FcPatternGetInteger(font, FC_WEIGHT, 0, &foundWeight) == FcResultMatch &&
             (foundWeight >= FC_WEIGHT_DEMIBOLD) != (weight >= FC_WEIGHT_DEMIBOLD))
             continue;
@@ -54,19 +55,23 @@ std::string FindFont(int weight) {
 }  // namespace
 
 std::optional<InterfaceFonts> FindInterfaceFonts(std::string& error) {
-    if (!FcInit()) {
+    // A configuration of our own, released after the search: the shared one that FcInit
+    // makes is never freed.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) {
         error = "fontconfig could not be initialised; install the Debian package fontconfig";
         return std::nullopt;
     }
     InterfaceFonts fonts;
-    fonts.regular = FindFont(FC_WEIGHT_REGULAR);
+    fonts.regular = FindFont(config, FC_WEIGHT_REGULAR);
+    fonts.bold = fonts.regular.empty() ? "" : FindFont(config, FC_WEIGHT_BOLD);
+    FcConfigDestroy(config);
     if (fonts.regular.empty()) {
         error =
             "no font with Latin, Cyrillic and Turkish letters was found; install the Debian "
             "package fonts-dejavu-core";
         return std::nullopt;
     }
-    fonts.bold = FindFont(FC_WEIGHT_BOLD);
     if (fonts.bold.empty()) fonts.bold = fonts.regular;
     return fonts;
 }

@@ -15,7 +15,9 @@ namespace {
 constexpr float Fringe = 0.5f;  // pixels each side of an edge over which it fades
 
 SDL_Color ToSdl(Rgba c, float alphaScale = 1) {
-    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    auto byte = [](float v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alphaScale)};
 }
 
@@ -41,7 +43,7 @@ std::vector<SDL_FPoint> Offset(const std::vector<SDL_FPoint>& p, float distance)
         const SDL_FPoint n1 = normal(p[(i + n - 1) % n], p[i]);
         const SDL_FPoint n2 = normal(p[i], p[(i + 1) % n]);
         SDL_FPoint m{n1.x + n2.x, n1.y + n2.y};
-        const float dot = m.x * n2.x + m.y * n2.y;  // = 1 + cos(turn)
+        const float dot = m.x * n2.x + m.y * n2.y;            // = 1 + cos(turn)
         const float scale = dot > 0.25f ? 1.0f / dot : 4.0f;  // mitre, limited at sharp corners
         out[i] = {p[i].x + m.x * scale * distance, p[i].y + m.y * scale * distance};
     }
@@ -75,7 +77,8 @@ std::vector<SDL_FPoint> ShapeOutline(DrawShape shape, float width, float height,
         const float start = pi + static_cast<float>(corner) * pi / 2;
         for (int s = 0; s <= segments; ++s) {
             const float t = start + (pi / 2) * static_cast<float>(s) / static_cast<float>(segments);
-            points.push_back({centres[corner].x + r * std::cos(t), centres[corner].y + r * std::sin(t)});
+            points.push_back(
+                {centres[corner].x + r * std::cos(t), centres[corner].y + r * std::sin(t)});
         }
     }
     return points;
@@ -85,6 +88,13 @@ void Painter::Clear(Rgba colour) {
     const SDL_Color c = ToSdl(colour);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer);
+}
+
+void Painter::DrawFrame(const DrawList& list, const SDL_Rect& screen) {
+    Clear({0, 0, 0, 1});
+    SDL_RenderSetClipRect(renderer, &screen);
+    Draw(list);
+    SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 void Painter::Draw(const DrawList& list) {
@@ -100,7 +110,8 @@ void Painter::Draw(const DrawCommand& command) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     if (DrawUpright(command)) return;
     const Affine& m = command.transform;
-    auto local = ShapeOutline(command.shape, command.width, command.height, command.radius, m.Scale());
+    auto local =
+        ShapeOutline(command.shape, command.width, command.height, command.radius, m.Scale());
     std::vector<SDL_FPoint> pixels;
     pixels.reserve(local.size());
     for (const SDL_FPoint& p : local) pixels.push_back({m.MapX(p.x, p.y), m.MapY(p.x, p.y)});
@@ -113,7 +124,8 @@ void Painter::Draw(const DrawCommand& command) {
 bool Painter::DrawUpright(const DrawCommand& command) {
     const Affine& m = command.transform;
     if (!m.AxisAligned()) return false;
-    const bool ring = command.outline > 0 && command.outline * 2 < std::min(command.width, command.height);
+    const bool ring =
+        command.outline > 0 && command.outline * 2 < std::min(command.width, command.height);
     if (command.shape == DrawShape::Ellipse && ring) return false;
     const int left = static_cast<int>(std::lround(m.tx));
     const int top = static_cast<int>(std::lround(m.ty));
@@ -129,33 +141,36 @@ bool Painter::DrawUpright(const DrawCommand& command) {
         const SDL_Rect r{x, y, rw, rh};
         SDL_RenderFillRect(renderer, &r);
     };
-    auto copy = [&](SDL_Texture* texture, int x, int y, int rw, int rh, int flip) {
+    auto copy = [&](SDL_Texture* texture, int x, int y, int rw, int rh) {
         if (!texture) return;
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
         const SDL_Rect r{x, y, rw, rh};
-        SDL_RenderCopyEx(renderer, texture, nullptr, &r, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopy(renderer, texture, nullptr, &r);
     };
     if (command.shape == DrawShape::Ellipse) {
-        copy(shapes.Ellipse(w, h), left, top, w, h, SDL_FLIP_NONE);
+        copy(shapes.Ellipse(w, h), left, top, w, h);
         return true;
     }
     const float scale = m.Scale();
-    const int radius = command.shape == DrawShape::RoundedRectangle
-                           ? std::min(static_cast<int>(std::lround(command.radius * scale)), std::min(w, h) / 2)
-                           : 0;
-    const int outline = ring ? std::clamp(static_cast<int>(std::lround(command.outline * scale)), 1, std::min(w, h) / 2) : 0;
+    const int radius =
+        command.shape == DrawShape::RoundedRectangle
+            ? std::min(static_cast<int>(std::lround(command.radius * scale)), std::min(w, h) / 2)
+            : 0;
+    const int outline = ring ? std::clamp(static_cast<int>(std::lround(command.outline * scale)), 1,
+                                          std::min(w, h) / 2)
+                             : 0;
     if (radius <= 0 && outline <= 0) {
         fill(left, top, w, h);
         return true;
     }
     const int corner = std::max(radius, outline);  // pixels of each corner block
-    SDL_Texture* mask = shapes.Corner(radius, outline);
     const int right = left + w, bottom = top + h;
-    copy(mask, left, top, corner, corner, SDL_FLIP_NONE);
-    copy(mask, right - corner, top, corner, corner, SDL_FLIP_HORIZONTAL);
-    copy(mask, left, bottom - corner, corner, corner, SDL_FLIP_VERTICAL);
-    copy(mask, right - corner, bottom - corner, corner, corner, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL);
+    copy(shapes.Corner(radius, outline, SDL_FLIP_NONE), left, top, corner, corner);
+    copy(shapes.Corner(radius, outline, SDL_FLIP_HORIZONTAL), right - corner, top, corner, corner);
+    copy(shapes.Corner(radius, outline, SDL_FLIP_VERTICAL), left, bottom - corner, corner, corner);
+    copy(shapes.Corner(radius, outline, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL), right - corner,
+         bottom - corner, corner, corner);
     if (outline > 0) {
         fill(left + corner, top, w - 2 * corner, outline);
         fill(left + corner, bottom - outline, w - 2 * corner, outline);
@@ -171,14 +186,17 @@ bool Painter::DrawUpright(const DrawCommand& command) {
 
 namespace {
 
-void AddVertex(std::vector<SDL_Vertex>& v, SDL_FPoint p, SDL_Color c) { v.push_back({p, c, {0, 0}}); }
+void AddVertex(std::vector<SDL_Vertex>& v, SDL_FPoint p, SDL_Color c) {
+    v.push_back({p, c, {0, 0}});
+}
 
 // Quads between two closed rings of the same length, whose vertices start at base and
 // baseB in the vertex list.
 void AddStrip(std::vector<int>& indices, int base, int baseB, int n) {
     for (int i = 0; i < n; ++i) {
         const int j = (i + 1) % n;
-        indices.insert(indices.end(), {base + i, baseB + i, baseB + j, base + i, baseB + j, base + j});
+        indices.insert(indices.end(),
+                       {base + i, baseB + i, baseB + j, base + i, baseB + j, base + j});
     }
 }
 
@@ -247,7 +265,8 @@ void Painter::DrawText(const DrawCommand& command) {
     if (m.AxisAligned() && std::abs(m.a - m.d) < 1e-4f) {
         // Whole pixels and the texture's own size keep glyphs sharp.
         const SDL_Rect dst{static_cast<int>(std::lround(m.MapX(x, y))),
-                           static_cast<int>(std::lround(m.MapY(x, y))), image->width, image->height};
+                           static_cast<int>(std::lround(m.MapY(x, y))), image->width,
+                           image->height};
         SDL_RenderCopy(renderer, image->texture, nullptr, &dst);
         return;
     }

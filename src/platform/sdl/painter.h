@@ -22,6 +22,9 @@ public:
 
     void Clear(Rgba colour);
     void Draw(const DrawList& list);
+    // A whole frame: black everywhere, then the list clipped to the engine's screen, so
+    // nothing sliding off the canvas shows on the bars beside it.
+    void DrawFrame(const DrawList& list, const SDL_Rect& screen);
     void Draw(const DrawCommand& command);
 
     // Called once per drawn frame (drops unused masks); ClearCaches after a device reset.

@@ -9,7 +9,8 @@ namespace Fenwold {
 
 SdlAudioDevice::SdlAudioDevice(AudioOutput& mixed) : output(&mixed) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("[Audio] No audio device, the game runs silently: ") + SDL_GetError());
+        Log::Warning(std::string("[Audio] No audio device, the game runs silently: ") +
+                     SDL_GetError());
         return;
     }
     ownsSubsystem = true;
@@ -23,7 +24,8 @@ SdlAudioDevice::SdlAudioDevice(AudioOutput& mixed) : output(&mixed) {
     SDL_AudioSpec have{};
     device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device == 0) {
-        Log::Warning(std::string("[Audio] No audio device, the game runs silently: ") + SDL_GetError());
+        Log::Warning(std::string("[Audio] No audio device, the game runs silently: ") +
+                     SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         ownsSubsystem = false;
         return;

@@ -38,24 +38,38 @@ int SdlEventTranslator::ControllerNumber(SDL_JoystickID instance) const {
 WindowSignal SdlEventTranslator::Translate(const SDL_Event& event, Input& input) {
     switch (event.type) {
         case SDL_QUIT:
-        case SDL_APP_TERMINATING: return WindowSignal::Quit;
-        case SDL_APP_WILLENTERBACKGROUND: return WindowSignal::Paused;
-        case SDL_APP_DIDENTERFOREGROUND: return WindowSignal::Resumed;
+        case SDL_APP_TERMINATING:
+            return WindowSignal::Quit;
+        case SDL_APP_WILLENTERBACKGROUND:
+            return WindowSignal::Paused;
+        case SDL_APP_DIDENTERFOREGROUND:
+            return WindowSignal::Resumed;
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: return WindowSignal::DeviceReset;
+        case SDL_RENDER_DEVICE_RESET:
+            return WindowSignal::DeviceReset;
 
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: return WindowSignal::FocusGained;
-                case SDL_WINDOWEVENT_FOCUS_LOST: return WindowSignal::FocusLost;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    return WindowSignal::FocusGained;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    return WindowSignal::FocusLost;
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN: return WindowSignal::Paused;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    return WindowSignal::Paused;
                 case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_SHOWN: return WindowSignal::Resumed;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowSignal::Resized;
-                case SDL_WINDOWEVENT_CLOSE: return WindowSignal::Quit;
-                case SDL_WINDOWEVENT_EXPOSED: return WindowSignal::Redraw;
-                default: return WindowSignal::None;
+                case SDL_WINDOWEVENT_SHOWN:
+                    return WindowSignal::Resumed;
+                // Moving to a display of another pixel density changes the drawable too.
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    return WindowSignal::Resized;
+                case SDL_WINDOWEVENT_CLOSE:
+                    return WindowSignal::Quit;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    return WindowSignal::Redraw;
+                default:
+                    return WindowSignal::None;
             }
 
         case SDL_KEYDOWN:
@@ -89,7 +103,8 @@ WindowSignal SdlEventTranslator::Translate(const SDL_Event& event, Input& input)
             const bool down = event.type == SDL_MOUSEBUTTONDOWN;
             const KeyCode key = KeyForMouseButton(event.button.button);
             if (key != KeyCode::None) down ? input.PressKey(key) : input.ReleaseKey(key);
-            if (event.button.button != SDL_BUTTON_LEFT || mouseDown == down) return WindowSignal::None;
+            if (event.button.button != SDL_BUTTON_LEFT || mouseDown == down)
+                return WindowSignal::None;
             mouseDown = down;
             Pointer(input, down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
                     static_cast<float>(event.button.x), static_cast<float>(event.button.y), 0);
@@ -104,7 +119,7 @@ WindowSignal SdlEventTranslator::Translate(const SDL_Event& event, Input& input)
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const auto kind = event.type == SDL_FINGERDOWN  ? PointerEvent::Kind::Down
+            const auto kind = event.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
                               : event.type == SDL_FINGERUP ? PointerEvent::Kind::Up
                                                            : PointerEvent::Kind::Move;
             // A touch counts as the primary button, as a click does.
@@ -115,7 +130,8 @@ WindowSignal SdlEventTranslator::Translate(const SDL_Event& event, Input& input)
                     1 + static_cast<int>(event.tfinger.fingerId & 0xffff));
             return WindowSignal::None;
         }
-        default: return WindowSignal::None;
+        default:
+            return WindowSignal::None;
     }
 }
 

@@ -13,7 +13,15 @@
 namespace Fenwold {
 
 enum class WindowSignal {
-    None, Quit, FocusGained, FocusLost, Paused, Resumed, Resized, Redraw, DeviceReset
+    None,
+    Quit,
+    FocusGained,
+    FocusLost,
+    Paused,
+    Resumed,
+    Resized,
+    Redraw,
+    DeviceReset
 };
 
 class SdlEventTranslator {

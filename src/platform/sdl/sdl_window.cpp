@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -21,10 +22,10 @@ namespace Fenwold {
 
 namespace {
 
-constexpr int IdleAfterFrames = 30;   // unchanged frames before the loop starts waiting
-constexpr int IdleWaitMs = 50;        // longest wait for input while idle
-constexpr int BackgroundWaitMs = 100; // while paused (minimised): no frames at all
-constexpr double LongestFrame = 0.25; // seconds; a stall is not passed on as one huge step
+constexpr int IdleAfterFrames = 30;    // unchanged frames before the loop starts waiting
+constexpr int IdleWaitMs = 50;         // longest wait for input while idle
+constexpr int BackgroundWaitMs = 100;  // while paused (minimised): no frames at all
+constexpr double LongestFrame = 0.25;  // seconds; a stall is not passed on as one huge step
 
 class WindowLoop {
 public:
@@ -51,8 +52,8 @@ private:
     Display* display = nullptr;
     SdlEventTranslator translator;
     std::map<SDL_JoystickID, SDL_GameController*> controllers;
-    DrawList shown;       // what is on screen now
-    bool dirty = true;    // the window needs drawing whatever the list says
+    DrawList shown;     // what is on screen now
+    bool dirty = true;  // the window needs drawing whatever the list says
     bool paused = false;
     bool focused = true;
     double framePeriod = 1.0 / 60;  // seconds, from the display's refresh rate
@@ -86,12 +87,16 @@ bool WindowLoop::Open() {
     int width = options.width, height = options.height;
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.w > 0) {
-        const float fit = std::min({1.0f, 0.9f * static_cast<float>(usable.h) / static_cast<float>(height),
-                                    0.9f * static_cast<float>(usable.w) / static_cast<float>(width)});
+        const float fit =
+            std::min({1.0f, 0.9f * static_cast<float>(usable.h) / static_cast<float>(height),
+                      0.9f * static_cast<float>(usable.w) / static_cast<float>(width)});
         width = std::max(1, static_cast<int>(static_cast<float>(width) * fit));
         height = std::max(1, static_cast<int>(static_cast<float>(height) * fit));
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // A puzzle left open must not keep the screen awake or switch the desktop's effects off.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
@@ -108,6 +113,11 @@ bool WindowLoop::Open() {
     SDL_DisplayMode mode{};
     if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0)
         framePeriod = 1.0 / mode.refresh_rate;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    Log::Info(std::string("[Window] Drawing with ") + (info.name ? info.name : "?") + " at " +
+              std::to_string(static_cast<int>(std::lround(1 / framePeriod))) + " Hz" +
+              ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
     text = std::make_unique<TextCache>(*renderer, *fonts);
     painter = std::make_unique<Painter>(*renderer, *text);
     SetIcon();
@@ -183,7 +193,9 @@ void WindowLoop::Handle(const SDL_Event& event) {
     }
     const WindowSignal signal = translator.Translate(event, scene.GetInput());
     switch (signal) {
-        case WindowSignal::Quit: scene.Quit(); break;
+        case WindowSignal::Quit:
+            scene.Quit();
+            break;
         case WindowSignal::FocusGained:
         case WindowSignal::FocusLost: {
             const bool now = signal == WindowSignal::FocusGained;
@@ -197,14 +209,19 @@ void WindowLoop::Handle(const SDL_Event& event) {
             if (paused) scene.SetPaused(paused = false);
             dirty = true;
             break;
-        case WindowSignal::Resized: UpdateViewport(); break;
-        case WindowSignal::Redraw: dirty = true; break;
+        case WindowSignal::Resized:
+            UpdateViewport();
+            break;
+        case WindowSignal::Redraw:
+            dirty = true;
+            break;
         case WindowSignal::DeviceReset:
             text->Clear();
             painter->ClearCaches();
             dirty = true;
             break;
-        case WindowSignal::None: break;
+        case WindowSignal::None:
+            break;
     }
 }
 
@@ -212,8 +229,7 @@ bool WindowLoop::DrawIfChanged() {
     const Viewport& v = translator.CurrentViewport();
     DrawList list = BuildDrawList(scene, static_cast<float>(v.x), static_cast<float>(v.y));
     if (!dirty && list == shown) return false;
-    painter->Clear({0, 0, 0, 1});
-    painter->Draw(list);
+    painter->DrawFrame(list, {v.x, v.y, v.width, v.height});
     SDL_RenderPresent(renderer);
     text->EndFrame();
     painter->EndFrame();

@@ -11,7 +11,7 @@ namespace Fenwold {
 
 struct WindowOptions {
     std::string title = "Sudoku";
-    int width = 540;   // points; shrunk to fit the display, keeping the shape
+    int width = 540;  // points; shrunk to fit the display, keeping the shape
     int height = 960;
 };
 

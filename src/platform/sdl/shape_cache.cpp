@@ -9,7 +9,8 @@ namespace Fenwold {
 namespace {
 
 constexpr long long KeepFrames = 300;
-enum Kind { CornerKind = 0, EllipseKind = 1 };
+// Kinds 0 to 3 are the corner mirrored by the flip bits (1 left-right, 2 top-bottom).
+constexpr int EllipseKind = 4;
 
 // Signed distance (negative inside) from (x, y) to a rounded box corner whose arc of
 // radius r has its centre at (c, c), the straight edges running along x = c − r and y = c − r.
@@ -35,8 +36,9 @@ ShapeCache::~ShapeCache() { Clear(); }
 
 SDL_Texture* ShapeCache::Make(const Key& key) {
     const auto [kind, a, b] = key;
-    const int w = kind == CornerKind ? std::max(a, b) : a;
-    const int h = kind == CornerKind ? w : b;
+    const bool corner = kind != EllipseKind;
+    const int w = corner ? std::max(a, b) : a;
+    const int h = corner ? w : b;
     if (w <= 0 || h <= 0) return nullptr;
     std::vector<Uint32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
     const float rx = static_cast<float>(w) / 2, ry = static_cast<float>(h) / 2;
@@ -44,8 +46,10 @@ SDL_Texture* ShapeCache::Make(const Key& key) {
         for (int x = 0; x < w; ++x) {
             const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
             float coverage = 0;
-            if (kind == CornerKind) {
-                coverage = CornerCoverage(px, py, static_cast<float>(a), static_cast<float>(b));
+            if (corner) {
+                const float cx = (kind & 1) ? static_cast<float>(w) - px : px;
+                const float cy = (kind & 2) ? static_cast<float>(h) - py : py;
+                coverage = CornerCoverage(cx, cy, static_cast<float>(a), static_cast<float>(b));
             } else {
                 // Distance to the ellipse from its implicit function and gradient.
                 const float nx = (px - rx) / rx, ny = (py - ry) / ry;
@@ -65,8 +69,8 @@ SDL_Texture* ShapeCache::Make(const Key& key) {
     return texture;
 }
 
-SDL_Texture* ShapeCache::Corner(int radius, int outline) {
-    const Key key{CornerKind, std::max(radius, 0), std::max(outline, 0)};
+SDL_Texture* ShapeCache::Corner(int radius, int outline, int flip) {
+    const Key key{flip & 3, std::max(radius, 0), std::max(outline, 0)};
     auto it = masks.find(key);
     if (it == masks.end()) it = masks.emplace(key, Entry{Make(key), frame}).first;
     it->second.lastUsed = frame;

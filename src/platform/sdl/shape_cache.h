@@ -18,9 +18,12 @@ public:
     ShapeCache(const ShapeCache&) = delete;
     ShapeCache& operator=(const ShapeCache&) = delete;
 
-    // The top-left corner block of a rounded rectangle with corner radius `radius` and, when
+    // A corner block of a rounded rectangle with corner radius `radius` and, when
     // `outline` > 0, only a border that thick: a square of max(radius, outline) pixels.
-    SDL_Texture* Corner(int radius, int outline);
+    // flip: SDL_FLIP_NONE for the top-left corner, HORIZONTAL for the top-right, VERTICAL
+    // for the bottom-left, both for the bottom-right (each its own mask, since mirroring
+    // while drawing is slow in the software renderer).
+    SDL_Texture* Corner(int radius, int outline, int flip);
     // An ellipse filling width × height pixels.
     SDL_Texture* Ellipse(int width, int height);
 
@@ -43,7 +46,7 @@ private:
 };
 
 // Coverage (0 to 1) of the pixel whose centre is (x, y) by the top-left corner block of a
-// rounded rectangle; exposed for tests.
+// rounded rectangle.
 float CornerCoverage(float x, float y, float radius, float outline);
 
 }  // namespace Fenwold

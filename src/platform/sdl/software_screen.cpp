@@ -10,7 +10,8 @@ std::unique_ptr<SoftwareScreen> SoftwareScreen::Create(int width, int height, st
     auto fonts = FindInterfaceFonts(error);
     if (!fonts) return nullptr;
     std::unique_ptr<SoftwareScreen> screen(new SoftwareScreen());
-    screen->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    screen->surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (screen->surface) screen->renderer = SDL_CreateSoftwareRenderer(screen->surface);
     if (!screen->renderer) {
         error = std::string("cannot make a software screen: ") + SDL_GetError();
@@ -29,8 +30,9 @@ SoftwareScreen::~SoftwareScreen() {
 }
 
 void SoftwareScreen::Draw(const Scene& scene, const Viewport& viewport) {
-    painter->Clear({0, 0, 0, 1});
-    painter->Draw(BuildDrawList(scene, static_cast<float>(viewport.x), static_cast<float>(viewport.y)));
+    painter->DrawFrame(
+        BuildDrawList(scene, static_cast<float>(viewport.x), static_cast<float>(viewport.y)),
+        {viewport.x, viewport.y, viewport.width, viewport.height});
     SDL_RenderPresent(renderer);
     text->EndFrame();
     painter->EndFrame();

@@ -63,7 +63,13 @@ const TextImage* TextCache::Get(const std::string& text, const TextStyle& style)
     if (!font) return nullptr;
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface = nullptr;
-    if (style.wrapWidth > 0) {
+    // Text that fits on one line is made without wrapping: its image is then only as wide
+    // as the text, which is cheaper to draw than one as wide as the label.
+    int lineWidth = 0, lineHeight = 0;
+    const bool oneLine = text.find('\n') == std::string::npos &&
+                         TTF_SizeUTF8(font, text.c_str(), &lineWidth, &lineHeight) == 0 &&
+                         lineWidth <= style.wrapWidth;
+    if (style.wrapWidth > 0 && !oneLine) {
         TTF_SetFontWrappedAlign(font, static_cast<int>(style.align));
         surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
                                                  static_cast<Uint32>(style.wrapWidth));

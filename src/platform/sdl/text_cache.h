@@ -19,7 +19,7 @@ enum class TextAlign { Left = 0, Center = 1, Right = 2 };
 struct TextStyle {
     int pixelSize = 16;
     bool bold = false;
-    int wrapWidth = 0;  // pixels; 0: a single line
+    int wrapWidth = 0;                  // pixels; 0: a single line
     TextAlign align = TextAlign::Left;  // of the lines of wrapped text
 
     auto operator<=>(const TextStyle&) const = default;

@@ -11,9 +11,12 @@ Rgba ToRgba(Color c, float opacity) { return {c.r, c.g, c.b, c.a * opacity}; }
 
 DrawShape ShapeOf(ImageShape shape) {
     switch (shape) {
-        case ImageShape::RoundedRectangle: return DrawShape::RoundedRectangle;
-        case ImageShape::Circle: return DrawShape::Ellipse;
-        case ImageShape::Rectangle: break;
+        case ImageShape::RoundedRectangle:
+            return DrawShape::RoundedRectangle;
+        case ImageShape::Circle:
+            return DrawShape::Ellipse;
+        case ImageShape::Rectangle:
+            break;
     }
     return DrawShape::Rectangle;
 }
@@ -26,8 +29,8 @@ DrawList BuildDrawList(const Scene& scene, float originX, float originY) {
         const UIFrame& f = e.frame;
         if (f.rect.width <= 0 || f.rect.height <= 0) return;
         // Element units → canvas → pixels, with the local rectangle starting at (0, 0).
-        const Affine2 m = Affine2{f.canvasScale, 0, 0, f.canvasScale, originX, originY} * f.toCanvas *
-                          Affine2::Translation(f.rect.Min());
+        const Affine2 m = Affine2{f.canvasScale, 0, 0, f.canvasScale, originX, originY} *
+                          f.toCanvas * Affine2::Translation(f.rect.Min());
         DrawCommand base;
         base.transform = {m.a, m.b, m.c, m.d, m.tx, m.ty};
         base.width = f.rect.width;

@@ -10,16 +10,16 @@
 namespace Fenwold {
 
 std::shared_ptr<const AudioClip> LoadWavClip(const std::string& path, const std::string& name) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* data = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &data, &bytes)) {
+    if (!SDL_LoadWAV(path.c_str(), &wavFormat, &data, &bytes)) {
         Log::Error("[Audio] Cannot read the sound " + path + ": " + SDL_GetError());
         return nullptr;
     }
     SDL_AudioCVT cvt{};
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels,
-                          spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, wavFormat.channels,
+                          wavFormat.freq) < 0) {
         SDL_FreeWAV(data);
         Log::Error("[Audio] Cannot convert the sound " + path + ": " + SDL_GetError());
         return nullptr;
@@ -36,7 +36,7 @@ std::shared_ptr<const AudioClip> LoadWavClip(const std::string& path, const std:
     const size_t converted = static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len);
     std::vector<std::int16_t> samples(converted / sizeof(std::int16_t));
     std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(std::int16_t));
-    return AudioClip::FromInt16(name, spec.freq, spec.channels, std::move(samples));
+    return AudioClip::FromInt16(name, wavFormat.freq, wavFormat.channels, std::move(samples));
 }
 
 }  // namespace Fenwold
