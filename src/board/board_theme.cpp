@@ -1,0 +1,53 @@
+#include "board/board_theme.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ui/theme_manager.h"
+
+namespace Fenwold::Sudoku {
+
+const std::vector<BoardThemeColor>& BoardThemeColors() {
+    namespace Id = BoardThemeIds;
+    // Light: white paper, slate clues, blue entries. Dark: charcoal, pale clues, sky blue.
+    // Selection steps from the faint row/column/box tint to the strong selected colour.
+    static const std::vector<BoardThemeColor> colors = {
+        {Id::CellBackground, Color::FromBytes(255, 255, 255), Color::FromBytes(30, 34, 40)},
+        {Id::CellSelected, Color::FromBytes(187, 222, 251), Color::FromBytes(44, 88, 138)},
+        {Id::CellRelated, Color::FromBytes(226, 235, 243), Color::FromBytes(42, 49, 58)},
+        {Id::CellSameNumber, Color::FromBytes(195, 215, 234), Color::FromBytes(60, 76, 98)},
+        {Id::ClueText, Color::FromBytes(52, 72, 97), Color::FromBytes(232, 236, 242)},
+        {Id::PlacedText, Color::FromBytes(50, 90, 175), Color::FromBytes(127, 178, 255)},
+        {Id::HintText, Color::FromBytes(46, 125, 50), Color::FromBytes(125, 211, 138)},
+        {Id::IncorrectText, Color::FromBytes(229, 57, 53), Color::FromBytes(255, 107, 107)},
+        {Id::NoteText, Color::FromBytes(110, 124, 140), Color::FromBytes(154, 165, 177)},
+        {Id::BoxLine, Color::FromBytes(52, 72, 97), Color::FromBytes(169, 180, 194)},
+        {Id::GridLine, Color::FromBytes(191, 198, 212), Color::FromBytes(62, 70, 80)},
+        {Id::NumberButtonBackground, Color::FromBytes(234, 238, 244), Color::FromBytes(42, 49, 58)},
+        {Id::NumberButtonText, Color::FromBytes(50, 90, 175), Color::FromBytes(127, 178, 255)},
+    };
+    return colors;
+}
+
+const BoardThemeColor* FindBoardThemeColor(std::string_view itemId) {
+    const auto& colors = BoardThemeColors();
+    const auto it = std::find_if(colors.begin(), colors.end(),
+                                 [itemId](const BoardThemeColor& c) { return c.itemId == itemId; });
+    return it == colors.end() ? nullptr : &*it;
+}
+
+void RegisterBoardThemeColors(ThemeManager& themes, size_t darkTheme) {
+    for (Theme& theme : themes.themes)
+        if (theme.themeColors.size() < themes.itemIds.size())
+            theme.themeColors.resize(themes.itemIds.size(), Color::White());
+    for (const BoardThemeColor& item : BoardThemeColors()) {
+        const std::string id(item.itemId);
+        if (std::find(themes.itemIds.begin(), themes.itemIds.end(), id) != themes.itemIds.end())
+            continue;
+        themes.itemIds.push_back(id);
+        for (size_t i = 0; i < themes.themes.size(); ++i)
+            themes.themes[i].themeColors.push_back(i == darkTheme ? item.dark : item.light);
+    }
+}
+
+}  // namespace Fenwold::Sudoku

@@ -1,0 +1,190 @@
+#include <string>
+
+#include "board/game_screen.h"
+#include "board/layout_kit.h"
+#include "board/screen_layouts.h"
+#include "board/screen_theme_colors.h"
+#include "board/top_bar.h"
+#include "engine/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/grid_layout.h"
+#include "engine/ui/group_opacity.h"
+#include "engine/ui/rect_transform.h"
+#include "game/currency_text.h"
+
+namespace Fenwold::Sudoku {
+
+using namespace Layout;
+
+namespace {
+
+// The difficulty and time labels are recoloured at start rather than themed; they begin in
+// that same blue so the screen reads the same without the recolouring.
+constexpr Color InfoBlue = Color::FromBytes(27, 129, 255);
+
+Label& InfoText(SceneObject& parent, const std::string& name, const Place& place, float fontSize) {
+    return PlainText(parent, name, "", place, fontSize, InfoBlue);
+}
+
+struct ActionButton {
+    Button* button = nullptr;
+    Label* caption = nullptr;
+};
+
+constexpr Vec2 ActionSize{228, 164};
+
+// A tile of the action row: an icon over its caption.
+template <class DrawIcon>
+ActionButton Action(SceneObject& row, const std::string& name, int slot, const std::string& text,
+                    DrawIcon drawIcon) {
+    const float x = (ActionSize.x + Gap) * (static_cast<float>(slot) - 1.5f);
+    ButtonParts parts =
+        RoundButton(row, name, Top(0, ActionSize, x), ScreenColor::SurfaceAlt, {}, {}, 0, 36);
+    SceneObject& iconArea =
+        CreateElement(parts.button->Object(), "IconArea", {0.5f, 0}, {0, 22}, {80, 80}).Object();
+    drawIcon(iconArea);
+    ActionButton out{parts.button, nullptr};
+    out.caption = &Text(parts.button->Object(), "Text", text, Top(110, {ActionSize.x - 12, 40}),
+                        SmallFont, ScreenColor::Text);
+    return out;
+}
+
+void BuildTopBar(SceneObject& root, GameScreenLayout& out) {
+    SceneObject& bar =
+        CreateElement(root, "TopBar", {0.5f, 0}, {0, 150}, {1080 - 2 * Margin, 120}).Object();
+    out.topBar = &bar.AddComponent<TopBar>();
+
+    ButtonParts back =
+        CircleButton(bar, "BackButton", {{0, 0.5f}, {}, {104, 104}}, ScreenColor::SurfaceAlt);
+    BackArrowIcon(back.button->Object(), 50, ScreenColor::Text);
+    out.backButton = back.button;
+    out.topBar->backButton = &GroupOpacityOf(back.button->Object());
+
+    out.difficultyText = &InfoText(bar, "DifficultyText", Top(2, {560, 48}), 38);
+    out.timeText = &InfoText(bar, "TimeText", Top(52, {560, 66}), 60);
+    out.timeText->text = "00:00";
+
+    Image& pill = Shape(bar, "HintCount", {{1, 0.5f}, {}, {176, 84}}, ScreenColor::Gold,
+                        ImageShape::RoundedRectangle, 42);
+    SceneObject& bulb =
+        CreateElement(pill.Object(), "BulbArea", {0, 0.5f}, {18, 0}, {52, 52}).Object();
+    BulbIcon(bulb, 52, ScreenColor::GoldText);
+    out.hintCount = &pill.Object();
+    out.hintCountText = &Text(pill.Object(), "HintCountText", "0", {{1, 0.5f}, {-24, 0}, {84, 60}},
+                              44, ScreenColor::GoldText);
+    out.hintCountText->Object().AddComponent<CurrencyText>().currencyId = "hints";
+}
+
+void BuildMistakeDisplay(SceneObject& root, GameScreenLayout& out) {
+    Image& pill = Shape(root, "Mistake", Top(292, {380, 66}), ScreenColor::SurfaceAlt,
+                        ImageShape::RoundedRectangle, 33);
+    out.mistakeDisplay = &pill.Object();
+    out.mistakeText =
+        &Text(pill.Object(), "MistakeText", "Mistakes", {{0, 0.5f}, {30, 0}, {230, 50}}, 32,
+              ScreenColor::TextMuted, Alignment::Left);
+    out.mistakeCounter = &Text(pill.Object(), "MistakeInt", "0/3", {{1, 0.5f}, {-30, 0}, {100, 50}},
+                               36, ScreenColor::Danger, Alignment::Right);
+}
+
+void BuildActionRow(SceneObject& root, GameScreenLayout& out) {
+    SceneObject& row = CreateElement(root, "ActionRow", {0.5f, 0}, {0, 1410},
+                                     {4 * ActionSize.x + 3 * Gap, ActionSize.y})
+                           .Object();
+    const std::string ink = ScreenColor::Text;
+    const std::string tile = ScreenColor::SurfaceAlt;
+    ActionButton undo =
+        Action(row, "UndoButton", 0, "UNDO", [&](SceneObject& at) { UndoIcon(at, 64, ink); });
+    ActionButton erase = Action(row, "EraseButton", 1, "ERASE",
+                                [&](SceneObject& at) { EraseIcon(at, 64, ink, tile); });
+    ActionButton notes =
+        Action(row, "NotesButton", 2, "NOTES", [&](SceneObject& at) { NotesIcon(at, 60, ink); });
+    ActionButton hint =
+        Action(row, "HintButton", 3, "HINTS", [&](SceneObject& at) { BulbIcon(at, 64, ink); });
+    ActionButton crazy =
+        Action(row, "HintButtonCrazy", 3, "HINTS", [&](SceneObject& at) { BulbIcon(at, 64, ink); });
+    out.undoButton = undo.button;
+    out.undoText = undo.caption;
+    out.eraseButton = erase.button;
+    out.eraseText = erase.caption;
+    out.notesButton = notes.button;
+    out.notesText = notes.caption;
+    out.hintButton = hint.button;
+    out.hintText = hint.caption;
+    out.hintButtonCrazy = crazy.button;
+    out.crazyHintText = crazy.caption;
+
+    // The notes switch's state word, as a small pill in the button's corner.
+    Image& state = Shape(notes.button->Object(), "NoteOnOff", {{1, 0}, {-12, 12}, {78, 40}},
+                         ScreenColor::Accent, ImageShape::RoundedRectangle, 20);
+    state.tapTarget = false;
+    out.noteOnOffText =
+        &FillText(state.Object(), "NoteOnOffText", "OFF", 24, ScreenColor::AccentText);
+
+    // The advertisement hint: its caption is "TextHint"; during the cool-down a countdown
+    // takes the caption's place.
+    SceneObject& crazyObject = crazy.button->Object();
+    crazy.caption->Object().SetName("TextHint");
+    out.textHint = &crazy.caption->Object();
+    out.hintTimerText = &Text(crazyObject, "TextHintTimer", "60", Top(110, {ActionSize.x - 12, 40}),
+                              SmallFont, ScreenColor::TextMuted);
+    out.hintTimerText->Object().SetActive(false);
+    // Until the scene picks one, the plain hint button is the one offered.
+    crazyObject.SetActive(false);
+}
+
+void BuildNumberRow(SceneObject& root, GameScreenLayout& out) {
+    constexpr float width = 1080 - 2 * Margin, cell = 100;
+    out.numberButtonContainer =
+        &CreateElement(root, "NumberButtons", {0.5f, 0}, {0, 1604}, {width, 150});
+    auto& grid = out.numberButtonContainer->Object().AddComponent<GridLayout>();
+    grid.columns = 9;
+    grid.cellSize = {cell, 150};
+    grid.spacing = {(width - 9 * cell) / 8, 0};
+    grid.childAlignment = Alignment::Center;
+}
+
+}  // namespace
+
+MistakesPanelLayout BuildMistakesPanel(SceneObject& parent) {
+    MistakesPanelLayout out;
+    PopupFrame frame = PopupCard(parent, "MistakesAD", {860, 620}, false);
+    SceneObject& panel = frame.panel->Object();
+    out.panel = frame.root;
+    out.titleText =
+        &Text(panel, "TheEnd", "THE END", Top(70, {780, 90}), TitleFont, ScreenColor::Danger);
+    Shape(panel, "Divider", Top(190, {620, 4}), ScreenColor::Divider, ImageShape::RoundedRectangle,
+          2);
+    ButtonParts resume = RoundButton(panel, "UndoMistakeReAd", Top(250, {640, ButtonHeight}),
+                                     ScreenColor::Accent, "CONTINUE", ScreenColor::AccentText);
+    ButtonParts newGame =
+        RoundButton(panel, "NewGameReAd", Top(250 + ButtonHeight + Gap, {640, ButtonHeight}),
+                    ScreenColor::SurfaceAlt, "NEW GAME", ScreenColor::Text);
+    out.continueButton = resume.button;
+    out.continueText = resume.caption;
+    out.newGameButton = newGame.button;
+    out.newGameText = newGame.caption;
+    frame.root->SetActive(false);
+    return out;
+}
+
+GameScreenLayout BuildGameScreen(SceneObject& parent) {
+    GameScreenLayout out;
+    SceneObject& root = CreateFilling(parent, "GameScreen").Object();
+    AddImage(root, ScreenColor::Background);
+    out.screen = &root.AddComponent<GameScreen>();
+    out.screen->id = LayoutId::GameScreen;
+    FadeTransitions(*out.screen);
+
+    BuildTopBar(root, out);
+    out.screen->difficultyText = out.difficultyText;
+    out.screen->timeText = out.timeText;
+    BuildMistakeDisplay(root, out);
+    out.boardArea = &CreateElement(root, "BoardArea", {0.5f, 0}, {0, 380}, {1000, 1000});
+    out.spareText = &Text(root, "ComText", "", Top(1380, {1000, 30}), 24, ScreenColor::TextMuted);
+    BuildActionRow(root, out);
+    BuildNumberRow(root, out);
+    out.mistakesPanel = BuildMistakesPanel(root);
+    return out;
+}
+
+}  // namespace Fenwold::Sudoku

@@ -1,0 +1,168 @@
+#include <string>
+
+#include "board/layout_kit.h"
+#include "board/puzzle_complete_popup.h"
+#include "board/screen_layouts.h"
+#include "board/screen_theme_colors.h"
+#include "engine/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Fenwold::Sudoku {
+
+using namespace Layout;
+
+namespace {
+
+// A miniature of a theme's screen, in that theme's colours whatever the active theme is.
+void ThemePreview(SceneObject& card, bool dark) {
+    const auto color = [dark](const char* id) { return ScreenThemeColor(id, dark); };
+    const auto piece = [](SceneObject& parent, const std::string& name, const Place& place, Color c,
+                          ImageShape shape, float radius) -> SceneObject& {
+        SceneObject& object =
+            CreateElement(parent, name, place.anchor, place.position, place.size).Object();
+        Image& image = object.AddComponent<Image>();
+        image.color = c;
+        image.shape = shape;
+        image.cornerRadius = radius;
+        image.tapTarget = false;
+        return object;
+    };
+    SceneObject& screen = piece(card, "Preview", Top(36, {230, 270}),
+                                color(ScreenColor::Background), ImageShape::RoundedRectangle, 28);
+    for (int i = 0; i < 3; ++i)
+        piece(screen, "Tile" + std::to_string(i + 1),
+              Top(34, {50, 50}, 60.0f * static_cast<float>(i - 1)),
+              color(i % 2 == 0 ? ScreenColor::Accent : ScreenColor::AccentSoft),
+              ImageShape::RoundedRectangle, 12);
+    piece(screen, "Button", Top(120, {170, 44}), color(ScreenColor::Accent),
+          ImageShape::RoundedRectangle, 22);
+    piece(screen, "Card", Top(180, {170, 56}), color(ScreenColor::SurfaceAlt),
+          ImageShape::RoundedRectangle, 18);
+}
+
+// A caption on the left of a stats line and its value on the right.
+Label& StatLine(SceneObject& block, const std::string& name, const std::string& caption, float y,
+                Label*& captionLabel) {
+    captionLabel = &Text(block, name + "Caption", caption, {{0, 0}, {40, y}, {380, 60}}, 38,
+                         ScreenColor::TextMuted, Alignment::Left);
+    return Text(block, name + "Text", "", {{1, 0}, {-40, y}, {320, 60}}, 46, ScreenColor::Text,
+                Alignment::Right);
+}
+
+}  // namespace
+
+DifficultyChoiceLayout BuildDifficultyChoice(SceneObject& parent) {
+    DifficultyChoiceLayout out;
+    PopupFrame frame = PopupCard(parent, "SelectDifficultyPopup", {920, 1000}, true);
+    SceneObject& panel = frame.panel->Object();
+    out.popup = &AddPopup<Popup>(frame);
+    out.closeButton = frame.closeButton->GetComponent<Button>();
+    out.titleText =
+        &Text(panel, "Title", "NEW GAME", Top(64, {700, 90}), TitleFont, ScreenColor::Text);
+    out.messageText = &Text(panel, "Message", "Select a difficulty to start playing!",
+                            Top(168, {780, 100}), 36, ScreenColor::TextMuted);
+    const char* texts[] = {"EASY",   "MEDIUM", "HARD",   "EXPERT",
+                           "MASTER", "PRO",    "LEGEND", "CHAMPION"};
+    const char* names[] = {"EasyButton",   "MediumButton", "HardButton",   "ExpertButton",
+                           "MasterButton", "ProButton",    "LegendButton", "ChampionButton"};
+    constexpr Vec2 size{380, 124};
+    constexpr float columnGap = 28, rowGap = 28, top = 310;
+    for (size_t i = 0; i < DifficultyIds.size(); ++i) {
+        const float x = (size.x + columnGap) * (i % 2 == 0 ? -0.5f : 0.5f);
+        const float y = top + (size.y + rowGap) * static_cast<float>(i / 2);
+        ButtonParts button = RoundButton(panel, names[i], Top(y, size, x), ScreenColor::AccentSoft,
+                                         texts[i], ScreenColor::Accent, 44);
+        out.difficultyButtons[i] = button.button;
+        out.difficultyTexts[i] = button.caption;
+    }
+    return out;
+}
+
+ThemeChoiceLayout BuildThemeChoice(SceneObject& parent) {
+    ThemeChoiceLayout out;
+    PopupFrame frame = PopupCard(parent, "SelectThemePopup", {920, 720}, true);
+    SceneObject& panel = frame.panel->Object();
+    out.popup = &AddPopup<Popup>(frame);
+    out.closeButton = frame.closeButton->GetComponent<Button>();
+    out.titleText =
+        &Text(panel, "Title", "SELECT A THEME", Top(64, {700, 90}), TitleFont, ScreenColor::Text);
+    constexpr Vec2 card{360, 440};
+    const auto choice = [&](const std::string& name, const std::string& text, bool dark,
+                            Label*& label) {
+        ButtonParts button =
+            RoundButton(panel, name, Top(200, card, (card.x / 2 + 20) * (dark ? 1.0f : -1.0f)),
+                        ScreenColor::SurfaceAlt, {}, {}, 0, 36);
+        ThemePreview(button.button->Object(), dark);
+        label = &Text(button.button->Object(), "Text", text, Top(336, {card.x - 20, 70}), 44,
+                      ScreenColor::Text);
+        return button.button;
+    };
+    out.lightButton = choice("LightButton", "LIGHT", false, out.lightText);
+    out.darkButton = choice("DarkButton", "DARK", true, out.darkText);
+    return out;
+}
+
+PuzzleCompleteLayout BuildPuzzleCompletePopup(SceneObject& parent) {
+    PuzzleCompleteLayout out;
+    PopupFrame frame = PopupCard(parent, "PuzzleCompletePopup", {900, 1180}, false);
+    SceneObject& panel = frame.panel->Object();
+    PuzzleCompletePopup& popup = AddPopup<PuzzleCompletePopup>(frame);
+    out.popup = &popup;
+    out.titleText = &Text(panel, "Title", "SOLVED!", Top(64, {780, 100}), 80, ScreenColor::Accent);
+    out.messageText = &Text(panel, "Message", "You correctly solved the puzzle!",
+                            Top(176, {780, 60}), BodyFont, ScreenColor::TextMuted);
+
+    Image& block = Shape(panel, "Results", Top(270, {780, 330}), ScreenColor::SurfaceAlt,
+                         ImageShape::RoundedRectangle, 32);
+    SceneObject& results = block.Object();
+    popup.difficultyNameText =
+        &StatLine(results, "Difficulty", "Difficulty:", 30, out.difficultyCaption);
+    popup.puzzleTimeText = &StatLine(results, "Time", "Time:", 135, out.timeCaption);
+    popup.bestTimeText = &StatLine(results, "BestTime", "Best Time:", 240, out.bestTimeCaption);
+
+    // The new-best mark and the hints awarded, side by side under the results.
+    Image& mark = Shape(panel, "NewBestIndicator", Top(632, {360, 76}, -170), ScreenColor::Gold,
+                        ImageShape::RoundedRectangle, 38);
+    out.newBestText = &FillText(mark.Object(), "Text", "NEW BEST!", 34, ScreenColor::GoldText);
+    popup.newBestIndicator = &mark.Object();
+    Image& hints = Shape(panel, "AwardedHints", Top(632, {220, 76}, 230), ScreenColor::AccentSoft,
+                         ImageShape::RoundedRectangle, 38);
+    SceneObject& bulb =
+        CreateElement(hints.Object(), "BulbArea", {0, 0.5f}, {24, 0}, {48, 48}).Object();
+    BulbIcon(bulb, 48, ScreenColor::Accent);
+    popup.awardedHintsText = &Text(hints.Object(), "Text", "+1", {{1, 0.5f}, {-30, 0}, {110, 60}},
+                                   42, ScreenColor::Accent, Alignment::Right);
+
+    ButtonParts newGame = RoundButton(panel, "NewGameButton", Top(780, {780, ButtonHeight}),
+                                      ScreenColor::Accent, "NEW GAME", ScreenColor::AccentText);
+    ButtonParts mainMenu =
+        RoundButton(panel, "MainMenuButton", Top(780 + ButtonHeight + Gap, {780, ButtonHeight}),
+                    ScreenColor::SurfaceAlt, "MAIN SCREEN", ScreenColor::Text);
+    out.newGameButton = newGame.button;
+    out.newGameText = newGame.caption;
+    out.mainMenuButton = mainMenu.button;
+    out.mainMenuText = mainMenu.caption;
+    return out;
+}
+
+ExitConfirmLayout BuildExitConfirm(SceneObject& parent) {
+    ExitConfirmLayout out;
+    PopupFrame frame = PopupCard(parent, "GameExit", {860, 520}, false);
+    SceneObject& panel = frame.panel->Object();
+    out.popup = &AddPopup<Popup>(frame);
+    out.titleText =
+        &Text(panel, "Title", "EXIT THE GAME?", Top(90, {760, 140}), 56, ScreenColor::Text);
+    constexpr Vec2 size{340, ButtonHeight};
+    ButtonParts yes = RoundButton(panel, "ExitYes", Top(300, size, -(size.x / 2 + 16)),
+                                  ScreenColor::SurfaceAlt, "YES", ScreenColor::Text);
+    ButtonParts no = RoundButton(panel, "ExitNo", Top(300, size, size.x / 2 + 16),
+                                 ScreenColor::Accent, "NO", ScreenColor::AccentText);
+    out.yesButton = yes.button;
+    out.yesText = yes.caption;
+    out.noButton = no.button;
+    out.noText = no.caption;
+    return out;
+}
+
+}  // namespace Fenwold::Sudoku

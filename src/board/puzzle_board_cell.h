@@ -1,0 +1,98 @@
+#pragma once
+// The view of one board cell: a background, a number label, a small grid of pencil-note
+// digits, four thick border lines and two thin grid lines. It knows no puzzle rules; the
+// board tells it what to show and in which style. Every colour is a theme item id looked
+// up whenever it is drawn, so a rebuilt board shows the active theme. A tap reports the
+// cell's data, {row, col}, to the board.
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/color.h"
+#include "ui/clickable_list_item.h"
+
+namespace Fenwold {
+class GridLayout;
+class Image;
+class Label;
+class ObjectPool;
+class SceneObject;
+}  // namespace Fenwold
+
+namespace Fenwold::Sudoku {
+
+class PuzzleBoardCell : public ClickableListItem {
+public:
+    // Parts of the view, set by its template.
+    Label* numberText = nullptr;
+    Image* cellBackground = nullptr;
+    GridLayout* notesContainer = nullptr;  // its cell size is computed here
+    Image* leftBorder = nullptr;
+    Image* rightBorder = nullptr;
+    Image* topBorder = nullptr;
+    Image* bottomBorder = nullptr;
+    Image* leftGridLine = nullptr;
+    Image* topGridLine = nullptr;
+
+    // Theme item ids.
+    std::string clueTextColor;
+    std::string placedTextColor;
+    std::string hintGivenTextColor;
+    std::string incorrectTextColor;
+    std::string defaultColor;
+    std::string selectedPrimaryColor;
+    std::string selectedSecondaryColor;
+    std::string highlightedColor;
+
+    // Note slots: slot i holds the digit i + 1. Made on first use, never destroyed.
+    std::vector<SceneObject*> noteTextObjs;
+
+    // Counted mistakes of the running game: 0, 1 or 2 (the third shows the limit instead).
+    static inline int Mistake = 0;
+    // The number label's text of the cell that last became the primary selection; "" when
+    // that cell was blank.
+    static inline std::string CeilSelected;
+
+    int Number() const { return number; }  // −1 when blank
+
+    // The number.
+    void SetBlank();
+    void SetNumber(int value);
+
+    // The number's colour.
+    void SetTextClue();
+    void SetTextPlaced();
+    void SetTextHint();
+    // Also counts the mistake towards the limit.
+    void SetTextIncorrect();
+
+    // The background; never touches the number's colour.
+    void SetUnselected();
+    void SetSelectedPrimary();
+    void SetSelectedSecondary();
+    void SetHighlighted();
+
+    // Thick lines mark box edges and the outer frame, thin lines the cells inside a box.
+    void SetBorders(bool left, bool right, bool top, bool bottom);
+    void SetGridLines(bool left, bool top);
+
+    // Notes: a grid shaped like one box; slots left over from a larger box are deactivated.
+    void SetupNotesContainer(int boxRows, int boxCols);
+    // Shows the digit in its slot with a label from the pool; numbers without a slot are
+    // ignored.
+    void AddNote(int note, ObjectPool& notesPool);
+    void RemoveNote(int note);
+    void RemoveAllNotes();
+
+    // The item's colour in the active theme; opaque white when the id is unknown or there is
+    // no theme manager.
+    Color GetThemeColor(const std::string& itemId) const;
+
+private:
+    void SetTextColor(const std::string& itemId);
+    void SetBackgroundColor(const std::string& itemId);
+
+    int number = -1;
+};
+
+}  // namespace Fenwold::Sudoku

@@ -1,0 +1,29 @@
+#pragma once
+// The popup "puzzle_complete", opened by the game manager when a puzzle is solved: the
+// difficulty, the time, the group's best time, a mark for a new best and the hints awarded.
+// Its buttons close it with Hide(true) (back) or HideWithAction (the next game).
+
+#include "ui/popup.h"
+
+namespace Fenwold {
+class Label;
+class SceneObject;
+}  // namespace Fenwold
+
+namespace Fenwold::Sudoku {
+
+class PuzzleCompletePopup final : public Popup {
+public:
+    Label* difficultyNameText = nullptr;
+    Label* puzzleTimeText = nullptr;
+    Label* bestTimeText = nullptr;
+    Label* awardedHintsText = nullptr;
+    SceneObject* newBestIndicator = nullptr;  // shown only for a new best time
+
+protected:
+    // inData: the group's display name (string), the time and the best time (float
+    // seconds), whether it is a new best (bool). An entry of another type leaves its label.
+    void OnShowing(const PopupData& inData) override;
+};
+
+}  // namespace Fenwold::Sudoku

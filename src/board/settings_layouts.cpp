@@ -1,0 +1,147 @@
+#include <string>
+
+#include "board/game_settings_popup.h"
+#include "board/layout_kit.h"
+#include "board/screen_layouts.h"
+#include "board/screen_theme_colors.h"
+#include "board/settings_popup.h"
+#include "board/toggle_slider.h"
+#include "board/toggle_slider_theme.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Fenwold::Sudoku {
+
+using namespace Layout;
+
+namespace {
+
+constexpr Vec2 SwitchSize{200, 84};
+constexpr float KnobSize = 68;
+
+}  // namespace
+
+SwitchLabels BuildToggleSlider(SceneObject& parent, const std::string& name, Vec2 anchor,
+                               Vec2 position) {
+    SceneObject& root = CreateElement(parent, name, anchor, position, SwitchSize).Object();
+    Image& track = root.AddComponent<Image>();
+    track.shape = ImageShape::RoundedRectangle;
+    track.cornerRadius = SwitchSize.y / 2;
+    ToggleSlider& toggle = root.AddComponent<ToggleSlider>();
+    toggle.handleColorGraphic = &track;
+    toggle.handleOnColor = ScreenThemeColor(ScreenColor::SwitchOn);
+    toggle.handleOffColor = ScreenThemeColor(ScreenColor::SwitchOff);
+
+    SwitchLabels out;
+    out.toggle = &toggle;
+    // Coloured by the switch's theme below: their opacity follows the knob.
+    out.onText = &PlainText(root, "OnText", "ON", {{0, 0.5f}, {20, 0}, {84, 40}}, 26,
+                            ScreenThemeColor(ScreenColor::SwitchText), Alignment::Left);
+    out.offText = &PlainText(root, "OffText", "OFF", {{1, 0.5f}, {-16, 0}, {84, 40}}, 26,
+                             ScreenThemeColor(ScreenColor::Text), Alignment::Right);
+    toggle.onText = out.onText;
+    toggle.offText = out.offText;
+
+    // The knob's centre runs the width of the slide area; the knob stays inside the track.
+    toggle.handleSlideArea = &CreateElement(root, "SlideArea", {0.5f, 0.5f}, {},
+                                            {SwitchSize.x - SwitchSize.y, SwitchSize.y});
+    Image& knob =
+        Shape(toggle.handleSlideArea->Object(), "Handle", {{0.5f, 0.5f}, {}, {KnobSize, KnobSize}},
+              ScreenColor::SwitchKnob, ImageShape::Circle);
+    // Taps on the knob land on the track, so the switch itself follows the finger.
+    knob.tapTarget = false;
+    knob.Object().AddComponent<ToggleSliderHandle>();
+    toggle.handle = &RectOf(knob.Object());
+
+    ToggleSliderTheme& theme = root.AddComponent<ToggleSliderTheme>();
+    theme.id = ScreenColor::SwitchOn;
+    theme.offColorId = ScreenColor::SwitchOff;
+    theme.onTextColorId = ScreenColor::SwitchText;
+    theme.offTextColorId = ScreenColor::Text;
+    theme.toggle = &toggle;
+    return out;
+}
+
+SettingsLayout BuildSettingsPopup(SceneObject& parent) {
+    SettingsLayout out;
+    PopupFrame frame = PopupCard(parent, "SettingsPopup", {900, 800}, true);
+    SceneObject& panel = frame.panel->Object();
+    out.popup = &AddPopup<SettingsPopup>(frame);
+    out.closeButton = frame.closeButton->GetComponent<Button>();
+    out.titleText =
+        &Text(panel, "Title", "SETTINGS", Top(60, {640, 90}), TitleFont, ScreenColor::Text);
+
+    struct RowParts {
+        Label* text;
+        SwitchLabels toggle;
+    };
+    const auto row = [&panel](const std::string& name, const std::string& text, float y) {
+        Image& back = Shape(panel, name + "Row", Top(y, {780, 132}), ScreenColor::SurfaceAlt,
+                            ImageShape::RoundedRectangle, 32);
+        RowParts parts;
+        parts.text = &Text(back.Object(), name + "Text", text, {{0, 0.5f}, {40, 0}, {460, 60}}, 44,
+                           ScreenColor::Text, Alignment::Left);
+        parts.toggle = BuildToggleSlider(back.Object(), name + "Toggle", {1, 0.5f}, {-28, 0});
+        return parts;
+    };
+    RowParts music = row("Music", "MUSIC", 200);
+    RowParts sound = row("Sound", "SOUNDS", 356);
+    out.musicText = music.text;
+    out.music = music.toggle;
+    out.soundText = sound.text;
+    out.sound = sound.toggle;
+    out.popup->musicToggle = music.toggle.toggle;
+    out.popup->soundToggle = sound.toggle.toggle;
+
+    ButtonParts game = RoundButton(panel, "GameSettingsButton", Top(560, {780, ButtonHeight}),
+                                   ScreenColor::Accent, "GAME SETTINGS", ScreenColor::AccentText);
+    out.gameSettingsButton = game.button;
+    out.gameSettingsText = game.caption;
+    return out;
+}
+
+GameSettingsLayout BuildGameSettingsPopup(SceneObject& parent) {
+    GameSettingsLayout out;
+    PopupFrame frame = PopupCard(parent, "GameSettingsPopup", {960, 1100}, true);
+    SceneObject& panel = frame.panel->Object();
+    out.popup = &AddPopup<GameSettingsPopup>(frame);
+    out.closeButton = frame.closeButton->GetComponent<Button>();
+    out.titleText =
+        &Text(panel, "Title", "GAME SETTINGS", Top(60, {700, 90}), TitleFont, ScreenColor::Text);
+
+    struct RowText {
+        const char* name;
+        const char* header;
+        const char* description;
+    };
+    const RowText texts[] = {
+        {"Mistakes", "Show Mistakes",
+         "Highlight placed numbers which do not match the correct number on the completed board."},
+        {"Notes", "Clear Notes",
+         "Remove the number that was placed in a cell from all notes in the same row, column, and "
+         "box"},
+        {"Numbers", "Hide Number Buttons",
+         "Hide the number buttons when all numbers have been placed on the board."},
+    };
+    constexpr float rowTop = 200, rowHeight = 280, inset = 56;
+    for (size_t i = 0; i < 3; ++i) {
+        const float y = rowTop + rowHeight * static_cast<float>(i);
+        const std::string name = texts[i].name;
+        GameSettingsLayout::Row& row = out.rows[i];
+        if (i > 0)
+            Shape(panel, name + "Divider", Top(y - 28, {960 - 2 * inset, 3}), ScreenColor::Divider);
+        row.headerText =
+            &Text(panel, name + "Header", texts[i].header, {{0, 0}, {inset, y}, {600, 60}}, 44,
+                  ScreenColor::Text, Alignment::Left);
+        row.descriptionText = &Text(panel, name + "Description", texts[i].description,
+                                    {{0, 0}, {inset, y + 72}, {600, 160}}, 30,
+                                    ScreenColor::TextMuted, Alignment::TopLeft);
+        row.toggle = BuildToggleSlider(panel, name + "Toggle", {1, 0}, {-inset, y + 4});
+    }
+    out.popup->mistakesToggle = out.rows[0].toggle.toggle;
+    out.popup->notesToggle = out.rows[1].toggle.toggle;
+    out.popup->numbersToggle = out.rows[2].toggle.toggle;
+    return out;
+}
+
+}  // namespace Fenwold::Sudoku

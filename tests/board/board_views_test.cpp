@@ -1,0 +1,164 @@
+// The cell view and the number button on their own, made from their templates.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "board/board_theme.h"
+#include "board/board_view_templates.h"
+#include "board/number_button.h"
+#include "board/puzzle_board_cell.h"
+#include "engine/preference_store.h"
+#include "engine/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/drawable.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/grid_layout.h"
+#include "engine/ui/group_opacity.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "save/save_manager.h"
+#include "ui/object_pool.h"
+#include "ui/theme_manager.h"
+
+namespace Fenwold::Sudoku::Testing {
+namespace {
+
+namespace Id = BoardThemeIds;
+
+struct ViewScene {
+    Scene scene;
+    SceneObject& canvas = scene.CreateObject("canvas");
+    ThemeManager* themes = nullptr;
+
+    explicit ViewScene(bool withThemes = true) {
+        canvas.AddComponent<Canvas>();
+        EventSystem::Install(scene);
+        if (withThemes) {
+            scene.SetService<PreferenceStore>(std::make_shared<MemoryPreferenceStore>());
+            scene.CreateObject("saves").AddComponent<SaveManager>();
+            themes = &scene.CreateObject("themes").AddComponent<ThemeManager>();
+            themes->themes = {{"light", true, {}}, {"dark", false, {}}};
+            RegisterBoardThemeColors(*themes, 1);
+        }
+        scene.FinishBuild();
+        scene.RunFrame(0.016f);
+    }
+    PuzzleBoardCell& Cell() {
+        return *PuzzleBoardCellTemplate()(scene, &canvas).GetComponent<PuzzleBoardCell>();
+    }
+    int ActiveSlots(const PuzzleBoardCell& cell) const {
+        int active = 0;
+        for (const SceneObject* slot : cell.noteTextObjs) active += slot->ActiveSelf() ? 1 : 0;
+        return active;
+    }
+};
+
+Color Light(std::string_view id) { return FindBoardThemeColor(id)->light; }
+
+TEST(PuzzleBoardCellView, NotesTakeASlotEachAndGoBackToTheirPool) {
+    ViewScene v;
+    PuzzleBoardCell& cell = v.Cell();
+    SceneObject& parked = ObjectPool::CreatePoolContainer(&v.canvas, "parked");
+    ObjectPool notes(NoteTextTemplate(), 2, &parked);
+
+    cell.SetupNotesContainer(3, 3);
+    ASSERT_EQ(cell.noteTextObjs.size(), 9u);
+    cell.AddNote(0, notes);
+    cell.AddNote(10, notes);
+    for (const PoolObject* copy : notes.PoolObjects()) EXPECT_TRUE(copy->isInPool);
+
+    cell.AddNote(5, notes);
+    cell.AddNote(9, notes);
+    ASSERT_EQ(cell.noteTextObjs[4]->ChildCount(), 1u);
+    EXPECT_EQ(cell.noteTextObjs[4]->Child(0).GetComponent<Label>()->text, "5");
+    EXPECT_EQ(cell.noteTextObjs[8]->Child(0).GetComponent<Label>()->text, "9");
+    EXPECT_EQ(notes.PoolObjects().size(), 2u);
+
+    cell.RemoveAllNotes();
+    for (const SceneObject* slot : cell.noteTextObjs) EXPECT_EQ(slot->ChildCount(), 0u);
+    for (const PoolObject* copy : notes.PoolObjects()) EXPECT_TRUE(copy->isInPool);
+
+    // A smaller box keeps the slots it does not need, switched off.
+    cell.SetupNotesContainer(2, 3);
+    EXPECT_EQ(cell.noteTextObjs.size(), 9u);
+    EXPECT_EQ(v.ActiveSlots(cell), 6);
+    EXPECT_EQ(cell.notesContainer->columns, 3);
+    EXPECT_FLOAT_EQ(cell.notesContainer->cellSize.x, (kCellTemplateSize - 12) / 3);
+    EXPECT_FLOAT_EQ(cell.notesContainer->cellSize.y, (kCellTemplateSize - 12) / 2);
+    cell.SetupNotesContainer(3, 3);
+    EXPECT_EQ(v.ActiveSlots(cell), 9);
+}
+
+TEST(PuzzleBoardCellView, NumberAndBackgroundStylesAreIndependent) {
+    ViewScene v;
+    PuzzleBoardCell& cell = v.Cell();
+    cell.SetNumber(4);
+    cell.SetTextClue();
+    cell.SetSelectedPrimary();
+    EXPECT_EQ(PuzzleBoardCell::CeilSelected, "4");
+    EXPECT_EQ(cell.numberText->color, Light(Id::ClueText));
+    EXPECT_EQ(cell.cellBackground->color, Light(Id::CellSelected));
+    cell.SetTextHint();
+    cell.SetHighlighted();
+    EXPECT_EQ(cell.numberText->color, Light(Id::HintText));
+    EXPECT_EQ(cell.cellBackground->color, Light(Id::CellSameNumber));
+
+    cell.SetBlank();
+    EXPECT_EQ(cell.Number(), -1);
+    EXPECT_EQ(cell.numberText->text, "");
+    cell.SetSelectedPrimary();
+    EXPECT_EQ(PuzzleBoardCell::CeilSelected, "");
+
+    cell.highlightedColor = "no such item";
+    cell.SetHighlighted();
+    EXPECT_EQ(cell.cellBackground->color, Color::White());
+}
+
+TEST(PuzzleBoardCellView, WithoutAThemeManagerEveryColourIsWhite) {
+    ViewScene bare(false);
+    PuzzleBoardCell& cell = bare.Cell();
+    cell.SetTextPlaced();
+    cell.SetSelectedSecondary();
+    EXPECT_EQ(cell.numberText->color, Color::White());
+    EXPECT_EQ(cell.cellBackground->color, Color::White());
+}
+
+TEST(NumberButtonView, AHiddenButtonNeitherShowsNorTakesTaps) {
+    ViewScene v;
+    SceneObject& object = NumberButtonTemplate()(v.scene, &v.canvas);
+    RectOf(object).Place({0, 0}, {100, 100}, {110, 170});
+    auto& button = *object.GetComponent<NumberButton>();
+    int taps = 0;
+    button.OnListItemClicked = [&](int, const std::any&) { ++taps; };
+    button.Setup(7);
+    v.scene.RunFrame(0.016f);
+    EXPECT_EQ(button.numberText->text, "7");
+
+    const auto tap = [&] {
+        ApplyLayout(v.scene);
+        const Vec2 at = RectOf(object).CanvasBounds().Center();
+        v.scene.GetInput().PushPointer({PointerEvent::Kind::Down, at.x, at.y, 0});
+        v.scene.GetInput().PushPointer({PointerEvent::Kind::Up, at.x, at.y, 0});
+        v.scene.RunFrame(0.016f);
+    };
+    tap();
+    EXPECT_EQ(taps, 1);
+
+    button.SetVisible(false);
+    const GroupOpacity& group = *object.GetComponent<GroupOpacity>();
+    EXPECT_EQ(group.opacity, 0);
+    EXPECT_FALSE(group.interactive);
+    tap();
+    EXPECT_FALSE(object.GetComponent<Button>()->Press());
+    EXPECT_EQ(taps, 1);
+
+    button.Setup(7);  // shows it again
+    tap();
+    EXPECT_EQ(taps, 2);
+}
+
+}  // namespace
+}  // namespace Fenwold::Sudoku::Testing
