@@ -106,9 +106,11 @@ void Lang3SG::CloseMistakesAD() {
 void Lang3SG::MistakeNull() {
     PuzzleBoardCell::Mistake = 0;
     SetShown(Mistake, true);
-    SetMistakeCounter("0/3");
+    Fenwold::Sudoku::SetMistakeCountLabel(GetScene(), Fenwold::Sudoku::MistakeCountText(0));
     SetShown(ContinueButton, true);
 }
+
+void Lang3SG::ShowMistakesPanel() { SetShown(MistakesAD, true); }
 
 bool Lang3SG::ContinueAfterMistakesIfPending() {
     if (ReAD != "mistake") return false;
@@ -116,11 +118,6 @@ bool Lang3SG::ContinueAfterMistakesIfPending() {
     CloseMistakesAD();
     MistakeNull();
     return true;
-}
-
-void Lang3SG::SetMistakeCounter(const std::string& text) {
-    // Found even while the mistakes display is hidden.
-    SetText(GetScene().FindByName("MistakeInt", true), text);
 }
 
 // Advertisements.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "board/mistake_count.h"
 #include "engine/component.h"
 #include "engine/timers.h"
 
@@ -17,7 +18,7 @@ namespace Fenwold {
 class SceneObject;
 }
 
-class Lang3SG final : public Fenwold::Component {
+class Lang3SG final : public Fenwold::Component, public Fenwold::Sudoku::MistakeLimitHost {
 public:
     using Object = Fenwold::SceneObject*;
 
@@ -129,6 +130,9 @@ public:
     // For the interstitial placement when its ad closed or failed: completes a pending
     // continue (true) or leaves everything as it is (false, the ad earns a hint instead).
     bool ContinueAfterMistakesIfPending();
+    // For the board's counting: SumMistake open, and the third counted mistake.
+    bool IsMistakeCountSuppressed() const override { return SumMistake != 0; }
+    void ShowMistakesPanel() override;
 
     // Advertisements.
     // An interstitial at most once per 60 seconds of game time, none in the first minute.
@@ -154,7 +158,6 @@ protected:
 private:
     void ShowInterstitial();
     void PressNumberButton(int digit);
-    void SetMistakeCounter(const std::string& text);
 
     std::vector<Fenwold::TimerId> adTimers;  // cool-downs running; all stop together
 };

@@ -81,6 +81,45 @@ TEST(Lang3SGMistakes, CloseAndResetShowAndHideTheirParts) {
     EXPECT_EQ(PuzzleBoardCell::Mistake, 0);
 }
 
+// The board's counting reaches the panel and the suppression window through Lang3SG.
+struct CountingScene {
+    LangScene s;
+    PuzzleBoardCell& cell = s.scene.CreateObject("cell").AddComponent<PuzzleBoardCell>();
+    CountingScene() { s.Start(); }
+
+    // One drawing of a wrong number; returns the counter and whether the panel shows.
+    std::string DrawWrong() {
+        cell.SetTextIncorrect();
+        return s.CounterText() + (s.lang.MistakesAD->ActiveSelf() ? " panel" : "");
+    }
+};
+
+TEST(Lang3SGMistakes, TheThirdCountedMistakeShowsThePanelAndAContinueStartsAgain) {
+    CountingScene c;
+    EXPECT_EQ(c.DrawWrong(), "1/3");
+    EXPECT_EQ(c.DrawWrong(), "2/3");
+    EXPECT_EQ(c.DrawWrong(), "3/3 panel");
+    EXPECT_EQ(PuzzleBoardCell::Mistake, 2);
+    c.s.lang.OnRewardedCrazyMistake();
+    EXPECT_EQ(c.s.CounterText(), "3/3");
+    EXPECT_EQ(c.DrawWrong(), "3/3 panel");  // no ad came: the limit again
+    c.s.lang.OnRewardedCrazyMistake();
+    ASSERT_TRUE(c.s.lang.ContinueAfterMistakesIfPending());  // the ad closed
+    EXPECT_EQ(c.s.CounterText(), "0/3");
+    EXPECT_EQ(c.DrawWrong(), "1/3");
+}
+
+TEST(Lang3SGMistakes, NothingIsCountedWhileTheWindowIsOpen) {
+    CountingScene c;
+    c.s.lang.SumMis();
+    c.DrawWrong();
+    c.DrawWrong();
+    EXPECT_EQ(PuzzleBoardCell::Mistake, 0);
+    EXPECT_EQ(c.s.CounterText(), testing::kSceneText);
+    c.s.Frames(4);
+    EXPECT_EQ(c.DrawWrong(), "1/3");
+}
+
 TEST(Lang3SGMistakes, MissingObjectsMakeTheOperationsSkipTheirParts) {
     Scene scene;
     testing::ClassWideReset reset;
