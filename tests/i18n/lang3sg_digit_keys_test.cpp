@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <string>
 #include <vector>
 
+#include "board/number_button.h"
 #include "engine/key_code.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"
-#include "engine/ui/group_opacity.h"
 #include "lang_test_scene.h"
 #include "ui/clickable_list_item.h"
 
@@ -15,18 +16,23 @@ namespace {
 
 using testing::LangScene;
 
-// The game screen's number buttons "101".."109", each recording its digit when clicked.
+// The game screen's number buttons "101".."109", each recording its digit when tapped.
 struct NumberRow {
     std::vector<int> clicked;
-    std::vector<SceneObject*> buttons;  // index d - 1
+    std::vector<NumberButton*> buttons;  // index d - 1
 
     explicit NumberRow(Scene& scene) {
         for (int d = 1; d <= 9; ++d) {
             SceneObject& object = scene.CreateObject("number_" + std::to_string(d));
             object.SetTag(std::to_string(100 + d));
-            GroupOpacityOf(object);
-            object.AddComponent<Button>().onClick.AddListener([this, d] { clicked.push_back(d); });
-            buttons.push_back(&object);
+            object.AddComponent<Button>();
+            auto& button = object.AddComponent<NumberButton>();
+            button.Index = d;
+            button.OnListItemClicked = [this](int index, const std::any&) {
+                clicked.push_back(index);
+            };
+            button.Setup(d);
+            buttons.push_back(&button);
         }
     }
 };
@@ -75,7 +81,7 @@ TEST(Lang3SGDigitKeys, OtherKeysAndDeviceTypesDoNothing) {
 
 TEST(Lang3SGDigitKeys, AHiddenNumberButtonIsLoggedButNotTapped) {
     DigitScene t;
-    GroupOpacityOf(*t.row.buttons[4]).SetVisible(false);
+    t.row.buttons[4]->SetVisible(false);  // every 5 is placed
     LogCapture log;
     t.Press({KeyCode::Alpha5, KeyCode::Alpha6});
     EXPECT_TRUE(log.Contains("Press 5"));
