@@ -1,0 +1,26 @@
+#pragma once
+// The deployment settings of the advertisement placements and the analytics activation:
+// the banner and interstitial ad unit identifiers and the analytics API key. They come with
+// the build (the program reads them from its settings text and registers them on the scene,
+// Scene::SetService<YaSettings>), never from code.
+
+#include <string>
+#include <string_view>
+
+namespace Fenwold {
+class Scene;
+}  // namespace Fenwold
+
+struct YaSettings {
+    std::string bannerAdUnitId;  // the service's ad unit form, e.g. prefix-account-placement
+    std::string interstitialAdUnitId;
+    std::string analyticsApiKey;  // a 36-character UUID text; a secret, never logged in the clear
+
+    // The scene's settings; empty ones when none were registered.
+    static const YaSettings& Of(const Fenwold::Scene& scene);
+};
+
+// Reads the settings from a JSON object with the keys "bannerAdUnitId",
+// "interstitialAdUnitId" and "analyticsApiKey", each optional and a text. On any other text
+// answers false with the reason (which never quotes a value) and leaves `settings` as it was.
+bool ReadYaSettings(std::string_view text, YaSettings& settings, std::string& error);
