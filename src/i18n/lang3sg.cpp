@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/ya_interstitial_placement.h"
 #include "board/puzzle_board_cell.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/group_opacity.h"
 #include "game/game_manager.h"
 #include "game/scene_instance.h"
-#include "i18n/interstitial_placement.h"
 #include "i18n/language_choice.h"
 #include "i18n/start_texts.h"
 #include "sound/audio_player_switch.h"

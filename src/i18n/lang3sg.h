@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ya_mistake_continue.h"
 #include "board/mistake_count.h"
 #include "engine/component.h"
 #include "engine/timers.h"
@@ -18,7 +19,9 @@ namespace Fenwold {
 class SceneObject;
 }
 
-class Lang3SG final : public Fenwold::Component, public Fenwold::Sudoku::MistakeLimitHost {
+class Lang3SG final : public Fenwold::Component,
+                      public Fenwold::Sudoku::MistakeLimitHost,
+                      public YaMistakeContinue {
 public:
     using Object = Fenwold::SceneObject*;
 
@@ -129,7 +132,7 @@ public:
     void MistakeNull();
     // For the interstitial placement when its ad closed or failed: completes a pending
     // continue (true) or leaves everything as it is (false, the ad earns a hint instead).
-    bool ContinueAfterMistakesIfPending();
+    bool ContinueAfterMistakesIfPending() override;
     // For the board's counting: SumMistake open, and the third counted mistake.
     bool IsMistakeCountSuppressed() const override { return SumMistake != 0; }
     void ShowMistakesPanel() override;

@@ -12,7 +12,7 @@ void ClassWideReset::Reset() {
     PuzzleBoardCell::CeilSelected.clear();
 }
 
-LangScene::LangScene(const std::string& language) {
+LangScene::LangScene(const std::string& language, bool withPlacement) {
     platform->language = language;
     scene.SetService<Platform>(platform);
     for (const TextField& field : kAllTextFields)
@@ -36,7 +36,7 @@ LangScene::LangScene(const std::string& language) {
     lang.TextHintTimer = &AddLabel("hint_timer", lang.HintButtonCrazy);
     lang.YAEvent = &scene.CreateObject("ya_event");
 
-    placement = &scene.CreateObject("YaADS").AddComponent<CountingPlacement>();
+    if (withPlacement) placement = &scene.CreateObject("YaADS").AddComponent<CountingPlacement>();
 }
 
 SceneObject& LangScene::AddLabel(const std::string& name, SceneObject* parent) {

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "ads/ya_interstitial_placement.h"
 #include "engine/platform.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drawable.h"
-#include "i18n/interstitial_placement.h"
 #include "i18n/lang3sg.h"
 
 namespace Fenwold::Sudoku::testing {
@@ -39,8 +39,9 @@ struct LangScene {
     SceneObject& root = scene.CreateObject("Lang3SG");
     Lang3SG& lang = root.AddComponent<Lang3SG>();
 
-    // Labels for every start-time text, and the rest of the objects Lang3SG refers to.
-    explicit LangScene(const std::string& language = "English");
+    // Labels for every start-time text, and the rest of the objects Lang3SG refers to;
+    // withPlacement: the counting stand-in on "YaADS", else no such object.
+    explicit LangScene(const std::string& language = "English", bool withPlacement = true);
 
     // Builds the scene, which runs the start.
     void Start() { scene.FinishBuild(); }
@@ -52,8 +53,8 @@ struct LangScene {
     static std::string TextOf(const SceneObject* object);
     std::string CounterText() const { return TextOf(counter); }
 
-    SceneObject* counter = nullptr;  // "MistakeInt", under the mistakes display
-    CountingPlacement* placement = nullptr;
+    SceneObject* counter = nullptr;          // "MistakeInt", under the mistakes display
+    CountingPlacement* placement = nullptr;  // with a placement only
 };
 
 }  // namespace Fenwold::Sudoku::testing
