@@ -97,7 +97,7 @@ TEST(Lang3SGDigitKeys, AMissingButtonIsSkippedAndAListItemUsesItsOwnButton) {
     auto& listItem = item.AddComponent<ClickableListItem>();
     SceneObject& child = item.CreateChild("button");
     listItem.uiButton = &child.AddComponent<Button>();
-    listItem.uiButton->onClick.AddListener([&] { clicked.push_back(3); });
+    listItem.OnListItemClicked = [&](int, const std::any&) { clicked.push_back(3); };
     s.scene.CreateObject("bare").SetTag("101");
     s.Start();
     for (KeyCode key : {KeyCode::Alpha1, KeyCode::Alpha3, KeyCode::Alpha9})

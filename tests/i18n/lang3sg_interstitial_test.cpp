@@ -19,7 +19,7 @@ struct InterstitialScene {
     std::shared_ptr<RecordingAdvertisingService> service =
         std::make_shared<RecordingAdvertisingService>();
     YaInterstitial& placement = s.scene.CreateObject("YaADS").AddComponent<YaInterstitial>();
-    PuzzleBoardCell& cell = s.scene.CreateObject("cell").AddComponent<PuzzleBoardCell>();
+    PuzzleBoardCell& cell = s.AddCell();
     std::shared_ptr<RecordingInterstitial> ad;
 
     InterstitialScene() {

@@ -84,7 +84,7 @@ TEST(Lang3SGMistakes, CloseAndResetShowAndHideTheirParts) {
 // The board's counting reaches the panel and the suppression window through Lang3SG.
 struct CountingScene {
     LangScene s;
-    PuzzleBoardCell& cell = s.scene.CreateObject("cell").AddComponent<PuzzleBoardCell>();
+    PuzzleBoardCell& cell = s.AddCell();
     CountingScene() { s.Start(); }
 
     // One drawing of a wrong number; returns the counter and whether the panel shows.

@@ -1,7 +1,6 @@
 #include "lang_test_scene.h"
 
 #include "all_text_fields.h"
-#include "board/puzzle_board_cell.h"
 
 namespace Fenwold::Sudoku::testing {
 
@@ -21,11 +20,10 @@ LangScene::LangScene(const std::string& language, bool withPlacement) {
     lang.YADifficultyText = &AddLabel("difficulty");
     lang.YATimeText = &AddLabel("time");
     lang.HintButton = &scene.CreateObject("hint");
-    lang.HintButton->AddComponent<Button>();
-    lang.HintButton->SetActive(false);  // the start shows it only if told to
+    lang.HintButton->AddComponent<Button>();  // shown until the start hides it
     lang.HintButtonCrazy = &scene.CreateObject("hint_ad");
     lang.HintButtonCrazy->AddComponent<Button>();
-    lang.HintButtonCrazy->SetActive(false);
+    lang.HintButtonCrazy->SetActive(false);  // hidden until the start shows it
 
     lang.Mistake = &scene.CreateObject("mistakes");
     counter = &AddLabel("MistakeInt", lang.Mistake);
@@ -43,6 +41,12 @@ SceneObject& LangScene::AddLabel(const std::string& name, SceneObject* parent) {
     SceneObject& object = scene.CreateObject(name, parent);
     object.AddComponent<Label>().text = kSceneText;
     return object;
+}
+
+PuzzleBoardCell& LangScene::AddCell() {
+    SceneObject& object = scene.CreateObject("cell");
+    object.AddComponent<Button>();
+    return object.AddComponent<PuzzleBoardCell>();
 }
 
 std::string LangScene::TextOf(const SceneObject* object) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ads/ya_interstitial_placement.h"
+#include "board/puzzle_board_cell.h"
 #include "engine/platform.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
@@ -50,6 +51,8 @@ struct LangScene {
     }
 
     SceneObject& AddLabel(const std::string& name, SceneObject* parent = nullptr);
+    // A board cell view, whose incorrect style counts mistakes.
+    PuzzleBoardCell& AddCell();
     static std::string TextOf(const SceneObject* object);
     std::string CounterText() const { return TextOf(counter); }
 
