@@ -153,7 +153,8 @@ public:
     void SoundOn();
 
 protected:
-    // Writes the start-time texts; the scene must be complete and the Platform service set.
+    // Writes the start-time texts in the Platform service's language (none: English), so the
+    // labels must exist when the scene is built.
     void OnCreate() override;
     // The desktop digit keys.
     void OnFrame() override;
