@@ -2,6 +2,7 @@
 
 #include "app/ad_setup.h"
 #include "app/exit_confirmation.h"
+#include "app/lang3sg_setup.h"
 #include "app/remote_navigation.h"
 #include "app/scene_wiring.h"
 
@@ -19,6 +20,7 @@
 #include "game/currency_manager.h"
 #include "game/game_manager.h"
 #include "game/puzzle_folder.h"
+#include "i18n/lang3sg.h"
 #include "save/save_manager.h"
 #include "sound/game_sounds.h"
 #include "sound/sound_manager.h"
@@ -131,9 +133,10 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     out.ui = BuildInterface(canvas);
     for (Screen* screen : out.ui.Screens()) SwipeTransitions(*screen);
     out.board = BuildBoard(scene, out.ui.game);
+    SceneObject& glueObject = scene.CreateObject("Lang3SG");
+    out.glue = &AddLang3SG(glueObject, out);
     SceneObject& popupLayer = *out.ui.exitConfirm.popup->Object().Parent();
     const NotEnoughCurrencyLayout notEnough = BuildNotEnoughCurrencyPopup(popupLayer);
-    SceneObject& lang3sg = scene.CreateObject("Lang3SG");
 
     // The managers come after every view, so each screen and popup exists when they start.
     // Savable ones load their records as they are created, the game manager last of them:
@@ -161,8 +164,9 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     out.popups->popupInfos = out.ui.PopupInfos();
     out.popups->popupInfos.push_back({NotEnoughCurrencyPopupId, notEnough.popup});
     managers.AddComponent<SoundOffOn>();
+    managers.AddComponent<RebuildCountGuard>().glue = out.glue;
     managers.AddComponent<ExitConfirmation>().popupId = LayoutId::GameExit;
-    out.ads = BuildAdPlacements(scene, canvas, managers, &lang3sg);
+    out.ads = BuildAdPlacements(scene, canvas, managers, &glueObject);
     out.remote = &AddRemoteNavigation(scene.CreateObject("SmartTV"), out.ui);
 
     WireButtons(scene, out);

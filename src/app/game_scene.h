@@ -16,6 +16,7 @@ class ScreenManager;
 class SoundManager;
 class ThemeManager;
 }  // namespace Fenwold
+class Lang3SG;
 class SmartTV;
 
 namespace Fenwold::Sudoku {
@@ -35,6 +36,7 @@ struct GameScene {
     ScreenManager* screens = nullptr;
     PopupManager* popups = nullptr;
     AdPlacements ads;
+    Lang3SG* glue = nullptr;  // on the object "Lang3SG"
     SmartTV* remote = nullptr;
 };
 

@@ -49,6 +49,7 @@ struct Dumper {
             o["rect"] = nullptr;
         }
         o["button"] = button != nullptr;
+        o["interactable"] = button != nullptr && button->interactable;
         o["selected"] = button != nullptr && button == selected;
         objects.push_back(std::move(o));
         for (size_t i = 0; i < object.ChildCount(); ++i) Visit(object.Child(i), frame, active);

@@ -3,14 +3,17 @@
 #include <functional>
 #include <string>
 
+#include "ads/house_interstitial_panel.h"
 #include "app/game_scene.h"
 #include "board/game_settings_popup.h"
 #include "board/puzzle_board.h"
+#include "board/puzzle_board_cell.h"
 #include "board/puzzle_complete_popup.h"
 #include "board/settings_popup.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "game/game_manager.h"
+#include "i18n/lang3sg.h"
 #include "ui/popup.h"
 #include "ui/popup_manager.h"
 #include "ui/screen_manager.h"
@@ -35,7 +38,12 @@ void ClosesPopup(Button* button, Popup* popup) {
 void WireMainScreen(const GameScene& parts) {
     const MainScreenLayout& main = parts.ui.main;
     OpensPopup(main.newGameButton, parts.popups, LayoutId::SelectDifficulty);
-    OnClick(main.continueButton, [game = parts.game] { game->ContinueActiveGame(); });
+    // The board is rebuilt for the continued game; its wrong numbers were counted already.
+    OnClick(main.continueButton, [game = parts.game, glue = parts.glue] {
+        glue->SumMis();
+        game->ContinueActiveGame();
+        glue->SumMis2();
+    });
     OnClick(main.statsButton, [screens = parts.screens] { screens->Show(LayoutId::StatsScreen); });
     OpensPopup(main.settingsButton, parts.popups, LayoutId::Settings);
     OpensPopup(main.themeButton, parts.popups, LayoutId::SelectTheme);
@@ -44,11 +52,12 @@ void WireMainScreen(const GameScene& parts) {
 void WireChoices(const GameScene& parts) {
     const DifficultyChoiceLayout& choice = parts.ui.difficultyChoice;
     for (size_t i = 0; i < DifficultyIds.size(); ++i)
-        OnClick(choice.difficultyButtons[i],
-                [popup = choice.popup, game = parts.game, id = std::string(DifficultyIds[i])] {
-                    popup->Hide(false);
-                    game->PlayNewGame(id);
-                });
+        OnClick(choice.difficultyButtons[i], [popup = choice.popup, game = parts.game,
+                                              glue = parts.glue, id = std::string(DifficultyIds[i])] {
+            popup->Hide(false);
+            game->PlayNewGame(id);
+            glue->MistakeNull();  // a new game counts its own mistakes
+        });
     ClosesPopup(choice.closeButton, choice.popup);
 
     const ThemeChoiceLayout& theme = parts.ui.themeChoice;
@@ -77,12 +86,65 @@ void WireGameScreen(const GameScene& parts) {
     OnClick(game.eraseButton, [board] { board->Erase(); });
     OnClick(game.notesButton, [board] { board->ToggleNotes(); });
     OnClick(game.hintButton, [board] { board->Hint(); });
+
+    // The hint through an advertisement, for a blank cell only: the button rests for its
+    // cool-down while the advertisement earns the hint.
+    Lang3SG* glue = parts.glue;
+    OnClick(game.hintButtonCrazy, [glue, hint = game.hintButtonCrazy] {
+        if (!PuzzleBoardCell::CeilSelected.empty()) return;
+        hint->interactable = false;
+        if (glue->TextHint) glue->TextHint->SetActive(false);
+        if (glue->TextHintTimer) glue->TextHintTimer->SetActive(true);
+        glue->AdTimer();
+        glue->OnRewardedCrazy();
+    });
+}
+
+// Every rebuild of the board draws its wrong numbers again; a rebuild for a setting or a
+// theme must not count them once more. These listeners come before the board's (which it
+// adds when the game manager starts) and open the glue's window; RebuildCountGuard closes
+// it after the rebuild.
+void WireRebuilds(const GameScene& parts) {
+    Lang3SG* glue = parts.glue;
+    parts.game->OnGameSettingChanged.AddListener([glue](const std::string&) { glue->SumMis(); });
+    parts.themes->OnThemeChanged.AddListener([glue] { glue->SumMis(); });
+}
+
+void WireMistakesPanel(const GameScene& parts) {
+    const MistakesPanelLayout& panel = parts.ui.game.mistakesPanel;
+    Lang3SG* glue = parts.glue;
+    OnClick(panel.continueButton, [glue] { glue->OnRewardedCrazyMistake(); });
+    // A fresh game of the same level, the lost one dropped.
+    OnClick(panel.newGameButton, [glue, game = parts.game] {
+        glue->CloseMistakesAD();
+        glue->MistakeNull();
+        if (const PuzzleData* puzzle = game->ActivePuzzleData())
+            game->PlayNewGame(std::string(puzzle->groupId));
+    });
+}
+
+// The clock stops, and the music rests, while an advertisement covers the game.
+void WireAdvertisements(const GameScene& parts) {
+    Lang3SG* glue = parts.glue;
+    HouseInterstitialPanel* panel = parts.ads.interstitialPanel;
+    if (!panel) return;
+    panel->OnOpened.AddListener([glue] {
+        glue->YA_Pause_Game_On();
+        glue->SoundOff();
+    });
+    panel->OnClosed.AddListener([glue] {
+        glue->SoundOn();
+        glue->YA_Pause_Game_Off();
+    });
 }
 
 void WireEndings(Scene& scene, const GameScene& parts) {
     const PuzzleCompleteLayout& complete = parts.ui.puzzleComplete;
     // The game manager's callback starts the next game on a choice and goes back on a cancel.
-    OnClick(complete.newGameButton, [popup = complete.popup] { popup->HideWithAction("new_game"); });
+    OnClick(complete.newGameButton, [popup = complete.popup, glue = parts.glue] {
+        glue->MistakeNull();
+        popup->HideWithAction("new_game");
+    });
     ClosesPopup(complete.mainMenuButton, complete.popup);
 
     const ExitConfirmLayout& exit = parts.ui.exitConfirm;
@@ -92,11 +154,23 @@ void WireEndings(Scene& scene, const GameScene& parts) {
 
 }  // namespace
 
+void RebuildCountGuard::OnCreate() {
+    if (!glue) return;
+    if (auto* game = GameManager::Instance())
+        settingChanged = game->OnGameSettingChanged.Subscribe(
+            [this](const std::string&) { glue->SumMis2(); });
+    if (auto* themes = ThemeManager::Instance())
+        themeChanged = themes->OnThemeChanged.Subscribe([this] { glue->SumMis2(); });
+}
+
 void WireButtons(Scene& scene, const GameScene& parts) {
     WireMainScreen(parts);
     WireChoices(parts);
     WireSettings(parts);
     WireGameScreen(parts);
+    WireRebuilds(parts);
+    WireMistakesPanel(parts);
+    WireAdvertisements(parts);
     WireEndings(scene, parts);
 }
 

@@ -37,12 +37,21 @@ TEST_F(GameE2E, APlayedGameContinuesAfterARestartWithItsMovesNotesHintsAndTime) 
                TapCell(noted) + Tap("NotesButton") + TapNumber(2) + TapNumber(7) +       //
                Tap("NotesButton") +                                                       //
                TapCell(erased) + TapNumber(fresh.Solution(erased)) + Tap("EraseButton") +  //
-               TapCell(hinted) + Tap("HintButton") + Wait(3) + DumpLine("played") + "quit\n");
+               // The hint comes through an advertisement, which stops the clock while it shows.
+               TapCell(hinted) + Tap("HintButtonCrazy") + Wait(0.5) + DumpLine("ad") +
+               Wait(3) + Tap("HouseInterstitial/CloseButton") + Wait(3) + DumpLine("played") +
+               "quit\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const Dump wrongShown = Dumped("wrong");
     EXPECT_EQ(wrongShown.CellNumber(wrong), std::to_string(WrongNumber(fresh, wrong)));
     EXPECT_EQ(wrongShown.Text("MistakeInt"), "1/3");
+    const Dump ad = Dumped("ad");
+    EXPECT_TRUE(ad.Shown("HouseInterstitial"));
+    EXPECT_FALSE(ad.At("BoardArea")["active"].get<bool>());  // no studying a paused game
     const Dump played = Dumped("played");
+    EXPECT_FALSE(played.Shown("HouseInterstitial"));
+    EXPECT_FALSE(played.At("HintButtonCrazy")["interactable"].get<bool>());  // cooling down
+    EXPECT_EQ(played.Text("TextHintTimer").substr(0, 4), "00:5");
     EXPECT_EQ(played.CellNumber(placed), std::to_string(fresh.Solution(placed)));
     EXPECT_EQ(played.CellNumber(wrong), "");
     EXPECT_EQ(played.CellNotes(noted), (std::vector<std::string>{"2", "7"}));
@@ -52,7 +61,9 @@ TEST_F(GameE2E, APlayedGameContinuesAfterARestartWithItsMovesNotesHintsAndTime) 
 
     const SavedGame saved = SavedActiveGame();
     EXPECT_EQ(saved.solution, fresh.solution);
+    // 3 seconds after the advertisement, none while it showed.
     EXPECT_GE(saved.elapsedTime, 3.0f);
+    EXPECT_LT(saved.elapsedTime, 6.0f);
 
     // A new run: the home screen offers the game with its time, and it comes back whole.
     run = Play("frames 2\n" + DumpLine("home") + Tap("ContinueButton") + Wait(0.5) +
@@ -62,7 +73,7 @@ TEST_F(GameE2E, APlayedGameContinuesAfterARestartWithItsMovesNotesHintsAndTime) 
     EXPECT_TRUE(home.Shown("ContinueButton"));
     EXPECT_EQ(home.Text("ContinueButton/DifficultyText"), "Level: Easy");
     const std::string time = home.Text("ContinueButton/TimeText");
-    EXPECT_TRUE(time == "Time: 00:03" || time == "Time: 00:04") << time;
+    EXPECT_TRUE(time == "Time: 00:04" || time == "Time: 00:05") << time;
     const Dump continued = Dumped("continued");
     EXPECT_TRUE(continued.Shown("GameScreen"));
     EXPECT_EQ(continued.CellNumber(placed), std::to_string(fresh.Solution(placed)));

@@ -141,7 +141,7 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
-    void TearDown() override { fs::remove_all(folder); }
+    void TearDown() override { if (!getenv("KEEP")) fs::remove_all(folder); }
 
     static std::string Binary() { return std::string(SUDOKU_BINARY_DIR) + "/src/app/sudoku"; }
 

@@ -216,6 +216,7 @@ TEST_F(DriverTest, DumpShowsEffectiveOpacityInteractivityTextsAndCanvasRectangle
     EXPECT_EQ(hiddenButton["opacity"], 0.0);
     EXPECT_EQ(hiddenButton["interactive"], false);
     EXPECT_EQ(hiddenButton["button"], true);
+    EXPECT_EQ(hiddenButton["interactable"], true);  // by itself; its group lets taps through
     EXPECT_EQ(find("Back")["tag"], "201");
     EXPECT_EQ(find("Back")["rect"]["x"], 240.0);
 
