@@ -4,6 +4,7 @@
 #include "app/exit_confirmation.h"
 #include "app/lang3sg_setup.h"
 #include "app/remote_navigation.h"
+#include "app/scene_texts.h"
 #include "app/scene_wiring.h"
 
 #include "ads/not_enough_currency_layout.h"
@@ -90,23 +91,6 @@ void SwipeTransitions(Screen& screen) {
     }
 }
 
-struct OutOfHintsTexts {
-    const char* title;
-    const char* message;
-};
-
-// The hint button is called "HINTS", "ХОДЫ" or "HAREKET"; the popup uses the same word.
-OutOfHintsTexts OutOfHintsTextsFor(TextSet set) {
-    switch (set) {
-        case TextSet::Russian:
-            return {"ХОДЫ ЗАКОНЧИЛИСЬ", "Решите головоломку, чтобы получить новый ход."};
-        case TextSet::Turkish:
-            return {"HAREKET KALMADI", "Yeni bir hareket için bir bulmaca çözün."};
-        case TextSet::English: break;
-    }
-    return {"OUT OF HINTS", "Solve a puzzle to earn another hint."};
-}
-
 // The hint balance; a hint it cannot pay for opens the not-enough popup, in the language of
 // the device when the scene is built. Reward advertisements never load in this build, so
 // the popup's reward offer stays off.
@@ -133,6 +117,7 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     out.ui = BuildInterface(canvas);
     for (Screen* screen : out.ui.Screens()) SwipeTransitions(*screen);
     out.board = BuildBoard(scene, out.ui.game);
+    WriteExitConfirmTexts(out.ui.exitConfirm, CurrentTextSet(scene));
     SceneObject& glueObject = scene.CreateObject("Lang3SG");
     out.glue = &AddLang3SG(glueObject, out);
     SceneObject& popupLayer = *out.ui.exitConfirm.popup->Object().Parent();

@@ -1,6 +1,8 @@
 // End-to-end: the game played through the headless program by taps and keys, across
 // restarts on the same data folder.
 
+#include <algorithm>
+
 #include "game_run.h"
 
 namespace Fenwold::Sudoku::Testing {
@@ -8,13 +10,24 @@ namespace {
 
 using GameE2E = GameRun;
 
-// A number other than the cell's solution whose button is still shown.
-int WrongNumber(const SavedGame& game, int tag) {
-    for (int n = 1; n <= 9; ++n)
-        if (n != game.Solution(tag) && game.Count(n) < 8) return n;
-    ADD_FAILURE() << "no wrong number left for cell " << tag;
-    return 1;
+// For each cell a number other than its solution whose button stays shown: the number the
+// board shows least often, counting the wrong ones chosen before it.
+std::vector<int> WrongNumbers(const SavedGame& game, const std::vector<int>& tags) {
+    std::vector<int> shown(10, 0), wrong;
+    for (int n = 1; n <= 9; ++n) shown[static_cast<size_t>(n)] = game.Count(n);
+    for (int tag : tags) {
+        int best = 0;
+        for (int n = 1; n <= 9; ++n)
+            if (n != game.Solution(tag) &&
+                (best == 0 || shown[static_cast<size_t>(n)] < shown[static_cast<size_t>(best)]))
+                best = n;
+        ++shown[static_cast<size_t>(best)];
+        wrong.push_back(best);
+    }
+    return wrong;
 }
+
+int WrongNumber(const SavedGame& game, int tag) { return WrongNumbers(game, {tag}).front(); }
 
 TEST_F(GameE2E, APlayedGameContinuesAfterARestartWithItsMovesNotesHintsAndTime) {
     Outcome run = Play(StartEasyGame() + DumpLine("started") + "quit\n");
@@ -29,12 +42,24 @@ TEST_F(GameE2E, APlayedGameContinuesAfterARestartWithItsMovesNotesHintsAndTime) 
     const int placed = blanks[0], wrong = blanks[1], noted = blanks[2], erased = blanks[3],
               hinted = blanks[4];
 
+    // Two notes of the numbers shown least, so their buttons stay; not the number placed
+    // later in a cell that may be a peer, which would clear it from the notes.
+    std::vector<int> notes;
+    for (int n = 1; n <= 9; ++n)
+        if (n != fresh.Solution(erased)) notes.push_back(n);
+    std::stable_sort(notes.begin(), notes.end(),
+                     [&fresh](int a, int b) { return fresh.Count(a) < fresh.Count(b); });
+    notes.resize(2);
+    std::sort(notes.begin(), notes.end());
+    const std::vector<std::string> noteTexts = {std::to_string(notes[0]),
+                                                std::to_string(notes[1])};
+
     // A correct and a wrong number, the wrong one undone, two notes, a number erased, a hint.
     run = Play(Tap("ContinueButton") + Wait(0.5) +                                      //
                TapCell(placed) + TapNumber(fresh.Solution(placed)) +                      //
                TapCell(wrong) + TapNumber(WrongNumber(fresh, wrong)) + DumpLine("wrong") +  //
                Tap("UndoButton") +                                                        //
-               TapCell(noted) + Tap("NotesButton") + TapNumber(2) + TapNumber(7) +       //
+               TapCell(noted) + Tap("NotesButton") + TapNumber(notes[0]) + TapNumber(notes[1]) + //
                Tap("NotesButton") +                                                       //
                TapCell(erased) + TapNumber(fresh.Solution(erased)) + Tap("EraseButton") +  //
                // The hint comes through an advertisement, which stops the clock while it shows.
@@ -54,7 +79,7 @@ TEST_F(GameE2E, APlayedGameContinuesAfterARestartWithItsMovesNotesHintsAndTime) 
     EXPECT_EQ(played.Text("TextHintTimer").substr(0, 4), "00:5");
     EXPECT_EQ(played.CellNumber(placed), std::to_string(fresh.Solution(placed)));
     EXPECT_EQ(played.CellNumber(wrong), "");
-    EXPECT_EQ(played.CellNotes(noted), (std::vector<std::string>{"2", "7"}));
+    EXPECT_EQ(played.CellNotes(noted), noteTexts);
     EXPECT_EQ(played.CellNumber(erased), "");
     EXPECT_EQ(played.CellNumber(hinted), std::to_string(fresh.Solution(hinted)));
     EXPECT_EQ(played.Text("HintCountText"), "2");
@@ -78,7 +103,7 @@ TEST_F(GameE2E, APlayedGameContinuesAfterARestartWithItsMovesNotesHintsAndTime) 
     EXPECT_TRUE(continued.Shown("GameScreen"));
     EXPECT_EQ(continued.CellNumber(placed), std::to_string(fresh.Solution(placed)));
     EXPECT_EQ(continued.CellNumber(wrong), "");
-    EXPECT_EQ(continued.CellNotes(noted), (std::vector<std::string>{"2", "7"}));
+    EXPECT_EQ(continued.CellNotes(noted), noteTexts);
     EXPECT_EQ(continued.CellNumber(hinted), std::to_string(fresh.Solution(hinted)));
     EXPECT_EQ(continued.Text("HintCountText"), "2");
     EXPECT_EQ(continued.Text("GameScreen/TopBar/TimeText").substr(0, 4), "00:0");
@@ -175,6 +200,70 @@ TEST_F(GameE2E, TheRemoteStartsAGameAndPlacesANumber) {
     EXPECT_EQ(placed.CellNumber(cell), std::to_string(number));
     EXPECT_EQ(placed.Tagged(std::to_string(cell))["selected"], true);  // the focus is back on it
     EXPECT_EQ(SavedActiveGame().placed[static_cast<size_t>(cell - 1)], number);
+}
+
+TEST_F(GameE2E, EachLanguageShowsItsTextsAtStartAndWhileItRuns) {
+    struct Case {
+        const char* language;
+        const char* newGame;         // a start-time text
+        const char* proButton;       // the difficulty button
+        const char* proName;         // the difficulty's name while playing
+        const char* mistakes;        // the mistakes caption
+        const char* continueLevel;   // a run-time caption on the home screen
+        const char* exitQuestion;    // the scene's own text
+    };
+    const Case cases[] = {
+        {"English", "NEW GAME", "PRO", "Pro", "Mistakes", "Level: Pro", "EXIT THE GAME?"},
+        {"Russian", "НОВАЯ ИГРА", "ПРОФИ", "Профи", "Ошибки", "Уровень: Профи", "ВЫЙТИ ИЗ ИГРЫ?"},
+        {"Turkish", "YENİ OYUN", "PROF", "Prof", "Sakatat", "Zorluğu: Prof",
+         "OYUNDAN ÇIKILSIN MI?"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder / "data");
+        const Outcome run =
+            Play("frames 2\n" + DumpLine("home") + Tap("NewGameButton") + Wait(0.5) +
+                     Tap("ProButton") + Wait(0.5) + DumpLine("game") + Key("Escape") + Wait(0.5) +
+                     DumpLine("back") + Key("Escape") + Wait(0.5) + DumpLine("exit") + "quit\n",
+                 std::string("--lang ") + c.language);
+        ASSERT_EQ(run.status, 0) << c.language << ": " << run.err;
+        EXPECT_EQ(Dumped("home").Text("NewGameButton/Text"), c.newGame) << c.language;
+        EXPECT_EQ(Dumped("home").Text("ProButton/Text"), c.proButton) << c.language;
+        const Dump game = Dumped("game");
+        EXPECT_EQ(game.Text("GameScreen/TopBar/DifficultyText"), c.proName) << c.language;
+        EXPECT_EQ(game.Text("MistakeText"), c.mistakes) << c.language;
+        EXPECT_EQ(Dumped("back").Text("ContinueButton/DifficultyText"), c.continueLevel)
+            << c.language;
+        EXPECT_TRUE(Dumped("exit").Shown("GameExit")) << c.language;
+        EXPECT_EQ(Dumped("exit").Text("GameExit/Panel/Title"), c.exitQuestion) << c.language;
+    }
+}
+
+TEST_F(GameE2E, TheThirdMistakeEndsTheGameUntilAnAdvertisementResetsTheCount) {
+    Outcome run = Play(StartEasyGame() + "quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const SavedGame game = SavedActiveGame();
+    const std::vector<int> blanks = game.BlankTags();
+    ASSERT_GE(blanks.size(), 4u);
+    const std::vector<int> wrong = WrongNumbers(game, {blanks[0], blanks[1], blanks[2], blanks[3]});
+    std::string wrongs;
+    for (size_t i = 0; i < 3; ++i) wrongs += TapCell(blanks[i]) + TapNumber(wrong[i]);
+
+    run = Play(Tap("ContinueButton") + Wait(0.5) + wrongs + Wait(0.5) + DumpLine("limit") +
+               Tap("UndoMistakeReAd") + Wait(0.5) + DumpLine("ad") + Wait(3) +
+               Tap("HouseInterstitial/CloseButton") + Wait(0.5) + DumpLine("reset") +
+               TapCell(blanks[3]) + TapNumber(wrong[3]) + DumpLine("again") +
+               "quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Dump limit = Dumped("limit");
+    EXPECT_EQ(limit.Text("MistakeInt"), "3/3");
+    EXPECT_TRUE(limit.Shown("MistakesAD"));
+    EXPECT_TRUE(Dumped("ad").Shown("HouseInterstitial"));
+    EXPECT_FALSE(Dumped("ad").Shown("MistakesAD"));
+    const Dump reset = Dumped("reset");
+    EXPECT_EQ(reset.Text("MistakeInt"), "0/3");
+    EXPECT_FALSE(reset.Shown("MistakesAD"));
+    EXPECT_EQ(reset.Text("HintCountText"), "3");  // the advertisement earned the reset, not a hint
+    EXPECT_EQ(Dumped("again").Text("MistakeInt"), "1/3");
 }
 
 }  // namespace
