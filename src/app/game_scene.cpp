@@ -3,6 +3,7 @@
 #include "app/ad_setup.h"
 #include "app/exit_confirmation.h"
 #include "app/lang3sg_setup.h"
+#include "app/pointer_focus.h"
 #include "app/remote_navigation.h"
 #include "app/scene_texts.h"
 #include "app/scene_wiring.h"
@@ -152,7 +153,9 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     managers.AddComponent<RebuildCountGuard>().glue = out.glue;
     managers.AddComponent<ExitConfirmation>().popupId = LayoutId::GameExit;
     out.ads = BuildAdPlacements(scene, canvas, managers, &glueObject);
-    out.remote = &AddRemoteNavigation(scene.CreateObject("SmartTV"), out.ui);
+    SceneObject& remote = scene.CreateObject("SmartTV");
+    out.remote = &AddRemoteNavigation(remote, out.ui);
+    remote.AddComponent<PointerClearsFocus>();
 
     WireButtons(scene, out);
     return out;

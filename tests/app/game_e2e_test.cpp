@@ -70,6 +70,7 @@ TEST_F(GameE2E, APlayedGameContinuesAfterARestartWithItsMovesNotesHintsAndTime) 
     const Dump wrongShown = Dumped("wrong");
     EXPECT_EQ(wrongShown.CellNumber(wrong), std::to_string(WrongNumber(fresh, wrong)));
     EXPECT_EQ(wrongShown.Text("MistakeInt"), "1/3");
+    EXPECT_EQ(wrongShown.Tagged("1")["selected"], false);  // the remote's focus went with a tap
     const Dump ad = Dumped("ad");
     EXPECT_TRUE(ad.Shown("HouseInterstitial"));
     EXPECT_FALSE(ad.At("BoardArea")["active"].get<bool>());  // no studying a paused game
