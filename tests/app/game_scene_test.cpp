@@ -1,0 +1,95 @@
+// The built game scene: every reference the glue and the remote need is set, and every
+// start-time text lands in a label the player can see on some screen.
+
+#include "app/game_scene.h"
+
+#include <gtest/gtest.h>
+
+#include "app/headless_driver.h"
+#include "app/headless_platform.h"
+#include "engine/audio.h"
+#include "engine/log.h"
+#include "engine/preference_store.h"
+#include "engine/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/drawable.h"
+#include "engine/ui/event_system.h"
+#include "game/game_manager.h"
+#include "i18n/lang3sg.h"
+#include "i18n/start_texts.h"
+#include "input/smart_tv.h"
+
+namespace Fenwold::Sudoku {
+namespace {
+
+class GameSceneTest : public ::testing::Test {
+protected:
+    GameSceneTest() {
+        scene.SetService<PreferenceStore>(std::make_shared<MemoryPreferenceStore>());
+        scene.SetService<Platform>(platform);
+        scene.SetService(std::make_shared<AudioOutput>());
+        EventSystem::Install(scene);
+        parts = BuildGameScene(scene, DefaultSceneConfig());
+        driver = std::make_unique<HeadlessDriver>(scene, *platform, HeadlessOptions{});
+        driver->Frames(2);
+    }
+
+    LogCapture log;
+    std::shared_ptr<HeadlessPlatform> platform = std::make_shared<HeadlessPlatform>("Turkish");
+    Scene scene;
+    GameScene parts;
+    std::unique_ptr<HeadlessDriver> driver;
+};
+
+TEST_F(GameSceneTest, EveryStartTextHasItsLabelAndIsWrittenInTheDevicesLanguage) {
+    ASSERT_NE(parts.glue, nullptr);
+    for (const StartText& entry : StartTexts()) {
+        SceneObject* object = parts.glue->*entry.field;
+        ASSERT_NE(object, nullptr) << entry.text.In(TextSet::English);
+        const Label* label = object->GetComponent<Label>();
+        ASSERT_NE(label, nullptr) << object->Path();
+        EXPECT_EQ(label->text, entry.text.In(TextSet::Turkish)) << object->Path();
+    }
+    for (SceneObject* object :
+         {parts.glue->YADifficultyText, parts.glue->YATimeText, parts.glue->HintButton,
+          parts.glue->HintButtonCrazy, parts.glue->Mistake, parts.glue->MistakesAD,
+          parts.glue->ContinueButton, parts.glue->TextHint, parts.glue->TextHintTimer,
+          parts.glue->YAEvent})
+        EXPECT_NE(object, nullptr);
+    EXPECT_EQ(scene.FindByName("Lang3SG")->GetComponent<Lang3SG>(), parts.glue);
+}
+
+TEST_F(GameSceneTest, TheRemoteHasEveryButtonAndPanelButTheThreeWhoseImagesItWouldHide) {
+    const SmartTV& tv = *parts.remote;
+    for (Button* button :
+         {tv.NewGameButton, tv.ContinueButton, tv.EasyButton, tv.MediumButton, tv.HardButton,
+          tv.ExpertButton, tv.MasterButton, tv.ProButton, tv.LegendButton, tv.ChampionButton,
+          tv.XButton, tv.UndoButton, tv.EraseButton, tv.NotesButton, tv.HintButton,
+          tv.BackButton, tv.NewGameButton2, tv.MainMenuButton2, tv.ExitYes, tv.ExitNo})
+        EXPECT_NE(button, nullptr);
+    for (SceneObject* panel : {tv.SettingsPopup, tv.SelectThemePopup, tv.SelectDifficultyPopup,
+                               tv.MainScreen, tv.GameScreen, tv.GameExit, tv.PuzzleCompletePopup})
+        EXPECT_NE(panel, nullptr);
+    for (Button* button : {parts.ui.main.statsButton, parts.ui.main.settingsButton,
+                           parts.ui.main.themeButton})
+        EXPECT_TRUE(button->GetComponent<Image>()->enabled) << button->Object().Name();
+    // The hint the remote presses is the one the game screen offers.
+    EXPECT_TRUE(tv.HintButton->Object().ActiveSelf());
+    EXPECT_FALSE(parts.ui.game.hintButton->Object().ActiveSelf());
+}
+
+TEST_F(GameSceneTest, EveryDifficultyHasItsPuzzlesAndStartsAGame) {
+    ASSERT_EQ(parts.game->puzzleGroups.size(), DifficultyIds.size());
+    for (size_t i = 0; i < DifficultyIds.size(); ++i) {
+        const PuzzleGroupData& group = parts.game->puzzleGroups[i];
+        EXPECT_EQ(group.groupId, DifficultyIds[i]);
+        EXPECT_GE(group.puzzleFiles.size(), 200u) << group.groupId;
+        parts.game->PlayNewGame(group.groupId);
+        ASSERT_NE(parts.game->ActivePuzzleData(), nullptr) << group.groupId;
+        EXPECT_EQ(parts.game->ActivePuzzleData()->groupId, group.groupId);
+    }
+    EXPECT_FALSE(log.ContainsPart("[GameScene]"));
+}
+
+}  // namespace
+}  // namespace Fenwold::Sudoku
