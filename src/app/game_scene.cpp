@@ -6,6 +6,7 @@
 #include "app/pointer_focus.h"
 #include "app/remote_navigation.h"
 #include "app/scene_texts.h"
+#include "app/theme_choice_mark.h"
 #include "app/scene_wiring.h"
 
 #include "ads/not_enough_currency_layout.h"
@@ -119,6 +120,8 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     for (Screen* screen : out.ui.Screens()) SwipeTransitions(*screen);
     out.board = BuildBoard(scene, out.ui.game);
     WriteExitConfirmTexts(out.ui.exitConfirm, CurrentTextSet(scene));
+    out.ui.themeChoice.popup->Object().AddComponent<ThemeChoiceMark>().AddMarks(
+        {out.ui.themeChoice.lightButton, out.ui.themeChoice.darkButton});
     SceneObject& glueObject = scene.CreateObject("Lang3SG");
     out.glue = &AddLang3SG(glueObject, out);
     SceneObject& popupLayer = *out.ui.exitConfirm.popup->Object().Parent();

@@ -18,6 +18,7 @@
 #include "i18n/lang3sg.h"
 #include "i18n/start_texts.h"
 #include "input/smart_tv.h"
+#include "ui/theme_manager.h"
 
 namespace Fenwold::Sudoku {
 namespace {
@@ -89,6 +90,22 @@ TEST_F(GameSceneTest, EveryDifficultyHasItsPuzzlesAndStartsAGame) {
         EXPECT_EQ(parts.game->ActivePuzzleData()->groupId, group.groupId);
     }
     EXPECT_FALSE(log.ContainsPart("[GameScene]"));
+}
+
+TEST_F(GameSceneTest, TheThemeChoiceTicksTheThemeInUse) {
+    std::string error;
+    const auto ticked = [&] {
+        std::vector<bool> shown;
+        for (Button* card : {parts.ui.themeChoice.lightButton, parts.ui.themeChoice.darkButton})
+            shown.push_back(card->Object().FindChild("ActiveMark")->ActiveInHierarchy());
+        return shown;
+    };
+    for (const char* line : {"tap ThemeButton", "wait 0.5"}) ASSERT_TRUE(driver->RunLine(line, error));
+    EXPECT_EQ(ticked(), (std::vector<bool>{true, false}));
+    for (const char* line : {"tap DarkButton", "wait 0.5", "tap ThemeButton", "wait 0.5"})
+        ASSERT_TRUE(driver->RunLine(line, error)) << error;
+    EXPECT_EQ(parts.themes->ActiveThemeIndex(), kDarkTheme);
+    EXPECT_EQ(ticked(), (std::vector<bool>{false, true}));
 }
 
 }  // namespace
