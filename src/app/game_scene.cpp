@@ -3,7 +3,7 @@
 #include "app/ad_setup.h"
 #include "app/exit_confirmation.h"
 #include "app/lang3sg_setup.h"
-#include "app/pointer_focus.h"
+#include "app/remote_follows_pointer.h"
 #include "app/remote_navigation.h"
 #include "app/scene_texts.h"
 #include "app/theme_choice_mark.h"
@@ -158,7 +158,9 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     out.ads = BuildAdPlacements(scene, canvas, managers, &glueObject);
     SceneObject& remote = scene.CreateObject("SmartTV");
     out.remote = &AddRemoteNavigation(remote, out.ui);
-    remote.AddComponent<PointerClearsFocus>();
+    auto& follows = remote.AddComponent<RemoteFollowsPointer>();
+    follows.remote = out.remote;
+    follows.board = out.board.board;
 
     WireButtons(scene, out);
     return out;

@@ -195,12 +195,16 @@ TEST_F(GameE2E, TheRemoteStartsAGameAndPlacesANumber) {
     script += ok;
     for (int n = 1; n < number; ++n)
         if (game.Count(n) < 9) script += right;
-    run = Play(script + ok + DumpLine("placed") + "quit\n");
+    // Then a click on a cell, and the arrows carry on from there.
+    run = Play(script + ok + DumpLine("placed") + TapCell(40) + DumpLine("clicked") + right +
+               DumpLine("moved") + "quit\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const Dump placed = Dumped("placed");
     EXPECT_EQ(placed.CellNumber(cell), std::to_string(number));
     EXPECT_EQ(placed.Tagged(std::to_string(cell))["selected"], true);  // the focus is back on it
     EXPECT_EQ(SavedActiveGame().placed[static_cast<size_t>(cell - 1)], number);
+    EXPECT_EQ(Dumped("clicked").Tagged(std::to_string(cell))["selected"], false);
+    EXPECT_EQ(Dumped("moved").Tagged("41")["selected"], true);
 }
 
 TEST_F(GameE2E, EachLanguageShowsItsTextsAtStartAndWhileItRuns) {
