@@ -141,7 +141,10 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
-    void TearDown() override { if (!getenv("KEEP")) fs::remove_all(folder); }
+    // SUDOKU_KEEP_E2E=1 keeps the folder (scripts, dumps, saves) for a look after a failure.
+    void TearDown() override {
+        if (!std::getenv("SUDOKU_KEEP_E2E")) fs::remove_all(folder);
+    }
 
     static std::string Binary() { return std::string(SUDOKU_BINARY_DIR) + "/src/app/sudoku"; }
 
