@@ -9,6 +9,11 @@ void LocalAnalyticsService::Activate(const AnalyticsConfig& config) {
         Log::Warning("[Analytics] Already activated in this run");
         return;
     }
+    // A build without a key is an ordinary desktop build, not a fault.
+    if (config.apiKey.empty()) {
+        Log::Info("[Analytics] No API key is set; analytics stay off");
+        return;
+    }
     if (!IsUuidText(config.apiKey)) {
         Log::Error("[Analytics] The API key " + MaskedSecret(config.apiKey) +
                    " is not a 36-character UUID text; analytics stay off");

@@ -25,7 +25,7 @@ TEST(LocalAnalytics, ActivationIsLoggedWithTheKeyMaskedAndHappensOnce) {
 }
 
 TEST(LocalAnalytics, AKeyThatIsNoUuidLeavesAnalyticsOff) {
-    const std::vector<std::string> keys = {"", "short", Key.substr(1) + "x-",
+    const std::vector<std::string> keys = {"short", Key.substr(1) + "x-",
                                            "0f8e2d4c-1b3a-4e5f-9a7b-6c5d4e3f2a1g",
                                            "0f8e2d4c1b3a-4e5f-9a7b-6c5d4e3f2a1b0"};
     for (const std::string& key : keys) {
@@ -39,6 +39,15 @@ TEST(LocalAnalytics, AKeyThatIsNoUuidLeavesAnalyticsOff) {
             EXPECT_FALSE(log.ContainsPart(key.substr(0, 8))) << key;
         }
     }
+}
+
+TEST(LocalAnalytics, NoKeyLeavesAnalyticsOffWithoutAnError) {
+    LogCapture log;
+    LocalAnalyticsService analytics;
+    analytics.Activate(AnalyticsConfig(""));
+    EXPECT_FALSE(analytics.IsActivated());
+    ASSERT_EQ(log.Messages().size(), 1u);
+    EXPECT_EQ(log.Messages()[0].level, LogLevel::Info);
 }
 
 TEST(LocalAnalytics, SecretsAreMaskedToTheirLastFourCharacters) {
