@@ -17,11 +17,12 @@ constexpr UnitKind kUnitKinds[] = {UnitKind::Row, UnitKind::Col, UnitKind::Box};
 }  // namespace
 
 int SudokuCreatorWorker::FindNakedSingles(bool logSteps) {
+    // One pass in scan order: a single made by a placement is placed in the same pass
+    // when it lies further on, and left for the next pass when it lies behind.
     int placed = 0;
     WorkingBoard& board = workingBoard;
-    for (int i = 0; i < board.CellCount(); ++i) {
+    for (int i = board.NextNakedSingle(0); i != -1; i = board.NextNakedSingle(i + 1)) {
         const auto& cell = board.CellAt(i);
-        if (cell.HasNumber() || cell.possibleNumbersCount != 1) continue;
         board.SetNumberAt(i, std::countr_zero(cell.possibleNumbers));
         ++placed;
         if (logSteps) Log::Info("NAKED SINGLE at " + cell.ToString() + "\n" + board.ToString());
@@ -175,15 +176,11 @@ bool SudokuCreatorWorker::RemovePossibleNumbers(NumberMask numbers, const std::v
                                                 const std::vector<int>& excludeCells) {
     bool changed = false;
     for (int index : cells) {
-        auto& cell = workingBoard.CellAt(index);
-        if (cell.HasNumber()) continue;
-        const NumberMask hit = cell.possibleNumbers & numbers;
-        if (!hit) continue;
+        const auto& cell = workingBoard.CellAt(index);
+        if (cell.HasNumber() || !(cell.possibleNumbers & numbers)) continue;
         if (std::find(excludeCells.begin(), excludeCells.end(), index) != excludeCells.end())
             continue;
-        cell.possibleNumbers &= ~hit;
-        cell.possibleNumbersCount -= std::popcount(hit);
-        changed = true;
+        changed = workingBoard.ClearPossibleNumbers(index, numbers) || changed;
     }
     return changed;
 }
@@ -191,14 +188,7 @@ bool SudokuCreatorWorker::RemovePossibleNumbers(NumberMask numbers, const std::v
 bool SudokuCreatorWorker::RemovePossibleNumbersForHiddenGroups(NumberMask numbers,
                                                                const std::vector<int>& cells) {
     bool changed = false;
-    for (int index : cells) {
-        auto& cell = workingBoard.CellAt(index);
-        const NumberMask hit = cell.possibleNumbers & ~numbers;
-        if (!hit) continue;
-        cell.possibleNumbers &= ~hit;
-        cell.possibleNumbersCount -= std::popcount(hit);
-        changed = true;
-    }
+    for (int index : cells) changed = workingBoard.ClearPossibleNumbers(index, ~numbers) || changed;
     return changed;
 }
 

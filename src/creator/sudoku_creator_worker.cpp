@@ -1,7 +1,6 @@
 #include "creator/sudoku_creator_worker.h"
 
 #include <bit>
-#include <climits>
 #include <numeric>
 
 #include "engine/log.h"
@@ -59,21 +58,75 @@ bool SudokuCreatorWorker::CheckTimeout() const {
 
 SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::SolveBoard(bool canTimeout,
                                                                       bool onlyOneSolution) {
+    const int size = workingBoard.Size();
+    if (size <= SearchGrid<std::uint16_t>::kMaxSize)
+        return SolveOnGrid(grid16, canTimeout, onlyOneSolution);
+    if (size <= SearchGrid<std::uint32_t>::kMaxSize)
+        return SolveOnGrid(grid32, canTimeout, onlyOneSolution);
+    return SolveOnBoard(canTimeout, onlyOneSolution);
+}
+
+template <typename Mask>
+SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::SolveOnGrid(SearchGrid<Mask>& grid,
+                                                                       bool canTimeout,
+                                                                       bool onlyOneSolution) {
+    grid.Load(workingBoard);
+    searchPath.clear();
+    const SolveBoardResult result = SearchLevel(grid, 0, canTimeout, onlyOneSolution);
+    if (result == SolveBoardResult::Success && !onlyOneSolution) {
+        // The found grid goes onto the board the way the step-by-step search puts it
+        // there, leaving the same batches open.
+        for (auto step = searchPath.rbegin(); step != searchPath.rend(); ++step) {
+            workingBoard.BeginUndo();
+            workingBoard.SetNumberAt(step->first, step->second);
+            FindNakedSingles(false);
+        }
+    }
+    return result;
+}
+
+template <typename Mask>
+SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::SearchLevel(SearchGrid<Mask>& grid,
+                                                                       int level, bool canTimeout,
+                                                                       bool onlyOneSolution) {
     if (Stopping() || (canTimeout && CheckTimeout())) return SolveBoardResult::FailAll;
 
-    fewestCandidates.clear();
-    int fewest = INT_MAX;
-    for (int i = 0; i < workingBoard.CellCount(); ++i) {
-        const auto& cell = workingBoard.CellAt(i);
-        if (cell.HasNumber()) continue;
-        if (cell.possibleNumbersCount == 0) return SolveBoardResult::Fail;
-        if (cell.possibleNumbersCount < fewest) {
-            fewest = cell.possibleNumbersCount;
-            fewestCandidates.clear();
+    const int fewest = grid.FewestCandidateCells(level, fewestCandidates);
+    if (fewest == 0) return SolveBoardResult::Fail;  // an empty cell with no candidate
+    if (fewest == -1) return SolveBoardResult::Success;  // the board is complete
+
+    // The maximum is one short of the list's length, so with two or more cells the last
+    // one is never chosen; kept so a seed keeps making the same puzzles.
+    const int k = rand->Range(0, static_cast<int>(fewestCandidates.size()) - 1);
+    const int chosen = fewestCandidates[k];
+    bool solutionFound = false;
+    for (Mask m = grid.Candidates(level, chosen); m; m = static_cast<Mask>(m & (m - 1))) {
+        const int number = std::countr_zero(m);
+        grid.CopyDown(level);
+        grid.Place(level + 1, chosen, number);
+        grid.PlaceNakedSingles(level + 1);
+        const SolveBoardResult result = SearchLevel(grid, level + 1, canTimeout, onlyOneSolution);
+        if (result == SolveBoardResult::Success) {
+            if (!onlyOneSolution) {
+                searchPath.emplace_back(chosen, number);
+                return SolveBoardResult::Success;
+            }
+            if (solutionFound) return SolveBoardResult::FailAll;
+            solutionFound = true;
+        } else if (result == SolveBoardResult::FailAll) {
+            return SolveBoardResult::FailAll;
         }
-        if (cell.possibleNumbersCount == fewest) fewestCandidates.push_back(i);
     }
-    if (fewestCandidates.empty()) return SolveBoardResult::Success;
+    return solutionFound ? SolveBoardResult::Success : SolveBoardResult::Fail;
+}
+
+SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::SolveOnBoard(bool canTimeout,
+                                                                        bool onlyOneSolution) {
+    if (Stopping() || (canTimeout && CheckTimeout())) return SolveBoardResult::FailAll;
+
+    const int fewest = workingBoard.FewestCandidateCells(fewestCandidates);
+    if (fewest == 0) return SolveBoardResult::Fail;  // an empty cell with no candidate
+    if (fewest == -1) return SolveBoardResult::Success;  // the board is complete
 
     // The maximum is one short of the list's length, so with two or more cells the last
     // one is never chosen; kept so a seed keeps making the same puzzles.
@@ -84,7 +137,7 @@ SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::SolveBoard(bool canTi
         workingBoard.BeginUndo();
         workingBoard.SetNumberAt(chosen, std::countr_zero(m));
         FindNakedSingles(false);
-        const SolveBoardResult result = SolveBoard(canTimeout, onlyOneSolution);
+        const SolveBoardResult result = SolveOnBoard(canTimeout, onlyOneSolution);
         if (result == SolveBoardResult::Success) {
             if (!onlyOneSolution) return SolveBoardResult::Success;
             if (solutionFound) {

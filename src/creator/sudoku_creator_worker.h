@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "creator/creator_random.h"
+#include "creator/search_grid.h"
 #include "creator/strategy.h"
 #include "creator/worker.h"
 #include "creator/working_board.h"
@@ -73,6 +74,15 @@ protected:
     void Begin() override;
 
 private:
+    // The search on a compact copy of the board (boards up to 32 × 32), or on the board
+    // itself step by step for larger ones; both make the same choices and draws.
+    template <typename Mask>
+    SolveBoardResult SolveOnGrid(SearchGrid<Mask>& grid, bool canTimeout, bool onlyOneSolution);
+    template <typename Mask>
+    SolveBoardResult SearchLevel(SearchGrid<Mask>& grid, int level, bool canTimeout,
+                                 bool onlyOneSolution);
+    SolveBoardResult SolveOnBoard(bool canTimeout, bool onlyOneSolution);
+
     bool FindNakedGroupCells(const std::vector<int>& unit, UnitKind kind, int groupSize,
                              int toChoose, std::size_t start, NumberMask& numbers,
                              std::vector<int>& groupCells);
@@ -93,6 +103,9 @@ private:
     std::optional<CreatorRandom> rand;
     std::optional<Stopwatch> stopwatch;
     std::vector<int> fewestCandidates;  // the search's scratch list, reused at every depth
+    SearchGrid<std::uint16_t> grid16;
+    SearchGrid<std::uint32_t> grid32;
+    std::vector<std::pair<int, int>> searchPath;  // (cell, number) of a found grid, deepest first
     GradeTotals totals;
     bool accepted = false;
     std::atomic<int> attempts = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "creator/byte_scan.h"
 #include "engine/log.h"
 
 namespace Fenwold::Sudoku {
@@ -132,6 +133,9 @@ void WorkingBoard::Clear() {
         cell.possibleNumbersCount = size;
         cell.nakedGroups = 0;
     }
+    // Padded to whole words of filled cells, so the word scans need no tail.
+    openCounts.assign(static_cast<std::size_t>((size * size + 7) / 8 * 8), kFilled);
+    std::fill_n(openCounts.begin(), size * size, static_cast<std::uint8_t>(size));
     boxNumbers.assign(size, 0);
     rowNumbers.assign(size, 0);
     colNumbers.assign(size, 0);
@@ -172,35 +176,49 @@ void WorkingBoard::SetNumberAt(int index, int number) {
     Cell& cell = cellList[index];
     const int old = cell.number;
     if (old == number) return;
-    SetCellNumber(cell, number);
+    SetCellNumber(index, number);
     if (number == -1) {
         const NumberMask keep = ~Bit(old);
         boxNumbers[cell.boxIndex] &= keep;
         rowNumbers[cell.row] &= keep;
         colNumbers[cell.col] &= keep;
         for (int peer : cell.allSeenCells) AddPossibleNumber(peer, old);
-    } else {
-        const NumberMask bit = Bit(number);
-        boxNumbers[cell.boxIndex] |= bit;
-        rowNumbers[cell.row] |= bit;
-        colNumbers[cell.col] |= bit;
-        for (int peer : cell.allSeenCells) RemovePossibleNumber(peer, number);
+        return;
+    }
+    const NumberMask bit = Bit(number);
+    boxNumbers[cell.boxIndex] |= bit;
+    rowNumbers[cell.row] |= bit;
+    colNumbers[cell.col] |= bit;
+    const bool recording = !batchStarts.empty();
+    for (int peer : cell.allSeenCells) {
+        Cell& other = cellList[peer];
+        if (!(other.possibleNumbers & bit)) continue;
+        if (recording)
+            undoRecords.push_back(Record{static_cast<std::uint16_t>(peer),
+                                         static_cast<std::uint8_t>(Undo::Type::RemovedPossibleNumber),
+                                         static_cast<std::int8_t>(number)});
+        other.possibleNumbers &= ~bit;
+        --other.possibleNumbersCount;
+        if (openCounts[peer] != kFilled) --openCounts[peer];
     }
 }
 
-void WorkingBoard::SetCellNumber(Cell& cell, int number) {
+void WorkingBoard::SetCellNumber(int index, int number) {
+    Cell& cell = cellList[index];
     if (cell.number == number) return;
-    CreateUndo(cell, Undo::Type::CellNumber, cell.number);
+    CreateUndo(index, Undo::Type::CellNumber, cell.number);
     cell.number = number;
+    SyncOpenCount(index);
 }
 
 void WorkingBoard::RemovePossibleNumber(int index, int number) {
     Cell& cell = cellList[index];
     const NumberMask bit = Bit(number);
     if (!(cell.possibleNumbers & bit)) return;
-    CreateUndo(cell, Undo::Type::RemovedPossibleNumber, number);
+    CreateUndo(index, Undo::Type::RemovedPossibleNumber, number);
     cell.possibleNumbers &= ~bit;
     --cell.possibleNumbersCount;
+    SyncOpenCount(index);
 }
 
 void WorkingBoard::AddPossibleNumber(int index, int number) {
@@ -208,25 +226,52 @@ void WorkingBoard::AddPossibleNumber(int index, int number) {
     const NumberMask bit = Bit(number);
     if (cell.possibleNumbers & bit) return;
     if ((rowNumbers[cell.row] | colNumbers[cell.col] | boxNumbers[cell.boxIndex]) & bit) return;
-    CreateUndo(cell, Undo::Type::AddPossibleNumber, number);
+    CreateUndo(index, Undo::Type::AddPossibleNumber, number);
     cell.possibleNumbers |= bit;
     ++cell.possibleNumbersCount;
+    SyncOpenCount(index);
+}
+
+bool WorkingBoard::ClearPossibleNumbers(int index, NumberMask numbers) {
+    Cell& cell = cellList[index];
+    const NumberMask hit = cell.possibleNumbers & numbers;
+    if (!hit) return false;
+    cell.possibleNumbers &= ~hit;
+    cell.possibleNumbersCount -= std::popcount(hit);
+    SyncOpenCount(index);
+    return true;
+}
+
+// The search's view.
+
+int WorkingBoard::NextNakedSingle(int start) const {
+    return ByteScan::FindByte(openCounts.data(), OpenCountWords(), start, 1);
+}
+
+int WorkingBoard::FewestCandidateCells(std::vector<int>& cells) const {
+    cells.clear();
+    const std::uint8_t fewest = ByteScan::MinByte(openCounts.data(), CellCount());
+    if (fewest == kFilled) return -1;
+    ByteScan::ForEachByte(openCounts.data(), OpenCountWords(), fewest,
+                          [&cells](int index) { cells.push_back(index); });
+    return fewest;
 }
 
 // Undo batches.
 
-void WorkingBoard::CreateUndo(const Cell& cell, Undo::Type type, int number) {
+void WorkingBoard::CreateUndo(int index, Undo::Type type, int number) {
     if (batchStarts.empty()) return;
-    undoRecords.push_back(Undo{type, cell.row, cell.col, number});
+    undoRecords.push_back(Record{static_cast<std::uint16_t>(index), static_cast<std::uint8_t>(type),
+                                 static_cast<std::int8_t>(number)});
 }
 
 void WorkingBoard::EndUndo() {
     const std::size_t start = batchStarts.back();
     batchStarts.pop_back();
     for (std::size_t i = start; i < undoRecords.size(); ++i) {
-        const Undo& undo = undoRecords[i];
-        Cell& cell = At(undo.row, undo.col);
-        switch (undo.type) {
+        const Record& undo = undoRecords[i];
+        Cell& cell = cellList[undo.cell];
+        switch (static_cast<Undo::Type>(undo.type)) {
             case Undo::Type::AddPossibleNumber:
                 cell.possibleNumbers &= ~Bit(undo.number);
                 --cell.possibleNumbersCount;
@@ -250,6 +295,7 @@ void WorkingBoard::EndUndo() {
                 cell.number = undo.number;
                 break;
         }
+        SyncOpenCount(undo.cell);
     }
     undoRecords.resize(start);
 }
@@ -263,8 +309,13 @@ std::vector<WorkingBoard::Undo> WorkingBoard::UndoBatch(int batch) const {
     const std::size_t start = batchStarts[batch];
     const std::size_t end =
         batch + 1 < OpenUndoBatches() ? batchStarts[batch + 1] : undoRecords.size();
-    return {undoRecords.begin() + static_cast<std::ptrdiff_t>(start),
-            undoRecords.begin() + static_cast<std::ptrdiff_t>(end)};
+    std::vector<Undo> records;
+    for (std::size_t i = start; i < end; ++i) {
+        const Record& record = undoRecords[i];
+        records.push_back(Undo{static_cast<Undo::Type>(record.type), record.cell / size,
+                               record.cell % size, record.number});
+    }
+    return records;
 }
 
 // Snapshots.
