@@ -1,6 +1,8 @@
 #pragma once
 // Scans of the per-cell candidate counts the search keeps as one byte per cell, eight cells
-// to a 64-bit word. The arrays are padded to whole words with a byte no scan looks for.
+// to a 64-bit word. The arrays are padded to whole blocks of kBlock bytes with a byte no scan
+// looks for. The scans count and pick without a branch per cell, since which cells match
+// is beyond a branch predictor's guessing.
 
 #include <algorithm>
 #include <bit>
@@ -10,6 +12,7 @@
 namespace Fenwold::Sudoku::ByteScan {
 
 constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr int kBlock = 16;  // bytes; the arrays' lengths are multiples of it
 
 // Eight bytes with the first in the lowest bits, on any byte order.
 inline std::uint64_t LoadWord(const std::uint8_t* bytes) {
@@ -43,10 +46,36 @@ inline int FindByte(const std::uint8_t* bytes, int words, int start, std::uint8_
     return 8 * word + std::countr_zero(hits) / 8;
 }
 
-inline std::uint8_t MinByte(const std::uint8_t* bytes, int count) {
+// How many bytes a result of EqualBytes marks.
+inline int CountMarks(std::uint64_t marks) { return static_cast<int>(((marks >> 7) * kOnes) >> 56); }
+
+// The least byte; length a multiple of kBlock, so the compiler can take whole blocks at once.
+inline std::uint8_t MinByte(const std::uint8_t* bytes, int length) {
     std::uint8_t least = 0xFF;
-    for (int i = 0; i < count; ++i) least = std::min(least, bytes[i]);
+    for (int block = 0; block < length; block += kBlock)
+        for (int i = 0; i < kBlock; ++i) least = std::min(least, bytes[block + i]);
     return least;
+}
+
+// How many bytes equal value.
+inline int CountByte(const std::uint8_t* bytes, int words, std::uint8_t value) {
+    int count = 0;
+    for (int word = 0; word < words; ++word)
+        count += CountMarks(EqualBytes(LoadWord(bytes + 8 * word), value));
+    return count;
+}
+
+// The index of the nth byte (from 0) equal to value; there must be more than n of them.
+inline int NthByte(const std::uint8_t* bytes, std::uint8_t value, int n) {
+    for (int word = 0;; ++word) {
+        std::uint64_t marks = EqualBytes(LoadWord(bytes + 8 * word), value);
+        const int here = CountMarks(marks);
+        if (n < here) {
+            for (; n > 0; --n) marks &= marks - 1;
+            return 8 * word + std::countr_zero(marks) / 8;
+        }
+        n -= here;
+    }
 }
 
 // Calls visit(index) for every byte equal to value, in index order.

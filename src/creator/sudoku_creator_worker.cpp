@@ -91,14 +91,14 @@ SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::SearchLevel(SearchGri
                                                                        bool onlyOneSolution) {
     if (Stopping() || (canTimeout && CheckTimeout())) return SolveBoardResult::FailAll;
 
-    const int fewest = grid.FewestCandidateCells(level, fewestCandidates);
+    int ties = 0;
+    const std::uint8_t fewest = grid.FewestCandidates(level, ties);
     if (fewest == 0) return SolveBoardResult::Fail;  // an empty cell with no candidate
-    if (fewest == -1) return SolveBoardResult::Success;  // the board is complete
+    if (fewest == WorkingBoard::kFilled) return SolveBoardResult::Success;  // complete
 
-    // The maximum is one short of the list's length, so with two or more cells the last
+    // The maximum is one short of the number of tied cells, so with two or more the last
     // one is never chosen; kept so a seed keeps making the same puzzles.
-    const int k = rand->Range(0, static_cast<int>(fewestCandidates.size()) - 1);
-    const int chosen = fewestCandidates[k];
+    const int chosen = grid.NthCellWithCandidates(level, fewest, rand->Range(0, ties - 1));
     bool solutionFound = false;
     for (Mask m = grid.Candidates(level, chosen); m; m = static_cast<Mask>(m & (m - 1))) {
         const int number = std::countr_zero(m);

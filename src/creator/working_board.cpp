@@ -133,8 +133,9 @@ void WorkingBoard::Clear() {
         cell.possibleNumbersCount = size;
         cell.nakedGroups = 0;
     }
-    // Padded to whole words of filled cells, so the word scans need no tail.
-    openCounts.assign(static_cast<std::size_t>((size * size + 7) / 8 * 8), kFilled);
+    // Padded with filled cells to whole blocks, so the scans need no tail.
+    const int blocks = (size * size + ByteScan::kBlock - 1) / ByteScan::kBlock;
+    openCounts.assign(static_cast<std::size_t>(blocks * ByteScan::kBlock), kFilled);
     std::fill_n(openCounts.begin(), size * size, static_cast<std::uint8_t>(size));
     boxNumbers.assign(size, 0);
     rowNumbers.assign(size, 0);
@@ -250,7 +251,8 @@ int WorkingBoard::NextNakedSingle(int start) const {
 
 int WorkingBoard::FewestCandidateCells(std::vector<int>& cells) const {
     cells.clear();
-    const std::uint8_t fewest = ByteScan::MinByte(openCounts.data(), CellCount());
+    const std::uint8_t fewest =
+        ByteScan::MinByte(openCounts.data(), static_cast<int>(openCounts.size()));
     if (fewest == kFilled) return -1;
     ByteScan::ForEachByte(openCounts.data(), OpenCountWords(), fewest,
                           [&cells](int index) { cells.push_back(index); });

@@ -104,7 +104,7 @@ public:
     int NextNakedSingle(int start) const;
     int FewestCandidateCells(std::vector<int>& cells) const;
     // [cell]: the candidate count of an empty cell, kFilled for a filled one; padded with
-    // kFilled to whole 8-byte words.
+    // kFilled to whole blocks of ByteScan::kBlock bytes.
     const std::vector<std::uint8_t>& OpenCounts() const { return openCounts; }
     static constexpr std::uint8_t kFilled = 0xFF;
 
