@@ -56,8 +56,9 @@ public:
 
     Mask Candidates(int level, int cell) { return Masks(level)[cell]; }
 
-    // Fills cell with number and clears number from its peers.
-    void Place(int level, int cell, int number) {
+    // Fills cell with number and clears number from its peers. False when that leaves an
+    // empty peer without candidates, after which the level is only good for giving up.
+    bool Place(int level, int cell, int number) {
         Mask* const masks = Masks(level);
         std::uint8_t* const counts = Counts(level);
         std::uint64_t* const holders = Holders(level);
@@ -70,6 +71,7 @@ public:
         const Mask keep = static_cast<Mask>(~(Mask{1} << number));
         std::uint64_t* const numberHolders = holders + number * words;
         const std::uint64_t* const peers = &peerSets[static_cast<std::size_t>(cell * words)];
+        bool stuck = false;
         for (int w = 0; w < words; ++w) {
             std::uint64_t hits = numberHolders[w] & peers[w];
             numberHolders[w] &= ~hits;
@@ -77,16 +79,21 @@ public:
                 const int p = 64 * w + std::countr_zero(hits);
                 masks[p] &= keep;
                 --counts[p];
+                stuck |= masks[p] == 0;
             }
         }
+        return !stuck;
     }
 
-    // One naked-single pass in scan order, as SudokuCreatorWorker::FindNakedSingles does it.
-    void PlaceNakedSingles(int level) {
+    // One naked-single pass in scan order, as SudokuCreatorWorker::FindNakedSingles does it;
+    // it gives up (false) as soon as an empty cell is left without candidates, since the
+    // search abandons such a level whatever the rest of the pass would place.
+    bool PlaceNakedSingles(int level) {
         const std::uint8_t* counts = Counts(level);
         for (int i = ByteScan::FindByte(counts, countWords, 0, 1); i != -1;
              i = ByteScan::FindByte(counts, countWords, i + 1, 1))
-            Place(level, i, std::countr_zero(Masks(level)[i]));
+            if (!Place(level, i, std::countr_zero(Masks(level)[i]))) return false;
+        return true;
     }
 
     // The fewest candidates of any empty cell, kFilled when none is empty, and in ties

@@ -72,7 +72,7 @@ SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::SolveOnGrid(SearchGri
                                                                        bool onlyOneSolution) {
     grid.Load(workingBoard);
     searchPath.clear();
-    const SolveBoardResult result = SearchLevel(grid, 0, canTimeout, onlyOneSolution);
+    const SolveBoardResult result = SearchLevel(grid, 0, true, canTimeout, onlyOneSolution);
     if (result == SolveBoardResult::Success && !onlyOneSolution) {
         // The found grid goes onto the board the way the step-by-step search puts it
         // there, leaving the same batches open.
@@ -87,9 +87,11 @@ SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::SolveOnGrid(SearchGri
 
 template <typename Mask>
 SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::SearchLevel(SearchGrid<Mask>& grid,
-                                                                       int level, bool canTimeout,
+                                                                       int level, bool solvable,
+                                                                       bool canTimeout,
                                                                        bool onlyOneSolution) {
     if (Stopping() || (canTimeout && CheckTimeout())) return SolveBoardResult::FailAll;
+    if (!solvable) return SolveBoardResult::Fail;  // an empty cell with no candidate
 
     int ties = 0;
     const std::uint8_t fewest = grid.FewestCandidates(level, ties);
@@ -103,9 +105,10 @@ SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::SearchLevel(SearchGri
     for (Mask m = grid.Candidates(level, chosen); m; m = static_cast<Mask>(m & (m - 1))) {
         const int number = std::countr_zero(m);
         grid.CopyDown(level);
-        grid.Place(level + 1, chosen, number);
-        grid.PlaceNakedSingles(level + 1);
-        const SolveBoardResult result = SearchLevel(grid, level + 1, canTimeout, onlyOneSolution);
+        const bool trialSolvable =
+            grid.Place(level + 1, chosen, number) && grid.PlaceNakedSingles(level + 1);
+        const SolveBoardResult result =
+            SearchLevel(grid, level + 1, trialSolvable, canTimeout, onlyOneSolution);
         if (result == SolveBoardResult::Success) {
             if (!onlyOneSolution) {
                 searchPath.emplace_back(chosen, number);

@@ -78,9 +78,10 @@ private:
     // itself step by step for larger ones; both make the same choices and draws.
     template <typename Mask>
     SolveBoardResult SolveOnGrid(SearchGrid<Mask>& grid, bool canTimeout, bool onlyOneSolution);
+    // solvable false: the placements that made this level left a cell without candidates.
     template <typename Mask>
-    SolveBoardResult SearchLevel(SearchGrid<Mask>& grid, int level, bool canTimeout,
-                                 bool onlyOneSolution);
+    SolveBoardResult SearchLevel(SearchGrid<Mask>& grid, int level, bool solvable,
+                                 bool canTimeout, bool onlyOneSolution);
     SolveBoardResult SolveOnBoard(bool canTimeout, bool onlyOneSolution);
 
     bool FindNakedGroupCells(const std::vector<int>& unit, UnitKind kind, int groupSize,
@@ -93,7 +94,7 @@ private:
     bool RemovePossibleNumbers(NumberMask numbers, const std::vector<int>& cells,
                                const std::vector<int>& excludeCells);
     bool RemovePossibleNumbersForHiddenGroups(NumberMask numbers, const std::vector<int>& cells);
-    std::vector<int> CellsWithCandidate(const std::vector<int>& unit, int number) const;
+    void CellsWithCandidate(const std::vector<int>& unit, int number, std::vector<int>& found) const;
     int FindPointing(int box, int number);
     int CheckLine(UnitKind line, int index);
     bool SameRow(const std::vector<int>& cells) const;
@@ -102,7 +103,10 @@ private:
 
     std::optional<CreatorRandom> rand;
     std::optional<Stopwatch> stopwatch;
-    std::vector<int> fewestCandidates;  // the search's scratch list, reused at every depth
+    // Scratch lists, reused so the search and the grader allocate nothing per step.
+    std::vector<int> fewestCandidates;
+    std::vector<int> foundGroup;
+    std::vector<int> unitCandidates;
     SearchGrid<std::uint16_t> grid16;
     SearchGrid<std::uint32_t> grid32;
     std::vector<std::pair<int, int>> searchPath;  // (cell, number) of a found grid, deepest first

@@ -87,6 +87,21 @@ void WorkingBoard::Init(int newBoxRows, int newBoxCols) {
     boxCells.assign(size, {});
     Clear();
 
+    // Every list's final length is known: reserving it spares the regrowth of hundreds of
+    // small lists, which otherwise costs a creator as much as searching a 9 × 9 puzzle.
+    for (int u = 0; u < size; ++u) {
+        rowCells[u].reserve(size);
+        colCells[u].reserve(size);
+        boxCells[u].reserve(size);
+    }
+    const auto unitPeers = static_cast<std::size_t>(size - 1);
+    const auto allPeers = 3 * unitPeers - static_cast<std::size_t>(boxRows + boxCols - 2);
+    for (Cell& cell : cellList) {
+        cell.allSeenCells.reserve(allPeers);
+        cell.rowSeenCells.reserve(unitPeers);
+        cell.colSeenCells.reserve(unitPeers);
+        cell.boxSeenCells.reserve(unitPeers);
+    }
     for (int r = 0; r < size; ++r) {
         for (int c = 0; c < size; ++c) {
             Cell& cell = At(r, c);
