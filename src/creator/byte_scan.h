@@ -46,6 +46,15 @@ inline int FindByte(const std::uint8_t* bytes, int words, int start, std::uint8_
     return 8 * word + std::countr_zero(hits) / 8;
 }
 
+// The set bits of a word, inline: without a popcount instruction in the target the library
+// call costs more than this.
+inline int CountBits(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555ull;
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((x * kOnes) >> 56);
+}
+
 // How many bytes a result of EqualBytes marks.
 inline int CountMarks(std::uint64_t marks) { return static_cast<int>(((marks >> 7) * kOnes) >> 56); }
 

@@ -198,24 +198,13 @@ void WorkingBoard::SetNumberAt(int index, int number) {
         boxNumbers[cell.boxIndex] &= keep;
         rowNumbers[cell.row] &= keep;
         colNumbers[cell.col] &= keep;
-        for (int peer : cell.allSeenCells) AddPossibleNumber(peer, old);
-        return;
-    }
-    const NumberMask bit = Bit(number);
-    boxNumbers[cell.boxIndex] |= bit;
-    rowNumbers[cell.row] |= bit;
-    colNumbers[cell.col] |= bit;
-    const bool recording = !batchStarts.empty();
-    for (int peer : cell.allSeenCells) {
-        Cell& other = cellList[peer];
-        if (!(other.possibleNumbers & bit)) continue;
-        if (recording)
-            undoRecords.push_back(Record{static_cast<std::uint16_t>(peer),
-                                         static_cast<std::uint8_t>(Undo::Type::RemovedPossibleNumber),
-                                         static_cast<std::int8_t>(number)});
-        other.possibleNumbers &= ~bit;
-        --other.possibleNumbersCount;
-        if (openCounts[peer] != kFilled) --openCounts[peer];
+        for (int peer : cell.allSeenCells) AddFlag(peer, old);
+    } else {
+        const NumberMask bit = Bit(number);
+        boxNumbers[cell.boxIndex] |= bit;
+        rowNumbers[cell.row] |= bit;
+        colNumbers[cell.col] |= bit;
+        for (int peer : cell.allSeenCells) RemoveFlag(peer, number);
     }
 }
 
@@ -227,7 +216,12 @@ void WorkingBoard::SetCellNumber(int index, int number) {
     SyncOpenCount(index);
 }
 
-void WorkingBoard::RemovePossibleNumber(int index, int number) {
+void WorkingBoard::RemovePossibleNumber(int index, int number) { RemoveFlag(index, number); }
+
+void WorkingBoard::AddPossibleNumber(int index, int number) { AddFlag(index, number); }
+
+// Inline, for the loops over a cell's peers.
+inline void WorkingBoard::RemoveFlag(int index, int number) {
     Cell& cell = cellList[index];
     const NumberMask bit = Bit(number);
     if (!(cell.possibleNumbers & bit)) return;
@@ -237,7 +231,7 @@ void WorkingBoard::RemovePossibleNumber(int index, int number) {
     SyncOpenCount(index);
 }
 
-void WorkingBoard::AddPossibleNumber(int index, int number) {
+inline void WorkingBoard::AddFlag(int index, int number) {
     Cell& cell = cellList[index];
     const NumberMask bit = Bit(number);
     if (cell.possibleNumbers & bit) return;
@@ -275,12 +269,6 @@ int WorkingBoard::FewestCandidateCells(std::vector<int>& cells) const {
 }
 
 // Undo batches.
-
-void WorkingBoard::CreateUndo(int index, Undo::Type type, int number) {
-    if (batchStarts.empty()) return;
-    undoRecords.push_back(Record{static_cast<std::uint16_t>(index), static_cast<std::uint8_t>(type),
-                                 static_cast<std::int8_t>(number)});
-}
 
 void WorkingBoard::EndUndo() {
     const std::size_t start = batchStarts.back();

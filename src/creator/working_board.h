@@ -143,9 +143,17 @@ private:
         std::int8_t number = -1;
     };
 
+    static Record MakeRecord(int index, Undo::Type type, int number) {
+        return Record{static_cast<std::uint16_t>(index), static_cast<std::uint8_t>(type),
+                      static_cast<std::int8_t>(number)};
+    }
     void Clear();  // every cell empty with every candidate, no marks, no batches
     void SetCellNumber(int index, int number);
-    void CreateUndo(int index, Undo::Type type, int number);
+    void RemoveFlag(int index, int number);
+    void AddFlag(int index, int number);
+    void CreateUndo(int index, Undo::Type type, int number) {
+        if (!batchStarts.empty()) undoRecords.push_back(MakeRecord(index, type, number));
+    }
     int OpenCountWords() const { return static_cast<int>(openCounts.size() / 8); }
     void SyncOpenCount(int index) {
         const Cell& cell = cellList[index];
