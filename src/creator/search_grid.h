@@ -1,17 +1,18 @@
 #pragma once
 // The backtracking search's own compact copy of the working board. It keeps only what the
-// search's choices depend on, the candidates of the empty cells and their counts, and a
-// whole copy of them per search depth, so a trial is taken back by going up one level
+// search's choices depend on, which empty cells have which candidates and how many, and a
+// whole copy of that per search depth, so a trial is taken back by going up one level
 // instead of replaying undo records. Placements clear a number from the peers' candidates
 // exactly as WorkingBoard::SetNumber does, so the naked singles and the fewest-candidate
-// cells come out the same as on the board. Mask holds one bit per number: the board's size
-// must not exceed its width.
+// cells come out the same as on the board.
 //
-// Beside each cell's candidates a level keeps, per number, the set of empty cells that have
-// it, so a placement visits only the peers it changes, and the set of empty cells with a
-// single candidate, so the naked-single pass goes from one to the next.
+// Everything is a set of cells, W 64-bit words long: the empty cells, for each number the
+// empty cells that have it, and the empty cells' candidate counts in P bit planes (plane k
+// holds the cells whose count has bit k). A placement then clears its number from all its
+// peers and counts them down a word at a time, with no branch on which cells it touches:
+// those branches are what a branch predictor cannot guess. The board needs at most 64 W
+// cells and a size below 2^P.
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -22,80 +23,77 @@
 
 namespace Fenwold::Sudoku {
 
-template <typename Mask>
+template <int W, int P>
 class SearchGrid {
 public:
-    static constexpr int kMaxSize = 8 * static_cast<int>(sizeof(Mask));
-    static constexpr std::uint8_t kFilled = WorkingBoard::kFilled;
+    static bool Fits(const WorkingBoard& board) {
+        return board.CellCount() <= 64 * W && board.Size() < (1 << P);
+    }
 
-    // Level 0 = the board's empty cells; the peer table is rebuilt when the shape changed.
+    // Level 0 = the board's empty cells; the peer sets are rebuilt when the shape changed.
     void Load(const WorkingBoard& board) {
         if (board.Size() != size || board.BoxRows() != boxRows) BuildPeers(board);
-        Mask* masks = Masks(0);
-        std::uint8_t* counts = Counts(0);
-        std::memcpy(counts, board.OpenCounts().data(), static_cast<std::size_t>(stride));
-        std::uint64_t* sets = Sets(0);
-        std::fill_n(sets, (size + 1) * setWords, std::uint64_t{0});
-        for (int i = 0; i < cellCount; ++i) {
-            masks[i] = counts[i] == kFilled ? Mask{0}
-                                            : static_cast<Mask>(board.CellAt(i).possibleNumbers);
-            for (Mask m = masks[i]; m; m = static_cast<Mask>(m & (m - 1)))
-                sets[std::countr_zero(m) * setWords + i / 64] |= std::uint64_t{1} << (i % 64);
+        std::uint64_t* level = Level(0);
+        std::fill_n(level, levelWords, std::uint64_t{0});
+        for (int i = 0; i < board.CellCount(); ++i) {
+            const std::uint8_t count = board.OpenCounts()[static_cast<std::size_t>(i)];
+            if (count == WorkingBoard::kFilled) continue;
+            const int w = i / 64;
+            const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+            level[w] |= bit;
+            for (int k = 0; k < P; ++k)
+                if ((count >> k) & 1) level[(1 + k) * W + w] |= bit;
+            for (NumberMask m = board.CellAt(i).possibleNumbers; m; m &= m - 1)
+                level[(1 + P + std::countr_zero(m)) * W + w] |= bit;
         }
-        std::uint64_t* singles = sets + size * setWords;
-        ByteScan::ForEachByte(counts, countWords, 1, [singles](int i) {
-            singles[i / 64] |= std::uint64_t{1} << (i % 64);
-        });
     }
 
     // Level + 1 becomes a copy of level, ready for a trial placement.
     void CopyDown(int level) {
-        if (maskLevels.size() < Offset(level + 2)) {
-            maskLevels.resize(Offset(level + 2));
-            countLevels.resize(Offset(level + 2), kFilled);
-            setLevels.resize(SetOffset(level + 2));
-        }
-        std::memcpy(Masks(level + 1), Masks(level), sizeof(Mask) * static_cast<std::size_t>(stride));
-        std::memcpy(Counts(level + 1), Counts(level), static_cast<std::size_t>(stride));
-        std::memcpy(Sets(level + 1), Sets(level),
-                    sizeof(std::uint64_t) * static_cast<std::size_t>((size + 1) * setWords));
+        if (levels.size() < Offset(level + 2)) levels.resize(Offset(level + 2));
+        std::memcpy(Level(level + 1), Level(level),
+                    sizeof(std::uint64_t) * static_cast<std::size_t>(levelWords));
     }
 
-    Mask Candidates(int level, int cell) { return Masks(level)[cell]; }
+    // The candidates of an empty cell.
+    NumberMask Candidates(int level, int cell) {
+        const std::uint64_t* holders = Holders(level) + cell / 64;
+        const int shift = cell % 64;
+        NumberMask candidates = 0;
+        for (int n = 0; n < size; ++n) candidates |= ((holders[n * W] >> shift) & 1) << n;
+        return candidates;
+    }
 
-    // Fills cell with number and clears number from its peers. False when that leaves an
-    // empty peer without candidates, after which the level is only good for giving up.
+    // Fills the empty cell with number and clears number from its peers. False when that
+    // leaves an empty peer without candidates, after which the level is only good for
+    // giving up.
     bool Place(int level, int cell, int number) {
-        Mask* const masks = Masks(level);
-        std::uint8_t* const counts = Counts(level);
-        std::uint64_t* const sets = Sets(level);
-        const int words = setWords;  // local: the loop below stores bytes, which may alias members
-        std::uint64_t* const singles = sets + size * words;
-        const std::uint64_t cellBit = std::uint64_t{1} << (cell % 64);
-        for (Mask m = masks[cell]; m; m = static_cast<Mask>(m & (m - 1)))
-            sets[std::countr_zero(m) * words + cell / 64] &= ~cellBit;
-        singles[cell / 64] &= ~cellBit;
-        masks[cell] = 0;
-        counts[cell] = kFilled;
-        const Mask keep = static_cast<Mask>(~(Mask{1} << number));
-        std::uint64_t* const holders = sets + number * words;
-        const std::uint64_t* const peers = &peerSets[static_cast<std::size_t>(cell * words)];
-        bool stuck = false;
-        for (int w = 0; w < words; ++w) {
-            std::uint64_t hits = holders[w] & peers[w];
-            holders[w] &= ~hits;
-            std::uint64_t newSingles = 0;
-            for (; hits; hits &= hits - 1) {
-                const int bit = std::countr_zero(hits);
-                const int p = 64 * w + bit;
-                masks[p] &= keep;
-                const std::uint8_t left = --counts[p];
-                stuck |= left == 0;
-                newSingles |= std::uint64_t{left == 1} << bit;
+        std::uint64_t* const empty = Level(level);
+        std::uint64_t* const planes = empty + W;
+        std::uint64_t* const holders = planes + P * W;
+        const int cellWord = cell / 64;
+        const std::uint64_t keep = ~(std::uint64_t{1} << (cell % 64));
+        empty[cellWord] &= keep;
+        for (int n = 0; n < size; ++n) holders[n * W + cellWord] &= keep;
+        std::uint64_t* const numberHolders = holders + number * W;
+        const std::uint64_t* const peers = &peerSets[static_cast<std::size_t>(cell * W)];
+        std::uint64_t emptied = 0;
+        for (int w = 0; w < W; ++w) {
+            const std::uint64_t hits = numberHolders[w] & peers[w];
+            numberHolders[w] &= ~hits;
+            // One off the count of every hit cell: a borrow rippling up the planes.
+            std::uint64_t borrow = hits;
+            std::uint64_t any = 0;
+            for (int k = 0; k < P; ++k) {
+                const std::uint64_t plane = planes[k * W + w];
+                const std::uint64_t updated = plane ^ borrow;
+                planes[k * W + w] = updated;
+                borrow &= ~plane;
+                any |= updated;
             }
-            singles[w] |= newSingles;
+            emptied |= hits & ~any;
         }
-        return !stuck;
+        return emptied == 0;
     }
 
     // One naked-single pass in scan order, as SudokuCreatorWorker::FindNakedSingles does it:
@@ -103,10 +101,9 @@ public:
     // gives up (false) as soon as an empty cell is left without candidates, since the
     // search abandons such a level whatever the rest of the pass would place.
     bool PlaceNakedSingles(int level) {
-        const std::uint64_t* singles = Sets(level) + size * setWords;
         std::uint64_t from = ~std::uint64_t{0};  // the bits of word w still ahead of the pass
-        for (int w = 0; w < setWords;) {
-            const std::uint64_t ahead = singles[w] & from;
+        for (int w = 0; w < W;) {
+            const std::uint64_t ahead = WithCount(level, 1, w) & from;
             if (!ahead) {
                 ++w;
                 from = ~std::uint64_t{0};
@@ -115,34 +112,32 @@ public:
             const int bit = std::countr_zero(ahead);
             from = bit == 63 ? 0 : ~std::uint64_t{0} << (bit + 1);
             const int cell = 64 * w + bit;
-            if (!Place(level, cell, std::countr_zero(Masks(level)[cell]))) return false;
+            if (!Place(level, cell, std::countr_zero(Candidates(level, cell)))) return false;
         }
         return true;
     }
 
-    // The fewest candidates of any empty cell, kFilled when none is empty, and in ties
-    // the number of empty cells that have that many.
-    std::uint8_t FewestCandidates(int level, int& ties) {
-        // Above level 0 no empty cell is without candidates (the search gives such levels
-        // up before it asks), so any single is among the fewest.
-        if (level > 0) {
+    // The fewest candidates of any empty cell, -1 when none is empty, and the number of
+    // empty cells that have that many.
+    int FewestCandidates(int level, int& ties) {
+        std::uint64_t anyEmpty = 0;
+        for (int w = 0; w < W; ++w) anyEmpty |= Level(level)[w];
+        if (!anyEmpty) return -1;
+        for (int count = 0;; ++count) {
+            std::uint64_t any = 0;
+            for (int w = 0; w < W; ++w) any |= WithCount(level, count, w);
+            if (!any) continue;
             ties = 0;
-            const std::uint64_t* singles = Sets(level) + size * setWords;
-            for (int w = 0; w < setWords; ++w) ties += ByteScan::CountBits(singles[w]);
-            if (ties > 0) return 1;
+            for (int w = 0; w < W; ++w) ties += ByteScan::CountBits(WithCount(level, count, w));
+            return count;
         }
-        const std::uint8_t* counts = Counts(level);
-        const std::uint8_t fewest = ByteScan::MinByte(counts, stride);
-        ties = ByteScan::CountByte(counts, countWords, fewest);
-        return fewest;
     }
 
-    // The nth (from 0, in scan order) empty cell with count candidates.
-    int NthCellWithCandidates(int level, std::uint8_t count, int n) {
-        if (count != 1) return ByteScan::NthByte(Counts(level), count, n);
-        const std::uint64_t* singles = Sets(level) + size * setWords;
+    // The nth (from 0, in scan order) empty cell with count candidates; there must be more
+    // than n of them.
+    int NthCellWithCandidates(int level, int count, int n) {
         for (int w = 0;; ++w) {
-            std::uint64_t here = singles[w];
+            std::uint64_t here = WithCount(level, count, w);
             const int inWord = ByteScan::CountBits(here);
             if (n < inWord) {
                 for (; n > 0; --n) here &= here - 1;
@@ -156,41 +151,37 @@ private:
     void BuildPeers(const WorkingBoard& board) {
         size = board.Size();
         boxRows = board.BoxRows();
-        cellCount = board.CellCount();
-        stride = static_cast<int>(board.OpenCounts().size());
-        countWords = stride / 8;
-        setWords = (cellCount + 63) / 64;
-        peerSets.assign(static_cast<std::size_t>(cellCount * setWords), 0);
-        for (int i = 0; i < cellCount; ++i)
+        levelWords = (1 + P + size) * W;
+        peerSets.assign(static_cast<std::size_t>(64 * W * W), 0);
+        for (int i = 0; i < board.CellCount(); ++i)
             for (int p : board.CellAt(i).allSeenCells)
-                peerSets[static_cast<std::size_t>(i * setWords + p / 64)] |= std::uint64_t{1} << (p % 64);
-        maskLevels.assign(Offset(1), Mask{0});
-        countLevels.assign(Offset(1), kFilled);
-        setLevels.assign(SetOffset(1), 0);
+                peerSets[static_cast<std::size_t>(i * W + p / 64)] |= std::uint64_t{1} << (p % 64);
+        levels.assign(Offset(1), 0);
+    }
+
+    // Word w of the set of empty cells with exactly count candidates.
+    std::uint64_t WithCount(int level, int count, int w) {
+        const std::uint64_t* empty = Level(level);
+        std::uint64_t cells = empty[w];
+        for (int k = 0; k < P; ++k) {
+            const std::uint64_t plane = empty[(1 + k) * W + w];
+            cells &= (count >> k) & 1 ? plane : ~plane;
+        }
+        return cells;
     }
 
     std::size_t Offset(int level) const {
-        return static_cast<std::size_t>(level) * static_cast<std::size_t>(stride);
+        return static_cast<std::size_t>(level) * static_cast<std::size_t>(levelWords);
     }
-    std::size_t SetOffset(int level) const {
-        return static_cast<std::size_t>(level) * static_cast<std::size_t>((size + 1) * setWords);
-    }
-    Mask* Masks(int level) { return maskLevels.data() + Offset(level); }
-    std::uint8_t* Counts(int level) { return countLevels.data() + Offset(level); }
-    std::uint64_t* Sets(int level) { return setLevels.data() + SetOffset(level); }
+    // A level: the empty cells, then the P count planes, then one set per number.
+    std::uint64_t* Level(int level) { return levels.data() + Offset(level); }
+    std::uint64_t* Holders(int level) { return Level(level) + (1 + P) * W; }
 
     int size = 0;
     int boxRows = 0;
-    int cellCount = 0;
-    int stride = 0;      // cells per level, padded to whole blocks
-    int countWords = 0;  // stride / 8
-    int setWords = 0;    // 64-bit words of a set of cells
-    std::vector<std::uint64_t> peerSets;  // [cell * setWords + w]: the cell's peers as a set
-    std::vector<Mask> maskLevels;           // [level * stride + cell]; 0 for a filled cell
-    std::vector<std::uint8_t> countLevels;  // [level * stride + cell]; kFilled for a filled cell
-    // [(level * (size + 1) + n) * setWords + w]: for n < size the empty cells that have n
-    // as a candidate, for n = size the empty cells with a single candidate.
-    std::vector<std::uint64_t> setLevels;
+    int levelWords = 0;
+    std::vector<std::uint64_t> peerSets;  // [cell * W + w]: the cell's peers
+    std::vector<std::uint64_t> levels;    // [level * levelWords + ...], see Level
 };
 
 }  // namespace Fenwold::Sudoku

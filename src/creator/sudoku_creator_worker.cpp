@@ -58,17 +58,15 @@ bool SudokuCreatorWorker::CheckTimeout() const {
 
 SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::SolveBoard(bool canTimeout,
                                                                       bool onlyOneSolution) {
-    const int size = workingBoard.Size();
-    if (size <= SearchGrid<std::uint16_t>::kMaxSize)
-        return SolveOnGrid(grid16, canTimeout, onlyOneSolution);
-    if (size <= SearchGrid<std::uint32_t>::kMaxSize)
-        return SolveOnGrid(grid32, canTimeout, onlyOneSolution);
+    if (smallGrid.Fits(workingBoard)) return SolveOnGrid(smallGrid, canTimeout, onlyOneSolution);
+    if (mediumGrid.Fits(workingBoard)) return SolveOnGrid(mediumGrid, canTimeout, onlyOneSolution);
+    if (largeGrid.Fits(workingBoard)) return SolveOnGrid(largeGrid, canTimeout, onlyOneSolution);
+    if (hugeGrid.Fits(workingBoard)) return SolveOnGrid(hugeGrid, canTimeout, onlyOneSolution);
     return SolveOnBoard(canTimeout, onlyOneSolution);
 }
 
-template <typename Mask>
-SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::SolveOnGrid(SearchGrid<Mask>& grid,
-                                                                       bool canTimeout,
+template <typename Grid>
+SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::SolveOnGrid(Grid& grid, bool canTimeout,
                                                                        bool onlyOneSolution) {
     grid.Load(workingBoard);
     searchPath.clear();
@@ -85,24 +83,24 @@ SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::SolveOnGrid(SearchGri
     return result;
 }
 
-template <typename Mask>
-SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::SearchLevel(SearchGrid<Mask>& grid,
-                                                                       int level, bool solvable,
+template <typename Grid>
+SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::SearchLevel(Grid& grid, int level,
+                                                                       bool solvable,
                                                                        bool canTimeout,
                                                                        bool onlyOneSolution) {
     if (Stopping() || (canTimeout && CheckTimeout())) return SolveBoardResult::FailAll;
     if (!solvable) return SolveBoardResult::Fail;  // an empty cell with no candidate
 
     int ties = 0;
-    const std::uint8_t fewest = grid.FewestCandidates(level, ties);
+    const int fewest = grid.FewestCandidates(level, ties);
     if (fewest == 0) return SolveBoardResult::Fail;  // an empty cell with no candidate
-    if (fewest == WorkingBoard::kFilled) return SolveBoardResult::Success;  // complete
+    if (fewest == -1) return SolveBoardResult::Success;  // the board is complete
 
     // The maximum is one short of the number of tied cells, so with two or more the last
     // one is never chosen; kept so a seed keeps making the same puzzles.
     const int chosen = grid.NthCellWithCandidates(level, fewest, rand->Range(0, ties - 1));
     bool solutionFound = false;
-    for (Mask m = grid.Candidates(level, chosen); m; m = static_cast<Mask>(m & (m - 1))) {
+    for (NumberMask m = grid.Candidates(level, chosen); m; m &= m - 1) {
         const int number = std::countr_zero(m);
         grid.CopyDown(level);
         const bool trialSolvable =

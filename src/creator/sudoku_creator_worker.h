@@ -76,12 +76,12 @@ protected:
 private:
     // The search on a compact copy of the board (boards up to 32 × 32), or on the board
     // itself step by step for larger ones; both make the same choices and draws.
-    template <typename Mask>
-    SolveBoardResult SolveOnGrid(SearchGrid<Mask>& grid, bool canTimeout, bool onlyOneSolution);
+    template <typename Grid>
+    SolveBoardResult SolveOnGrid(Grid& grid, bool canTimeout, bool onlyOneSolution);
     // solvable false: the placements that made this level left a cell without candidates.
-    template <typename Mask>
-    SolveBoardResult SearchLevel(SearchGrid<Mask>& grid, int level, bool solvable,
-                                 bool canTimeout, bool onlyOneSolution);
+    template <typename Grid>
+    SolveBoardResult SearchLevel(Grid& grid, int level, bool solvable, bool canTimeout,
+                                 bool onlyOneSolution);
     SolveBoardResult SolveOnBoard(bool canTimeout, bool onlyOneSolution);
 
     bool FindNakedGroupCells(const std::vector<int>& unit, UnitKind kind, int groupSize,
@@ -107,8 +107,12 @@ private:
     std::vector<int> fewestCandidates;
     std::vector<int> foundGroup;
     std::vector<int> unitCandidates;
-    SearchGrid<std::uint16_t> grid16;
-    SearchGrid<std::uint32_t> grid32;
+    // Compact copies by board: up to 128 cells (11 × 11), 256 (16 × 16), 640 (25 × 25)
+    // and 1024 (32 × 32).
+    SearchGrid<2, 4> smallGrid;
+    SearchGrid<4, 5> mediumGrid;
+    SearchGrid<10, 5> largeGrid;
+    SearchGrid<16, 6> hugeGrid;
     std::vector<std::pair<int, int>> searchPath;  // (cell, number) of a found grid, deepest first
     GradeTotals totals;
     bool accepted = false;
