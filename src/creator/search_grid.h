@@ -39,10 +39,10 @@ public:
             const std::uint8_t count = board.OpenCounts()[static_cast<std::size_t>(i)];
             if (count == WorkingBoard::kFilled) continue;
             const int w = i / 64;
-            const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+            const int shift = i % 64;
+            const std::uint64_t bit = std::uint64_t{1} << shift;
             level[w] |= bit;
-            for (int k = 0; k < P; ++k)
-                if ((count >> k) & 1) level[(1 + k) * W + w] |= bit;
+            for (int k = 0; k < P; ++k) level[(1 + k) * W + w] |= std::uint64_t{(count >> k) & 1u} << shift;
             for (NumberMask m = board.CellAt(i).possibleNumbers; m; m &= m - 1)
                 level[(1 + P + std::countr_zero(m)) * W + w] |= bit;
         }
@@ -68,32 +68,13 @@ public:
     // leaves an empty peer without candidates, after which the level is only good for
     // giving up.
     bool Place(int level, int cell, int number) {
-        std::uint64_t* const empty = Level(level);
-        std::uint64_t* const planes = empty + W;
-        std::uint64_t* const holders = planes + P * W;
-        const int cellWord = cell / 64;
-        const std::uint64_t keep = ~(std::uint64_t{1} << (cell % 64));
-        empty[cellWord] &= keep;
-        for (int n = 0; n < size; ++n) holders[n * W + cellWord] &= keep;
-        std::uint64_t* const numberHolders = holders + number * W;
-        const std::uint64_t* const peers = &peerSets[static_cast<std::size_t>(cell * W)];
-        std::uint64_t emptied = 0;
-        for (int w = 0; w < W; ++w) {
-            const std::uint64_t hits = numberHolders[w] & peers[w];
-            numberHolders[w] &= ~hits;
-            // One off the count of every hit cell: a borrow rippling up the planes.
-            std::uint64_t borrow = hits;
-            std::uint64_t any = 0;
-            for (int k = 0; k < P; ++k) {
-                const std::uint64_t plane = planes[k * W + w];
-                const std::uint64_t updated = plane ^ borrow;
-                planes[k * W + w] = updated;
-                borrow &= ~plane;
-                any |= updated;
-            }
-            emptied |= hits & ~any;
-        }
-        return emptied == 0;
+        TakeCell(level, cell);
+        return ClearFromPeers(level, cell, number);
+    }
+
+    // Place for a cell with a single candidate, which is found while the cell is taken out.
+    bool PlaceSingle(int level, int cell) {
+        return ClearFromPeers(level, cell, std::countr_zero(TakeCell(level, cell)));
     }
 
     // One naked-single pass in scan order, as SudokuCreatorWorker::FindNakedSingles does it:
@@ -111,8 +92,7 @@ public:
             }
             const int bit = std::countr_zero(ahead);
             from = bit == 63 ? 0 : ~std::uint64_t{0} << (bit + 1);
-            const int cell = 64 * w + bit;
-            if (!Place(level, cell, std::countr_zero(Candidates(level, cell)))) return false;
+            if (!PlaceSingle(level, 64 * w + bit)) return false;
         }
         return true;
     }
@@ -148,6 +128,47 @@ public:
     }
 
 private:
+    // Takes the cell out of the empty cells and out of every number's set; returns the
+    // candidates it had.
+    NumberMask TakeCell(int level, int cell) {
+        std::uint64_t* const empty = Level(level);
+        std::uint64_t* const holders = empty + (1 + P) * W;
+        const int cellWord = cell / 64;
+        const int shift = cell % 64;
+        const std::uint64_t keep = ~(std::uint64_t{1} << shift);
+        empty[cellWord] &= keep;
+        NumberMask candidates = 0;
+        for (int n = 0; n < size; ++n) {
+            std::uint64_t& word = holders[n * W + cellWord];
+            candidates |= ((word >> shift) & 1) << n;
+            word &= keep;
+        }
+        return candidates;
+    }
+
+    bool ClearFromPeers(int level, int cell, int number) {
+        std::uint64_t* const planes = Level(level) + W;
+        std::uint64_t* const numberHolders = planes + (P + number) * W;
+        const std::uint64_t* const peers = &peerSets[static_cast<std::size_t>(cell * W)];
+        std::uint64_t emptied = 0;
+        for (int w = 0; w < W; ++w) {
+            const std::uint64_t hits = numberHolders[w] & peers[w];
+            numberHolders[w] &= ~hits;
+            // One off the count of every hit cell: a borrow rippling up the planes.
+            std::uint64_t borrow = hits;
+            std::uint64_t any = 0;
+            for (int k = 0; k < P; ++k) {
+                const std::uint64_t plane = planes[k * W + w];
+                const std::uint64_t updated = plane ^ borrow;
+                planes[k * W + w] = updated;
+                borrow &= ~plane;
+                any |= updated;
+            }
+            emptied |= hits & ~any;
+        }
+        return emptied == 0;
+    }
+
     void BuildPeers(const WorkingBoard& board) {
         size = board.Size();
         boxRows = board.BoxRows();
