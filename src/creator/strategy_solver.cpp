@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <climits>
 
 #include "creator/sudoku_creator_worker.h"
 #include "engine/log.h"
@@ -17,11 +16,12 @@ constexpr UnitKind kUnitKinds[] = {UnitKind::Row, UnitKind::Col, UnitKind::Box};
 }  // namespace
 
 int SudokuCreatorWorker::FindNakedSingles(bool logSteps) {
+    // One pass in scan order: a single made by a placement is placed in the same pass
+    // when it lies further on, and left for the next pass when it lies behind.
     int placed = 0;
     WorkingBoard& board = workingBoard;
-    for (int i = 0; i < board.CellCount(); ++i) {
+    for (int i = board.NextNakedSingle(0); i != -1; i = board.NextNakedSingle(i + 1)) {
         const auto& cell = board.CellAt(i);
-        if (cell.HasNumber() || cell.possibleNumbersCount != 1) continue;
         board.SetNumberAt(i, std::countr_zero(cell.possibleNumbers));
         ++placed;
         if (logSteps) Log::Info("NAKED SINGLE at " + cell.ToString() + "\n" + board.ToString());
@@ -61,7 +61,8 @@ int SudokuCreatorWorker::FindNakedGroups(int groupSize) {
         for (UnitKind kind : kUnitKinds) {
             const auto& unit = workingBoard.UnitCells(kind, i);
             NumberMask numbers = 0;
-            std::vector<int> group;
+            std::vector<int>& group = foundGroup;
+            group.clear();
             if (!FindNakedGroupCells(unit, kind, groupSize, groupSize, 0, numbers, group)) continue;
             if (!RemovePossibleNumbers(numbers, unit, group)) continue;
             ++found;
@@ -120,7 +121,8 @@ int SudokuCreatorWorker::FindHiddenGroups(int groupSize) {
             }
             NumberMask groupCellSet = 0;
             NumberMask numbers = 0;
-            std::vector<int> group;
+            std::vector<int>& group = foundGroup;
+            group.clear();
             if (!FindHiddenGroupCells(cellsByNumber, unit, kind, groupSize, groupSize, 0,
                                       groupCellSet, group, numbers))
                 continue;
@@ -175,15 +177,11 @@ bool SudokuCreatorWorker::RemovePossibleNumbers(NumberMask numbers, const std::v
                                                 const std::vector<int>& excludeCells) {
     bool changed = false;
     for (int index : cells) {
-        auto& cell = workingBoard.CellAt(index);
-        if (cell.HasNumber()) continue;
-        const NumberMask hit = cell.possibleNumbers & numbers;
-        if (!hit) continue;
+        const auto& cell = workingBoard.CellAt(index);
+        if (cell.HasNumber() || !(cell.possibleNumbers & numbers)) continue;
         if (std::find(excludeCells.begin(), excludeCells.end(), index) != excludeCells.end())
             continue;
-        cell.possibleNumbers &= ~hit;
-        cell.possibleNumbersCount -= std::popcount(hit);
-        changed = true;
+        changed = workingBoard.ClearPossibleNumbers(index, numbers) || changed;
     }
     return changed;
 }
@@ -191,27 +189,19 @@ bool SudokuCreatorWorker::RemovePossibleNumbers(NumberMask numbers, const std::v
 bool SudokuCreatorWorker::RemovePossibleNumbersForHiddenGroups(NumberMask numbers,
                                                                const std::vector<int>& cells) {
     bool changed = false;
-    for (int index : cells) {
-        auto& cell = workingBoard.CellAt(index);
-        const NumberMask hit = cell.possibleNumbers & ~numbers;
-        if (!hit) continue;
-        cell.possibleNumbers &= ~hit;
-        cell.possibleNumbersCount -= std::popcount(hit);
-        changed = true;
-    }
+    for (int index : cells) changed = workingBoard.ClearPossibleNumbers(index, ~numbers) || changed;
     return changed;
 }
 
 // Pointing pairs and box-line reductions.
 
-std::vector<int> SudokuCreatorWorker::CellsWithCandidate(const std::vector<int>& unit,
-                                                         int number) const {
-    std::vector<int> found;
+void SudokuCreatorWorker::CellsWithCandidate(const std::vector<int>& unit, int number,
+                                             std::vector<int>& found) const {
+    found.clear();
     for (int index : unit) {
         const auto& cell = workingBoard.CellAt(index);
         if (!cell.HasNumber() && cell.IsPossible(number)) found.push_back(index);
     }
-    return found;
 }
 
 int SudokuCreatorWorker::FindPointingPairs() {
@@ -223,26 +213,24 @@ int SudokuCreatorWorker::FindPointingPairs() {
 
 int SudokuCreatorWorker::FindPointing(int box, int number) {
     if (workingBoard.HasPointingMark(box, number)) return 0;
-    const std::vector<int> cells = CellsWithCandidate(workingBoard.BoxCells(box), number);
+    std::vector<int>& cells = unitCandidates;
+    CellsWithCandidate(workingBoard.BoxCells(box), number, cells);
     // Three is a fixed limit, also on boards whose boxes have longer sides.
     if (cells.empty() || cells.size() > 3) return 0;
     const auto& first = workingBoard.CellAt(cells[0]);
-    std::string along;
-    bool changed = false;
-    if (SameRow(cells)) {
-        workingBoard.AddPointingMark(box, number);
-        changed = RemovePossibleNumbers(Bit(number), first.rowSeenCells, cells);
-        along = " in row " + std::to_string(first.row);
-    } else if (SameCol(cells)) {
-        workingBoard.AddPointingMark(box, number);
-        changed = RemovePossibleNumbers(Bit(number), first.colSeenCells, cells);
-        along = " in column " + std::to_string(first.col);
-    }
-    if (!changed) return 0;
-    if (printVerboseLogs)
+    const bool alongRow = SameRow(cells);
+    if (!alongRow && !SameCol(cells)) return 0;
+    workingBoard.AddPointingMark(box, number);
+    if (!RemovePossibleNumbers(Bit(number), alongRow ? first.rowSeenCells : first.colSeenCells,
+                               cells))
+        return 0;
+    if (printVerboseLogs) {
+        const std::string along = alongRow ? " in row " + std::to_string(first.row)
+                                           : " in column " + std::to_string(first.col);
         Log::Info("POINTING PAIR/TRIPLE in box " + std::to_string(box) + along + " for number " +
                   std::to_string(number) + ", cells are: " + ListToStr(cells) + "\n" +
                   workingBoard.ToString());
+    }
     return 1;
 }
 
@@ -257,11 +245,11 @@ int SudokuCreatorWorker::FindBoxLineReductions() {
 
 int SudokuCreatorWorker::CheckLine(UnitKind line, int index) {
     int found = 0;
-    const std::string lineId = std::string(UnitKindName(line)) + "_" + std::to_string(index);
     const auto& unit = workingBoard.UnitCells(line, index);
+    std::vector<int>& cells = unitCandidates;
     for (int n = 0; n < workingBoard.Size(); ++n) {
         if (workingBoard.HasBoxLineMark(line, index, n)) continue;
-        const std::vector<int> cells = CellsWithCandidate(unit, n);
+        CellsWithCandidate(unit, n, cells);
         if (cells.empty() || cells.size() > 3 || !SameBox(cells)) continue;
         workingBoard.AddBoxLineMark(line, index, n);
         const auto& first = workingBoard.CellAt(cells[0]);
@@ -269,7 +257,7 @@ int SudokuCreatorWorker::CheckLine(UnitKind line, int index) {
         ++found;
         if (printVerboseLogs)
             Log::Info("BOX LINE REDUCTION in box " + std::to_string(first.boxIndex) + " / " +
-                      lineId + " for number " + std::to_string(n) + ", cells are: " +
+                      UnitKindName(line) + "_" + std::to_string(index) + " for number " + std::to_string(n) + ", cells are: " +
                       ListToStr(cells) + "\n" + workingBoard.ToString());
     }
     return found;
@@ -296,17 +284,8 @@ bool SudokuCreatorWorker::SameBox(const std::vector<int>& cells) const {
 // Last resort and end test.
 
 void SudokuCreatorWorker::PlaceRandomNumber() {
-    std::vector<int> fewest;
-    int fewestCount = INT_MAX;
-    for (int i = 0; i < workingBoard.CellCount(); ++i) {
-        const auto& cell = workingBoard.CellAt(i);
-        if (cell.HasNumber()) continue;
-        if (cell.possibleNumbersCount < fewestCount) {
-            fewestCount = cell.possibleNumbersCount;
-            fewest.clear();
-        }
-        if (cell.possibleNumbersCount == fewestCount) fewest.push_back(i);
-    }
+    std::vector<int>& fewest = fewestCandidates;
+    workingBoard.FewestCandidateCells(fewest);
     const int chosen = fewest[rand->Range(0, static_cast<int>(fewest.size()))];
     const auto& cell = workingBoard.CellAt(chosen);
     const int number = workingBoard.solvedState[cell.row][cell.col];

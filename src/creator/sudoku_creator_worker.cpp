@@ -1,7 +1,6 @@
 #include "creator/sudoku_creator_worker.h"
 
 #include <bit>
-#include <climits>
 #include <numeric>
 
 #include "engine/log.h"
@@ -59,21 +58,76 @@ bool SudokuCreatorWorker::CheckTimeout() const {
 
 SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::SolveBoard(bool canTimeout,
                                                                       bool onlyOneSolution) {
+    if (smallGrid.Fits(workingBoard)) return SolveOnGrid(smallGrid, canTimeout, onlyOneSolution);
+    if (mediumGrid.Fits(workingBoard)) return SolveOnGrid(mediumGrid, canTimeout, onlyOneSolution);
+    if (largeGrid.Fits(workingBoard)) return SolveOnGrid(largeGrid, canTimeout, onlyOneSolution);
+    if (hugeGrid.Fits(workingBoard)) return SolveOnGrid(hugeGrid, canTimeout, onlyOneSolution);
+    return SolveOnBoard(canTimeout, onlyOneSolution);
+}
+
+template <typename Grid>
+SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::SolveOnGrid(Grid& grid, bool canTimeout,
+                                                                       bool onlyOneSolution) {
+    grid.Load(workingBoard);
+    searchPath.clear();
+    const SolveBoardResult result = SearchLevel(grid, 0, true, canTimeout, onlyOneSolution);
+    if (result == SolveBoardResult::Success && !onlyOneSolution) {
+        // The found grid goes onto the board the way the step-by-step search puts it
+        // there, leaving the same batches open.
+        for (auto step = searchPath.rbegin(); step != searchPath.rend(); ++step) {
+            workingBoard.BeginUndo();
+            workingBoard.SetNumberAt(step->first, step->second);
+            FindNakedSingles(false);
+        }
+    }
+    return result;
+}
+
+template <typename Grid>
+SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::SearchLevel(Grid& grid, int level,
+                                                                       bool solvable,
+                                                                       bool canTimeout,
+                                                                       bool onlyOneSolution) {
+    if (Stopping() || (canTimeout && CheckTimeout())) return SolveBoardResult::FailAll;
+    if (!solvable) return SolveBoardResult::Fail;  // an empty cell with no candidate
+
+    int ties = 0;
+    const int fewest = grid.FewestCandidates(level, ties);
+    if (fewest == 0) return SolveBoardResult::Fail;  // an empty cell with no candidate
+    if (fewest == -1) return SolveBoardResult::Success;  // the board is complete
+
+    // The maximum is one short of the number of tied cells, so with two or more the last
+    // one is never chosen; kept so a seed keeps making the same puzzles.
+    const int chosen = grid.NthCellWithCandidates(level, fewest, rand->Range(0, ties - 1));
+    bool solutionFound = false;
+    for (NumberMask m = grid.Candidates(level, chosen); m; m &= m - 1) {
+        const int number = std::countr_zero(m);
+        grid.CopyDown(level);
+        const bool trialSolvable =
+            grid.Place(level + 1, chosen, number) && grid.PlaceNakedSingles(level + 1);
+        const SolveBoardResult result =
+            SearchLevel(grid, level + 1, trialSolvable, canTimeout, onlyOneSolution);
+        if (result == SolveBoardResult::Success) {
+            if (!onlyOneSolution) {
+                searchPath.emplace_back(chosen, number);
+                return SolveBoardResult::Success;
+            }
+            if (solutionFound) return SolveBoardResult::FailAll;
+            solutionFound = true;
+        } else if (result == SolveBoardResult::FailAll) {
+            return SolveBoardResult::FailAll;
+        }
+    }
+    return solutionFound ? SolveBoardResult::Success : SolveBoardResult::Fail;
+}
+
+SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::SolveOnBoard(bool canTimeout,
+                                                                        bool onlyOneSolution) {
     if (Stopping() || (canTimeout && CheckTimeout())) return SolveBoardResult::FailAll;
 
-    fewestCandidates.clear();
-    int fewest = INT_MAX;
-    for (int i = 0; i < workingBoard.CellCount(); ++i) {
-        const auto& cell = workingBoard.CellAt(i);
-        if (cell.HasNumber()) continue;
-        if (cell.possibleNumbersCount == 0) return SolveBoardResult::Fail;
-        if (cell.possibleNumbersCount < fewest) {
-            fewest = cell.possibleNumbersCount;
-            fewestCandidates.clear();
-        }
-        if (cell.possibleNumbersCount == fewest) fewestCandidates.push_back(i);
-    }
-    if (fewestCandidates.empty()) return SolveBoardResult::Success;
+    const int fewest = workingBoard.FewestCandidateCells(fewestCandidates);
+    if (fewest == 0) return SolveBoardResult::Fail;  // an empty cell with no candidate
+    if (fewest == -1) return SolveBoardResult::Success;  // the board is complete
 
     // The maximum is one short of the list's length, so with two or more cells the last
     // one is never chosen; kept so a seed keeps making the same puzzles.
@@ -84,7 +138,7 @@ SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::SolveBoard(bool canTi
         workingBoard.BeginUndo();
         workingBoard.SetNumberAt(chosen, std::countr_zero(m));
         FindNakedSingles(false);
-        const SolveBoardResult result = SolveBoard(canTimeout, onlyOneSolution);
+        const SolveBoardResult result = SolveOnBoard(canTimeout, onlyOneSolution);
         if (result == SolveBoardResult::Success) {
             if (!onlyOneSolution) return SolveBoardResult::Success;
             if (solutionFound) {

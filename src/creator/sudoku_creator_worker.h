@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "creator/creator_random.h"
+#include "creator/search_grid.h"
 #include "creator/strategy.h"
 #include "creator/worker.h"
 #include "creator/working_board.h"
@@ -73,6 +74,16 @@ protected:
     void Begin() override;
 
 private:
+    // The search on a compact copy of the board (boards up to 32 × 32), or on the board
+    // itself step by step for larger ones; both make the same choices and draws.
+    template <typename Grid>
+    SolveBoardResult SolveOnGrid(Grid& grid, bool canTimeout, bool onlyOneSolution);
+    // solvable false: the placements that made this level left a cell without candidates.
+    template <typename Grid>
+    SolveBoardResult SearchLevel(Grid& grid, int level, bool solvable, bool canTimeout,
+                                 bool onlyOneSolution);
+    SolveBoardResult SolveOnBoard(bool canTimeout, bool onlyOneSolution);
+
     bool FindNakedGroupCells(const std::vector<int>& unit, UnitKind kind, int groupSize,
                              int toChoose, std::size_t start, NumberMask& numbers,
                              std::vector<int>& groupCells);
@@ -83,7 +94,7 @@ private:
     bool RemovePossibleNumbers(NumberMask numbers, const std::vector<int>& cells,
                                const std::vector<int>& excludeCells);
     bool RemovePossibleNumbersForHiddenGroups(NumberMask numbers, const std::vector<int>& cells);
-    std::vector<int> CellsWithCandidate(const std::vector<int>& unit, int number) const;
+    void CellsWithCandidate(const std::vector<int>& unit, int number, std::vector<int>& found) const;
     int FindPointing(int box, int number);
     int CheckLine(UnitKind line, int index);
     bool SameRow(const std::vector<int>& cells) const;
@@ -92,7 +103,17 @@ private:
 
     std::optional<CreatorRandom> rand;
     std::optional<Stopwatch> stopwatch;
-    std::vector<int> fewestCandidates;  // the search's scratch list, reused at every depth
+    // Scratch lists, reused so the search and the grader allocate nothing per step.
+    std::vector<int> fewestCandidates;
+    std::vector<int> foundGroup;
+    std::vector<int> unitCandidates;
+    // Compact copies by board: up to 128 cells (11 × 11), 256 (16 × 16), 640 (25 × 25)
+    // and 1024 (32 × 32).
+    SearchGrid<2, 4> smallGrid;
+    SearchGrid<4, 5> mediumGrid;
+    SearchGrid<10, 5> largeGrid;
+    SearchGrid<16, 6> hugeGrid;
+    std::vector<std::pair<int, int>> searchPath;  // (cell, number) of a found grid, deepest first
     GradeTotals totals;
     bool accepted = false;
     std::atomic<int> attempts = 0;

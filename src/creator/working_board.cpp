@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "creator/byte_scan.h"
 #include "engine/log.h"
 
 namespace Fenwold::Sudoku {
@@ -86,6 +87,21 @@ void WorkingBoard::Init(int newBoxRows, int newBoxCols) {
     boxCells.assign(size, {});
     Clear();
 
+    // Every list's final length is known: reserving it spares the regrowth of hundreds of
+    // small lists, which otherwise costs a creator as much as searching a 9 × 9 puzzle.
+    for (int u = 0; u < size; ++u) {
+        rowCells[u].reserve(size);
+        colCells[u].reserve(size);
+        boxCells[u].reserve(size);
+    }
+    const auto unitPeers = static_cast<std::size_t>(size - 1);
+    const auto allPeers = 3 * unitPeers - static_cast<std::size_t>(boxRows + boxCols - 2);
+    for (Cell& cell : cellList) {
+        cell.allSeenCells.reserve(allPeers);
+        cell.rowSeenCells.reserve(unitPeers);
+        cell.colSeenCells.reserve(unitPeers);
+        cell.boxSeenCells.reserve(unitPeers);
+    }
     for (int r = 0; r < size; ++r) {
         for (int c = 0; c < size; ++c) {
             Cell& cell = At(r, c);
@@ -132,6 +148,10 @@ void WorkingBoard::Clear() {
         cell.possibleNumbersCount = size;
         cell.nakedGroups = 0;
     }
+    // Padded with filled cells to whole blocks, so the scans need no tail.
+    const int blocks = (size * size + ByteScan::kBlock - 1) / ByteScan::kBlock;
+    openCounts.assign(static_cast<std::size_t>(blocks * ByteScan::kBlock), kFilled);
+    std::fill_n(openCounts.begin(), size * size, static_cast<std::uint8_t>(size));
     boxNumbers.assign(size, 0);
     rowNumbers.assign(size, 0);
     colNumbers.assign(size, 0);
@@ -172,61 +192,91 @@ void WorkingBoard::SetNumberAt(int index, int number) {
     Cell& cell = cellList[index];
     const int old = cell.number;
     if (old == number) return;
-    SetCellNumber(cell, number);
+    SetCellNumber(index, number);
     if (number == -1) {
         const NumberMask keep = ~Bit(old);
         boxNumbers[cell.boxIndex] &= keep;
         rowNumbers[cell.row] &= keep;
         colNumbers[cell.col] &= keep;
-        for (int peer : cell.allSeenCells) AddPossibleNumber(peer, old);
+        for (int peer : cell.allSeenCells) AddFlag(peer, old);
     } else {
         const NumberMask bit = Bit(number);
         boxNumbers[cell.boxIndex] |= bit;
         rowNumbers[cell.row] |= bit;
         colNumbers[cell.col] |= bit;
-        for (int peer : cell.allSeenCells) RemovePossibleNumber(peer, number);
+        for (int peer : cell.allSeenCells) RemoveFlag(peer, number);
     }
 }
 
-void WorkingBoard::SetCellNumber(Cell& cell, int number) {
+void WorkingBoard::SetCellNumber(int index, int number) {
+    Cell& cell = cellList[index];
     if (cell.number == number) return;
-    CreateUndo(cell, Undo::Type::CellNumber, cell.number);
+    CreateUndo(index, Undo::Type::CellNumber, cell.number);
     cell.number = number;
+    SyncOpenCount(index);
 }
 
-void WorkingBoard::RemovePossibleNumber(int index, int number) {
+void WorkingBoard::RemovePossibleNumber(int index, int number) { RemoveFlag(index, number); }
+
+void WorkingBoard::AddPossibleNumber(int index, int number) { AddFlag(index, number); }
+
+// Inline, for the loops over a cell's peers.
+inline void WorkingBoard::RemoveFlag(int index, int number) {
     Cell& cell = cellList[index];
     const NumberMask bit = Bit(number);
     if (!(cell.possibleNumbers & bit)) return;
-    CreateUndo(cell, Undo::Type::RemovedPossibleNumber, number);
+    CreateUndo(index, Undo::Type::RemovedPossibleNumber, number);
     cell.possibleNumbers &= ~bit;
     --cell.possibleNumbersCount;
+    SyncOpenCount(index);
 }
 
-void WorkingBoard::AddPossibleNumber(int index, int number) {
+inline void WorkingBoard::AddFlag(int index, int number) {
     Cell& cell = cellList[index];
     const NumberMask bit = Bit(number);
     if (cell.possibleNumbers & bit) return;
     if ((rowNumbers[cell.row] | colNumbers[cell.col] | boxNumbers[cell.boxIndex]) & bit) return;
-    CreateUndo(cell, Undo::Type::AddPossibleNumber, number);
+    CreateUndo(index, Undo::Type::AddPossibleNumber, number);
     cell.possibleNumbers |= bit;
     ++cell.possibleNumbersCount;
+    SyncOpenCount(index);
+}
+
+bool WorkingBoard::ClearPossibleNumbers(int index, NumberMask numbers) {
+    Cell& cell = cellList[index];
+    const NumberMask hit = cell.possibleNumbers & numbers;
+    if (!hit) return false;
+    cell.possibleNumbers &= ~hit;
+    cell.possibleNumbersCount -= std::popcount(hit);
+    SyncOpenCount(index);
+    return true;
+}
+
+// The search's view.
+
+int WorkingBoard::NextNakedSingle(int start) const {
+    return ByteScan::FindByte(openCounts.data(), OpenCountWords(), start, 1);
+}
+
+int WorkingBoard::FewestCandidateCells(std::vector<int>& cells) const {
+    cells.clear();
+    const std::uint8_t fewest =
+        ByteScan::MinByte(openCounts.data(), static_cast<int>(openCounts.size()));
+    if (fewest == kFilled) return -1;
+    ByteScan::ForEachByte(openCounts.data(), OpenCountWords(), fewest,
+                          [&cells](int index) { cells.push_back(index); });
+    return fewest;
 }
 
 // Undo batches.
-
-void WorkingBoard::CreateUndo(const Cell& cell, Undo::Type type, int number) {
-    if (batchStarts.empty()) return;
-    undoRecords.push_back(Undo{type, cell.row, cell.col, number});
-}
 
 void WorkingBoard::EndUndo() {
     const std::size_t start = batchStarts.back();
     batchStarts.pop_back();
     for (std::size_t i = start; i < undoRecords.size(); ++i) {
-        const Undo& undo = undoRecords[i];
-        Cell& cell = At(undo.row, undo.col);
-        switch (undo.type) {
+        const Record& undo = undoRecords[i];
+        Cell& cell = cellList[undo.cell];
+        switch (static_cast<Undo::Type>(undo.type)) {
             case Undo::Type::AddPossibleNumber:
                 cell.possibleNumbers &= ~Bit(undo.number);
                 --cell.possibleNumbersCount;
@@ -250,6 +300,7 @@ void WorkingBoard::EndUndo() {
                 cell.number = undo.number;
                 break;
         }
+        SyncOpenCount(undo.cell);
     }
     undoRecords.resize(start);
 }
@@ -263,8 +314,13 @@ std::vector<WorkingBoard::Undo> WorkingBoard::UndoBatch(int batch) const {
     const std::size_t start = batchStarts[batch];
     const std::size_t end =
         batch + 1 < OpenUndoBatches() ? batchStarts[batch + 1] : undoRecords.size();
-    return {undoRecords.begin() + static_cast<std::ptrdiff_t>(start),
-            undoRecords.begin() + static_cast<std::ptrdiff_t>(end)};
+    std::vector<Undo> records;
+    for (std::size_t i = start; i < end; ++i) {
+        const Record& record = undoRecords[i];
+        records.push_back(Undo{static_cast<Undo::Type>(record.type), record.cell / size,
+                               record.cell % size, record.number});
+    }
+    return records;
 }
 
 // Snapshots.

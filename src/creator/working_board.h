@@ -6,7 +6,9 @@
 //
 // Candidates and unit sets are bit masks (bit n: number n), so a board is at most 64 × 64.
 // The marks of strategy finds are kept as bit masks too; MarkedKeys and NakedGroupKeys give
-// their text keys.
+// their text keys. Beside the cells the board keeps each empty cell's candidate count in
+// one byte array, so the search finds singles and its fewest-candidate cells without
+// walking the cells themselves.
 
 #include <cstdint>
 #include <string>
@@ -89,10 +91,22 @@ public:
     void SetNumber(int row, int col, int number);
     void RemoveNumber(int row, int col) { SetNumber(row, col, -1); }
     void SetNumberAt(int index, int number);
-    // Clears or sets one flag directly (the strategy solver's eliminations), recorded in
-    // the open batch like any other change.
+    // Clears or sets one flag directly, recorded in the open batch like any other change.
     void RemovePossibleNumber(int index, int number);
     void AddPossibleNumber(int index, int number);
+    // Clears the given flags of one cell without recording anything (the strategy
+    // solver's eliminations; grading runs with no batch open). True when any was set.
+    bool ClearPossibleNumbers(int index, NumberMask numbers);
+
+    // The search's view. The first empty cell from start on (scan order) with exactly one
+    // candidate, or -1. The fewest candidates of any empty cell, with those cells in scan
+    // order in cells; -1 and no cells when every cell holds a number.
+    int NextNakedSingle(int start) const;
+    int FewestCandidateCells(std::vector<int>& cells) const;
+    // [cell]: the candidate count of an empty cell, kFilled for a filled one; padded with
+    // kFilled to whole blocks of ByteScan::kBlock bytes.
+    const std::vector<std::uint8_t>& OpenCounts() const { return openCounts; }
+    static constexpr std::uint8_t kFilled = 0xFF;
 
     // Undo batches.
     void BeginUndo() { batchStarts.push_back(undoRecords.size()); }
@@ -122,9 +136,30 @@ public:
     void PrintPossibleNumbers(int row, int col) const;  // -1: every row / column
 
 private:
+    // One recorded change, packed: the open batches of a deep search hold many.
+    struct Record {
+        std::uint16_t cell = 0;  // row * size + col
+        std::uint8_t type = 0;   // Undo::Type
+        std::int8_t number = -1;
+    };
+
+    static Record MakeRecord(int index, Undo::Type type, int number) {
+        return Record{static_cast<std::uint16_t>(index), static_cast<std::uint8_t>(type),
+                      static_cast<std::int8_t>(number)};
+    }
     void Clear();  // every cell empty with every candidate, no marks, no batches
-    void SetCellNumber(Cell& cell, int number);
-    void CreateUndo(const Cell& cell, Undo::Type type, int number);
+    void SetCellNumber(int index, int number);
+    void RemoveFlag(int index, int number);
+    void AddFlag(int index, int number);
+    void CreateUndo(int index, Undo::Type type, int number) {
+        if (!batchStarts.empty()) undoRecords.push_back(MakeRecord(index, type, number));
+    }
+    int OpenCountWords() const { return static_cast<int>(openCounts.size() / 8); }
+    void SyncOpenCount(int index) {
+        const Cell& cell = cellList[index];
+        openCounts[index] =
+            cell.number == -1 ? static_cast<std::uint8_t>(cell.possibleNumbersCount) : kFilled;
+    }
 
     int size = 0;
     int boxRows = 0;
@@ -141,7 +176,8 @@ private:
     NumberMask hiddenGroupMarks[3][3] = {};    // [kind][groupSize - 2]
     std::vector<NumberMask> pointingMarks;     // [box]
     std::vector<NumberMask> boxLineMarks[2];   // [row or col][index]
-    std::vector<Undo> undoRecords;             // all open batches, oldest first
+    std::vector<std::uint8_t> openCounts;      // see OpenCounts
+    std::vector<Record> undoRecords;           // all open batches, oldest first
     std::vector<std::size_t> batchStarts;      // where each open batch begins
 };
 
