@@ -46,6 +46,25 @@ bool ParseFloat(const std::string& text, float& value) {
     return end == text.c_str() + text.size() && std::isfinite(value);
 }
 
+// One line without its line break, read no further than MaxLineLength characters, so a
+// stream without line breaks cannot grow it without bound. False at the end of the input.
+bool ReadScriptLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    char c = 0;
+    bool any = false;
+    while (in.get(c)) {
+        any = true;
+        if (c == '\n') return true;
+        if (line.size() == HeadlessDriver::MaxLineLength) {
+            tooLong = true;
+            return true;
+        }
+        line += c;
+    }
+    return any;
+}
+
 bool ParseSwitch(const std::string& text, bool& value) {
     if (text != "on" && text != "off") return false;
     value = text == "on";
@@ -208,7 +227,9 @@ bool HeadlessDriver::RunLine(const std::string& line, std::string& error) {
         Frames(n);
     } else if (command == "wait") {
         float seconds = 0;
-        if (w.size() != 2 || !ParseFloat(w[1], seconds) || seconds < 0) return usage("seconds");
+        // Bounded before the conversion to a frame count, which would overflow.
+        if (w.size() != 2 || !ParseFloat(w[1], seconds) || seconds < 0 || seconds > MaxWaitSeconds)
+            return usage("seconds, from 0 to 86400");
         if (options.realtime) {
             const double until = Now() + seconds;
             while (Now() < until && !scene.QuitRequested()) Frames(1);
@@ -290,10 +311,16 @@ int HeadlessDriver::Run(std::istream& script, std::ostream& output, std::ostream
     std::string line;
     int number = 0;
     int status = 0;
-    while (!Finished() && std::getline(script, line)) {
+    bool tooLong = false;
+    while (!Finished() && ReadScriptLine(script, line, tooLong)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::string error;
+        if (tooLong) {
+            err << "line " << number << ": longer than " << MaxLineLength << " characters\n";
+            status = 1;
+            break;
+        }
         if (!RunLine(line, error)) {
             err << "line " << number << " (" << line << "): " << error << "\n";
             status = 1;

@@ -32,6 +32,9 @@ struct HeadlessOptions {
 class HeadlessDriver {
 public:
     static constexpr float FrameSeconds = 1.0f / 60;
+    // Bounds on outside input: the longest `wait` (a day of frames) and the longest line.
+    static constexpr float MaxWaitSeconds = 86400;
+    static constexpr size_t MaxLineLength = 65536;
 
     // Registers the Display on the scene (sized for the screen) and finishes building it.
     HeadlessDriver(Scene& scene, HeadlessPlatform& platform, HeadlessOptions options);
@@ -43,7 +46,8 @@ public:
     // unknown, an argument is bad or a file cannot be written.
     bool RunLine(const std::string& line, std::string& error);
     // Every line until the end, `quit` or the scene quitting, then shuts the scene down.
-    // Returns the exit status: 0, or 1 after "line N (text): reason" on err for the failed line.
+    // Returns the exit status: 0, or 1 after "line N (text): reason" on err for the failed line
+    // (also for a line longer than MaxLineLength, which is not read further).
     int Run(std::istream& script, std::ostream& out, std::ostream& err);
     // `quit` was run or the scene asked to quit (the back key on the home screen).
     bool Finished() const { return scene.QuitRequested(); }

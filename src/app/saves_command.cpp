@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/commands.h"
+#include "app/saves_check.h"
 #include "engine/data_folder.h"
 #include "engine/sqlite_preference_store.h"
 #include "save/saves_archive.h"
@@ -60,7 +61,7 @@ int Import(const std::filesystem::path& folder, const std::string& file) {
     std::string error;
     auto store = SqlitePreferenceStore::Open(folder, error);
     if (!store) return Fail(error);
-    if (!ImportSaves(*store, text, error))
+    if (!ImportSaves(*store, text, error, Fenwold::Sudoku::CheckSavesLoad))
         return Fail(file + ": " + error + "; nothing was changed");
     return 0;
 }

@@ -77,7 +77,9 @@ void PuzzleBoardCell::SetupNotesContainer(int boxRows, int boxCols) {
 
 void PuzzleBoardCell::AddNote(int note, ObjectPool& notesPool) {
     if (note < 1 || static_cast<size_t>(note) > noteTextObjs.size()) return;
-    SceneObject& label = notesPool.GetObject(noteTextObjs[static_cast<size_t>(note - 1)]);
+    SceneObject& slot = *noteTextObjs[static_cast<size_t>(note - 1)];
+    // A slot shows its digit once, however often it is added.
+    SceneObject& label = slot.ChildCount() > 0 ? slot.Child(0) : notesPool.GetObject(&slot);
     if (Label* text = label.GetComponentInChildren<Label>()) text->text = std::to_string(note);
 }
 

@@ -78,8 +78,8 @@ public:
 
     // Notes: a grid shaped like one box; slots left over from a larger box are deactivated.
     void SetupNotesContainer(int boxRows, int boxCols);
-    // Shows the digit in its slot with a label from the pool; numbers without a slot are
-    // ignored.
+    // Shows the digit in its slot with a label from the pool (one label, however often it is
+    // added); numbers without a slot are ignored.
     void AddNote(int note, ObjectPool& notesPool);
     void RemoveNote(int note);
     void RemoveAllNotes();

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <map>
+#include <limits>
 #include <utility>
 
 #include "engine/audio.h"
@@ -161,7 +161,8 @@ void GameManager::ActivePuzzleCompleted() {
     // A restored puzzle whose group is no longer configured counts for no statistics.
     if (group) {
         if (group->PuzzlesCompleted < INT_MAX) ++group->PuzzlesCompleted;
-        group->TotalTime += time;
+        // Two huge tampered times would add up to infinity, which no save can write.
+        group->TotalTime = std::min(group->TotalTime + time, std::numeric_limits<float>::max());
         isNewBest = group->MinTime == 0 || time < group->MinTime;
         if (isNewBest) group->MinTime = time;
         displayName = group->displayName;
@@ -243,25 +244,15 @@ void GameManager::LoadSaveData(bool exists, const SaveNode& record) {
     if (!exists) return;
     if (!record.IsMap()) throw SaveTextError("the game manager's record is not a map");
 
-    // Groups are loaded into copies and kept only when the whole record reads, so a throw
-    // leaves everything as it was and the fresh start after it has nothing to undo.
-    std::map<size_t, PuzzleGroupData> loadedGroups;
-    const SaveNode savedGroups = record["savedPuzzleGroups"].AsList();
-    for (size_t i = 0; i < savedGroups.Count(); ++i) {
-        const SaveNode element = savedGroups[i];
-        const PuzzleGroupData* group = GetPuzzleGroup(element["id"].AsString());
-        if (!group) continue;
-        const auto index = static_cast<size_t>(group - puzzleGroups.data());
-        loadedGroups.try_emplace(index, *group).first->second.Load(element["data"]);
-    }
-
-    // Statistics and settings matter more than a game in progress that cannot be rebuilt.
-    std::optional<PuzzleData> puzzle;
+    // Read in the record's order. A fault stops here by throwing, and what was read before
+    // stays: the game in progress first, then every group read before the faulty one (each
+    // group reads whole or not at all). The save manager keeps the text aside.
     if (record.Has("activePuzzle")) {
         PuzzleLoadResult result = PuzzleData::FromSave(record["activePuzzle"]);
         if (result) {
-            puzzle = std::move(result.puzzle);
+            SetActivePuzzleData(std::move(result.puzzle));
         } else {
+            // Statistics and settings matter more than a game that cannot be rebuilt.
             Log::Error("[GameManager] The saved game in progress could not be restored and is "
                        "dropped: " +
                        result.error);
@@ -269,8 +260,13 @@ void GameManager::LoadSaveData(bool exists, const SaveNode& record) {
         }
     }
 
-    for (auto& [index, group] : loadedGroups) puzzleGroups[index] = std::move(group);
-    if (puzzle) SetActivePuzzleData(std::move(puzzle));
+    const SaveNode savedGroups = record["savedPuzzleGroups"].AsList();
+    for (size_t i = 0; i < savedGroups.Count(); ++i) {
+        const SaveNode element = savedGroups[i];
+        if (PuzzleGroupData* group = GetPuzzleGroup(element["id"].AsString()))
+            group->Load(element["data"]);
+    }
+
     showIncorrectNumbers = record["showIncorrectNumbers"].AsBool();
     removeNumbersFromNotes = record["removeNumbersFromNotes"].AsBool();
     hideAllPlacedNumbers = record["hideAllPlacedNumbers"].AsBool();

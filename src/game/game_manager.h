@@ -79,9 +79,10 @@ public:
 
     std::string SaveId() const override { return "game_manager"; }
     SaveRecord Save() override;
-    // All or nothing for the groups, settings and counter: a record of the wrong shape
-    // throws before anything changes. An "activePuzzle" that cannot be rebuilt is logged
-    // and dropped (its stored text kept aside), and the rest is still restored.
+    // Reads the game in progress, the groups, then the settings and counter. A record of the
+    // wrong shape throws where the fault is, and what was read before it stays. An
+    // "activePuzzle" that cannot be rebuilt is logged and dropped (its stored text kept
+    // aside), and the rest is still restored.
     void LoadSaveData(bool exists, const SaveNode& record) override;
 
 protected:

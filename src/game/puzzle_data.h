@@ -35,8 +35,9 @@ struct PuzzleLoadResult;
 
 class PuzzleData {
 public:
-    // Boards are at most this many rows and columns; larger ones are refused on load.
-    static constexpr int kMaxBoardSize = 64;
+    // Boards are at most this many rows and columns; larger ones are refused on load. The
+    // creator's largest boxes are 5 × 5, and a larger board could not be drawn in a frame.
+    static constexpr int kMaxBoardSize = 25;
 
     struct CellData {
         int placedNumber = -1;   // board number, −1 when none
@@ -128,6 +129,10 @@ private:
     PuzzleData() = default;
     // boxRows × boxCols, or PuzzleLoadError when the shape cannot make a board.
     static int CheckedBoardSize(int boxRows, int boxCols);
+    // PuzzleLoadError naming the first clash unless the solution (stored numbers already in
+    // range) holds every number once in each row, column and box.
+    static void CheckSolution(const std::vector<std::vector<int>>& solution, int boxRows,
+                              int boxCols);
     CellData& Cell(int row, int col) { return cellDatas[row][col]; }
     const CellData& Cell(int row, int col) const { return cellDatas[row][col]; }
 };

@@ -42,7 +42,35 @@ std::optional<int> ParseWholeNumber(std::string_view text) {
     return static_cast<int>(value);
 }
 
-std::string Quoted(std::string_view field) { return "\"" + std::string(field) + "\""; }
+// A field as it goes into a message: control and non-ASCII bytes escaped, so nothing reaches
+// a terminal raw, and a long field cut, so a huge one cannot make a huge line.
+std::string Quoted(std::string_view field) {
+    constexpr size_t kShown = 40;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string quoted = "\"";
+    for (const char ch : field.substr(0, kShown)) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += ch;
+        } else if (c == '\n') {
+            quoted += "\\n";
+        } else if (c == '\r') {
+            quoted += "\\r";
+        } else if (c == '\t') {
+            quoted += "\\t";
+        } else if (c < 0x20 || c >= 0x7f) {
+            quoted += "\\x";
+            quoted += kHex[c >> 4];
+            quoted += kHex[c & 0xF];
+        } else {
+            quoted += ch;
+        }
+    }
+    quoted += '"';
+    if (field.size() > kShown) quoted += "... (" + std::to_string(field.size()) + " characters)";
+    return quoted;
+}
 
 int HeaderNumber(const std::vector<std::string_view>& fields, size_t index, const char* name) {
     const auto value = ParseWholeNumber(fields[index]);
@@ -124,6 +152,7 @@ void PuzzleData::Init(std::string_view puzzleFileContents) {
         }
         cursor += static_cast<size_t>(size);
     }
+    CheckSolution(solution, rows, cols);
 
     seed = newSeed;
     boxRows = rows;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/puzzle_data.h"
 #include "save/save_text_error.h"
@@ -129,16 +130,23 @@ void PuzzleData::LoadSave(const SaveNode& record) {
             cell.isHint = saved["isHint"].AsBool();
             if (clue == -1)
                 RequireBoardNumberOrNone(cell.placedNumber, size, where + " placedNumber");
+            // A cell holds each note once; repeats would each take a view on the board.
             const SaveNode notes = ListAt(saved["notes"], where + " notes");
+            std::vector<bool> noted(static_cast<size_t>(size) + 1, false);
             for (size_t n = 0; n < notes.Count(); ++n) {
-                cell.notes.push_back(notes[n].AsInt());
-                RequireInRange(cell.notes.back(), 1, size, where + " note");
+                const int note = notes[n].AsInt();
+                RequireInRange(note, 1, size, where + " note");
+                if (noted[static_cast<size_t>(note)]) continue;
+                noted[static_cast<size_t>(note)] = true;
+                cell.notes.push_back(note);
             }
             loaded.defaultState.back().push_back(clue);
             loaded.solvedState.back().push_back(solution);
             loaded.cellDatas.back().push_back(std::move(cell));
         }
     }
+
+    CheckSolution(loaded.solvedState, loaded.boxRows, loaded.boxCols);
 
     for (size_t g = 0; g < savedUndoStack.Count(); ++g) {
         const std::string whereGroup = "savedUndoStack[" + std::to_string(g) + "]";

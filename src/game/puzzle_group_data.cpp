@@ -48,7 +48,17 @@ void PuzzleGroupData::Load(const SaveNode& record) {
     }
     const SaveNode played = record["played"].AsList();
     playedPuzzles.clear();
-    for (size_t i = 0; i < played.Count(); ++i) AddPlayed(played[i].AsInt());
+    // One pass with a flag per file: an index outside the list could never be drawn, and a
+    // repeat is already in the set.
+    std::vector<bool> seen(puzzleFiles.size(), false);
+    for (size_t i = 0; i < played.Count(); ++i) {
+        const int index = played[i].AsInt();
+        if (index < 0 || static_cast<size_t>(index) >= seen.size() ||
+            seen[static_cast<size_t>(index)])
+            continue;
+        seen[static_cast<size_t>(index)] = true;
+        playedPuzzles.push_back(index);
+    }
     shiftAmount = record["shift_amount"].AsInt();
     PuzzlesCompleted = record["puzzles_completed"].AsInt();
     MinTime = record["min_time"].AsFloat();

@@ -21,7 +21,8 @@ public:
 
     SaveRecord Save() const;
     // Empties the played set, then restores the record unless it is none (a missing node or
-    // null). A "played" value that is not a list throws SaveTextError and changes nothing.
+    // null); played indices outside puzzleFiles are dropped. A "played" value that is not a
+    // list throws SaveTextError and changes nothing.
     void Load(const SaveNode& record = SaveNode());
 
     bool IsPlayed(int index) const;

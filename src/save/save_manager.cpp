@@ -127,7 +127,7 @@ SaveManager::StoredRecord SaveManager::LoadStored(const std::string& saveId) {
         return {};
     }
     std::string error;
-    std::optional<SaveNode> parsed = ParseSaveText(*text, &error);
+    std::optional<SaveNode> parsed = ParseSaveText(*text, &error, saveId);
     if (!parsed) {
         SetAside(saveId, *text, error);
         return {};

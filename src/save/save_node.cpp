@@ -4,8 +4,10 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
 
+#include "engine/log.h"
 #include "save/save_text_error.h"
 
 namespace Fenwold {
@@ -28,6 +30,31 @@ std::int32_t TruncateToInt(double v) {
     v = std::clamp(v, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
                    static_cast<double>(std::numeric_limits<std::int32_t>::max()));
     return static_cast<std::int32_t>(v);
+}
+
+// Deepest nesting of lists and maps in a JSON text, counted without parsing it; stops
+// counting once past limit. Brackets inside strings do not count.
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) return deepest;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 }  // namespace
@@ -67,10 +94,22 @@ std::int32_t SaveNode::AsInt() const {
 
 float SaveNode::AsFloat() const {
     if (!node) return 0;
-    if (node->is_number()) return static_cast<float>(node->get<double>());
-    if (node->is_string())
-        return static_cast<float>(NumberFromText(node->get_ref<const std::string&>()).value_or(0));
-    return 0;
+    std::optional<double> value;
+    if (node->is_number())
+        value = node->get<double>();
+    else if (node->is_string())
+        value = NumberFromText(node->get_ref<const std::string&>());
+    if (!value) return 0;
+    // Narrowing a double outside the float range is undefined, and a non-finite float could
+    // never be written back.
+    if (!std::isfinite(*value) || std::fabs(*value) > std::numeric_limits<float>::max()) {
+        const std::string& source = root->source;
+        Log::Warning("[SaveNode] The value of \"" + Path() + "\"" +
+                     (source.empty() ? std::string() : " in " + source) +
+                     " is not a finite float; it reads as 0");
+        return 0;
+    }
+    return static_cast<float>(*value);
 }
 
 bool SaveNode::AsBool() const {
@@ -110,15 +149,46 @@ std::vector<std::pair<std::string, SaveNode>> SaveNode::Entries() const {
     return list;
 }
 
-std::optional<SaveNode> ParseSaveText(std::string_view text, std::string* error) {
+bool NestsDeeperThan(std::string_view text, int limit) { return NestingDepth(text, limit) > limit; }
+
+std::string SaveNode::Path() const {
+    // Found by a walk from the root: only messages need it, and the depth is bounded.
+    std::string path;
+    std::function<bool(const Json&, const std::string&)> find = [&](const Json& at,
+                                                                      const std::string& here) {
+        if (&at == node) {
+            path = here;
+            return true;
+        }
+        if (at.is_object()) {
+            for (auto it = at.begin(); it != at.end(); ++it)
+                if (find(it.value(), here.empty() ? it.key() : here + "." + it.key())) return true;
+        } else if (at.is_array()) {
+            for (size_t i = 0; i < at.size(); ++i)
+                if (find(at[i], here + "[" + std::to_string(i) + "]")) return true;
+        }
+        return false;
+    };
+    if (root) find(root->json, "");
+    return path;
+}
+
+std::optional<SaveNode> ParseSaveText(std::string_view text, std::string* error,
+                                      std::string_view source) {
     if (text.empty()) return SaveNode();
-    auto doc = std::make_shared<SaveNode::Json>(
-        SaveNode::Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false));
-    if (doc->is_discarded()) {
+    if (NestsDeeperThan(text, kMaxSaveTextDepth)) {
+        if (error)
+            *error = "the text nests deeper than " + std::to_string(kMaxSaveTextDepth) + " levels";
+        return std::nullopt;
+    }
+    auto doc = std::make_shared<SaveNode::Document>(SaveNode::Document{
+        SaveNode::Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false),
+        std::string(source)});
+    if (doc->json.is_discarded()) {
         if (error) *error = "the text is not well-formed JSON";
         return std::nullopt;
     }
-    const SaveNode::Json* at = doc.get();
+    const SaveNode::Json* at = &doc->json;
     return SaveNode(std::move(doc), at);
 }
 

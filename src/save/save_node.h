@@ -26,6 +26,8 @@ public:
     bool Has(std::string_view key) const;
 
     std::int32_t AsInt() const;  // truncated toward zero, clamped to the 32-bit range
+    // A number that is not finite or lies outside the float range reads as 0, with a warning
+    // naming the text's save id and the key, so that the next save writes a sound value.
     float AsFloat() const;
     bool AsBool() const;
     std::string AsString() const;
@@ -41,16 +43,30 @@ public:
     bool IsMap() const { return node && node->is_object(); }
 
 private:
-    friend std::optional<SaveNode> ParseSaveText(std::string_view, std::string*);
+    friend std::optional<SaveNode> ParseSaveText(std::string_view, std::string*, std::string_view);
     using Json = nlohmann::ordered_json;
-    SaveNode(std::shared_ptr<const Json> doc, const Json* at) : root(std::move(doc)), node(at) {}
+    struct Document {
+        Json json;
+        std::string source;  // the save id, for warnings
+    };
+    SaveNode(std::shared_ptr<const Document> doc, const Json* at) : root(std::move(doc)), node(at) {}
+    // Where this node sits in its text, as "a.b[2].c"; only for messages.
+    std::string Path() const;
 
-    std::shared_ptr<const Json> root;  // keeps the parsed document alive
+    std::shared_ptr<const Document> root;  // keeps the parsed document alive
     const Json* node = nullptr;
 };
 
-// Parses a stored text. The empty text gives a none node; text that is not well-formed JSON
-// gives nullopt, with the parser's reason in *error.
-std::optional<SaveNode> ParseSaveText(std::string_view text, std::string* error = nullptr);
+// No record of the game nests deeper than a few levels; a deeper text is refused before it
+// is parsed, because reading and printing a tree recurse.
+inline constexpr int kMaxSaveTextDepth = 32;
+// Whether a JSON text nests lists and maps deeper than limit; counted without parsing.
+bool NestsDeeperThan(std::string_view text, int limit);
+
+// Parses a stored text. The empty text gives a none node; text that is not well-formed JSON,
+// or nests deeper than kMaxSaveTextDepth, gives nullopt with the reason in *error. source
+// names the text (its save id) in warnings about its values.
+std::optional<SaveNode> ParseSaveText(std::string_view text, std::string* error = nullptr,
+                                      std::string_view source = {});
 
 }  // namespace Fenwold

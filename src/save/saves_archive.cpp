@@ -18,7 +18,13 @@ std::string ExportSaves(const PreferenceStore& store) {
     return file.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
 }
 
-bool ImportSaves(PreferenceStore& store, std::string_view fileText, std::string& error) {
+bool ImportSaves(PreferenceStore& store, std::string_view fileText, std::string& error,
+                 const SavesCheck& check) {
+    // The file holds one object of strings; anything deeper is not such a file.
+    if (NestsDeeperThan(fileText, kMaxSaveTextDepth)) {
+        error = "the file nests deeper than " + std::to_string(kMaxSaveTextDepth) + " levels";
+        return false;
+    }
     const auto file = nlohmann::ordered_json::parse(fileText.begin(), fileText.end(), nullptr,
                                                     /*allow_exceptions=*/false);
     if (file.is_discarded()) {
@@ -52,6 +58,7 @@ bool ImportSaves(PreferenceStore& store, std::string_view fileText, std::string&
         }
         entries.emplace_back(id, text);
     }
+    if (check && !check(entries, error)) return false;
     try {
         store.ReplaceAll(entries);
     } catch (const PreferenceStoreError& e) {

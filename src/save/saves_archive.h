@@ -2,8 +2,10 @@
 // What the `sudoku saves` tool does with a preference store: list the stored texts, write
 // them all into one JSON file, and put such a file back.
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/preference_store.h"
 
@@ -18,9 +20,16 @@ std::string ListSaves(const PreferenceStore& store);
 // Throws PreferenceStoreError when the store cannot be read.
 std::string ExportSaves(const PreferenceStore& store);
 
-// Checks that fileText is such an object and that every text in it is a non-empty JSON
-// text, then replaces all stored texts by these in one transaction. Otherwise answers
-// false with the reason, and the store is unchanged.
-bool ImportSaves(PreferenceStore& store, std::string_view fileText, std::string& error);
+// Whether the game would load every record of a file: false with the save id and the reason
+// of the first that it would not. The save layer cannot load records itself; the caller
+// that knows the game supplies this.
+using SavesCheck = std::function<bool(const std::vector<StoredEntry>& entries, std::string& error)>;
+
+// Checks that fileText is such an object, that every text in it is a non-empty JSON text
+// nesting no deeper than a record can, and that check (when given) accepts the records, then
+// replaces all stored texts by these in one transaction. Otherwise answers false with the
+// reason, and the store is unchanged.
+bool ImportSaves(PreferenceStore& store, std::string_view fileText, std::string& error,
+                 const SavesCheck& check = {});
 
 }  // namespace Fenwold

@@ -12,7 +12,10 @@ namespace Fenwold {
 // A copy destroyed with some other parent leaves the pool's list, so the pool never holds
 // a dead copy. Done in the destructor: copies in inactive containers get no destroy hook.
 PoolObject::~PoolObject() {
-    if (ObjectPool* owner = Pool()) std::erase(owner->poolObjects, this);
+    if (ObjectPool* owner = Pool()) {
+        std::erase(owner->poolObjects, this);
+        owner->pooled.erase(this);
+    }
 }
 
 ObjectPool* PoolObject::Pool() const {
@@ -42,6 +45,7 @@ PoolObject& ObjectPool::CreateObject() {
     SceneObject& copy = objectTemplate(scene, parent);
     PoolObject& marker = copy.AddComponent<PoolObject>();
     marker.pool = self;
+    marker.order = nextOrder++;
     if (poolBehaviour == PoolBehaviour::GroupOpacity) marker.canvasGroup = &GroupOpacityOf(copy);
     poolObjects.push_back(&marker);
     ReturnObjectToPool(marker);
@@ -65,10 +69,9 @@ void ObjectPool::Hide(PoolObject& copy) const {
 }
 
 SceneObject& ObjectPool::GetObject(SceneObject* newParent, bool* instantiated) {
-    auto pooled = std::find_if(poolObjects.begin(), poolObjects.end(),
-                               [](const PoolObject* p) { return p->isInPool; });
-    const bool made = pooled == poolObjects.end();
-    PoolObject& copy = made ? CreateObject() : **pooled;
+    const bool made = pooled.empty();
+    PoolObject& copy = made ? CreateObject() : **pooled.begin();
+    pooled.erase(&copy);
     if (instantiated) *instantiated = made;
     Show(copy);
     copy.isInPool = false;
@@ -81,6 +84,7 @@ void ObjectPool::ReturnObjectToPool(PoolObject& copy) {
     if (copy.Object().Parent() != parent) copy.Object().SetParent(parent);
     Hide(copy);
     copy.isInPool = true;
+    pooled.insert(&copy);
 }
 
 void ObjectPool::ReturnObjectToPool(SceneObject& object) {
@@ -100,6 +104,7 @@ void ObjectPool::ReturnAllObjectsToPool() {
 void ObjectPool::DestroyAllObjects() {
     const std::vector<PoolObject*> copies = std::move(poolObjects);
     poolObjects.clear();
+    pooled.clear();
     for (PoolObject* copy : copies) {
         copy->pool.reset();
         scene.Destroy(copy->Object());

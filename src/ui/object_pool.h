@@ -4,7 +4,9 @@
 // its group opacity at 0 and letting taps through. Hand-out takes the first pooled copy
 // in creation order and makes a new one only when none is left.
 
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,7 @@ public:
 private:
     friend class ObjectPool;
     std::weak_ptr<ObjectPool*> pool;
+    std::uint64_t order = 0;  // creation order within its pool
 };
 
 class ObjectPool {
@@ -78,7 +81,14 @@ private:
     ObjectTemplate objectTemplate;
     SceneObject* parent = nullptr;
     PoolBehaviour poolBehaviour = PoolBehaviour::WholeObject;
+    struct ByCreation {
+        bool operator()(const PoolObject* a, const PoolObject* b) const { return a->order < b->order; }
+    };
     std::vector<PoolObject*> poolObjects;  // every live copy, in creation order
+    // The pooled ones, so that a hand-out finds the first without walking every copy: a board
+    // takes hundreds of note labels in a row.
+    std::set<PoolObject*, ByCreation> pooled;
+    std::uint64_t nextOrder = 0;
     std::shared_ptr<ObjectPool*> self = std::make_shared<ObjectPool*>(this);
 };
 

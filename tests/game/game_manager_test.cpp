@@ -466,24 +466,36 @@ TEST_F(GameManagerRecordTest, ADamagedGameInProgressIsDroppedAndTheRestIsRestore
     EXPECT_EQ(s.store->damaged[0].text, text);
 }
 
-TEST_F(GameManagerRecordTest, ARecordOfTheWrongShapeChangesNothingAndIsSetAside) {
+TEST_F(GameManagerRecordTest, ARecordOfTheWrongShapeKeepsWhatWasReadBeforeTheFaultAndIsSetAside) {
     const std::string valid = ValidText();
+    // The record's order: the game in progress, "easy", "hard", ..., then the settings.
+    const std::string hardPlayed = "{\"id\":\"hard\",\"data\":{\"played\":[";
     const struct {
         const char* name;
         std::string text;
+        bool game;  // the game in progress stays
+        bool easy;  // the first group's record stays
     } cases[] = {
+        {"not a map", "[1,2,3]", false, false},
         {"groups not a list",
-         Replace(valid, "\"savedPuzzleGroups\":[", "\"savedPuzzleGroups\":7,\"x\":[")},
-        {"played not a list", Replace(valid, "\"played\":[", "\"played\":0,\"x\":[")},
-        {"not a map", "[1,2,3]"},
+         Replace(valid, "\"savedPuzzleGroups\":[", "\"savedPuzzleGroups\":7,\"x\":["), true,
+         false},
+        {"the first group's played not a list",
+         Replace(valid, "\"played\":[", "\"played\":0,\"x\":["), true, false},
+        {"the second group's played not a list",
+         Replace(valid, hardPlayed, "{\"id\":\"hard\",\"data\":{\"played\":0,\"x\":["), true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         s.store->damaged.clear();
         StartWith(c.text);
-        EXPECT_EQ(s.game->ActivePuzzleData(), nullptr);
-        EXPECT_EQ(s.game->GetPuzzleGroup("easy")->PuzzlesCompleted, 0);
-        EXPECT_TRUE(s.game->GetPuzzleGroup("easy")->playedPuzzles.empty());
+        ASSERT_EQ(s.game->ActivePuzzleData() != nullptr, c.game);
+        if (c.game) {
+            EXPECT_EQ(s.game->ActivePuzzleData()->elapsedTime, 12.0f);
+        }
+        EXPECT_EQ(s.game->GetPuzzleGroup("easy")->PuzzlesCompleted, c.easy ? 5 : 0);
+        EXPECT_EQ(s.game->GetPuzzleGroup("easy")->playedPuzzles.size(), c.easy ? 1u : 0u);
+        // The settings come after the fault: still their initial values.
         EXPECT_TRUE(s.game->ShowIncorrectNumbers());
         EXPECT_TRUE(s.game->HideAllPlacedNumbers());
         EXPECT_EQ(s.game->NumLevelsTillAdd, 0);
@@ -492,13 +504,42 @@ TEST_F(GameManagerRecordTest, ARecordOfTheWrongShapeChangesNothingAndIsSetAside)
     }
 }
 
+TEST_F(GameManagerRecordTest, TimesThatAreNoFiniteFloatReadAsZeroAndTheNextSaveIsSound) {
+    std::string text = Replace(ValidText(), "\"elapsedTime\":12", "\"elapsedTime\":\"nan\"");
+    text = Replace(text, "\"min_time\":0", "\"min_time\":1e39");
+    text = Replace(text, "\"total_time\":0", "\"total_time\":\"-inf\"");
+    StartWith(text);
+    ASSERT_NE(s.game->ActivePuzzleData(), nullptr);
+    EXPECT_EQ(s.game->ActivePuzzleData()->elapsedTime, 0.0f);
+    const PuzzleGroupData& easy = *s.game->GetPuzzleGroup("easy");
+    EXPECT_EQ(easy.MinTime, 0.0f);
+    EXPECT_EQ(easy.TotalTime, 0.0f);
+    EXPECT_EQ(easy.PuzzlesCompleted, 5);  // the rest of the record loads
+    EXPECT_FALSE(s.game->ShowIncorrectNumbers());
+    for (const char* key : {"activePuzzle.elapsedTime", "savedPuzzleGroups[0].data.min_time",
+                            "savedPuzzleGroups[0].data.total_time"})
+        EXPECT_TRUE(log.Contains(std::string("[SaveNode] The value of \"") + key +
+                                 "\" in game_manager is not a finite float; it reads as 0"))
+            << key;
+    EXPECT_TRUE(s.store->damaged.empty());
+
+    log.Clear();
+    s.Stop();  // saves
+    EXPECT_FALSE(log.ContainsPart("An exception occured while saving"));
+    const auto saved = ParseSaveText(s.store->values["game_manager"]);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ((*saved)["activePuzzle"]["elapsedTime"].AsFloat(), 0.0f);
+    EXPECT_EQ((*saved)["savedPuzzleGroups"][0]["data"]["min_time"].AsFloat(), 0.0f);
+    EXPECT_TRUE(log.Messages().empty());
+}
+
 TEST_F(GameManagerRecordTest, GroupsAreMatchedByIdAndMissingKeysReadAsDefaults) {
     StartWith(
         "{\"savedPuzzleGroups\":[{\"id\":\"gone\",\"data\":{\"puzzles_completed\":9}},"
         "{\"id\":\"hard\",\"data\":{\"played\":[0,7],\"shift_amount\":2,\"puzzles_completed\":3,"
         "\"min_time\":50.5,\"total_time\":200}}],\"showIncorrectNumbers\":true}");
     const PuzzleGroupData& hard = *s.game->GetPuzzleGroup("hard");
-    EXPECT_EQ(hard.playedPuzzles, (std::vector<int>{0, 7}));
+    EXPECT_EQ(hard.playedPuzzles, std::vector<int>{0});  // 7 is beyond its one file
     EXPECT_EQ(hard.shiftAmount, 2);
     EXPECT_EQ(hard.PuzzlesCompleted, 3);
     EXPECT_FLOAT_EQ(hard.MinTime, 50.5f);
@@ -510,7 +551,7 @@ TEST_F(GameManagerRecordTest, GroupsAreMatchedByIdAndMissingKeysReadAsDefaults) 
     EXPECT_EQ(s.game->NumLevelsTillAdd, 0);
     EXPECT_TRUE(s.store->damaged.empty());
 
-    // The index beyond the list never matches a draw; the one file comes again.
+    // The one file was played: a new pass hands it out again.
     s.game->PlayNewGame(std::string("hard"));
     EXPECT_EQ(s.game->ActivePuzzleData()->shiftAmount, 3);
 }

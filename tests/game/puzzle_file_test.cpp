@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -138,7 +139,7 @@ TEST(PuzzleFile, RefusesTextThatCannotMakeABoard) {
         {"17,2,2,t0,,2,t3,2,t3,0,1,1,0,t3,2,t3,2,1,t0", "cell (0, 1): \"\""},
         {"17,2,2,T0,1,2,t3,2,t3,0,1,1,0,t3,2,t3,2,1,t0", "cell (0, 0): \"T0\""},
         {"17,2,2,t0,1,2,t3,2, t3,0,1,1,0,t3,2,t3,2,1,t0", "cell (1, 1): \" t3\""},
-        {"17,2,2,\nt0,1,2,t3,2,t3,0,1,1,0,t3,2,t3,2,1,t0", "cell (0, 0): \"\nt0\""},
+        {"17,2,2,\nt0,1,2,t3,2,t3,0,1,1,0,t3,2,t3,2,1,t0", "cell (0, 0): \"\\nt0\""},
         {"17,2,2,t0,1,2,t3,2,t3,0,1,1,0,t3,2,t3,2,1,tt0", "cell (3, 3): \"tt0\""},
         {"17,2,2,t0,1,2,t3,2,t3,0,1,1,0,t3,2,t3,2 1,1,t0", "cell (3, 1): \"2 1\""},
         {"17,2,2,t0,1,2,t3,2,t3,0,1,1,0,t3,2,t3,2,1,99999999999", "cell (3, 3): \"99999999999\""},
@@ -148,9 +149,20 @@ TEST(PuzzleFile, RefusesTextThatCannotMakeABoard) {
          "cell (1, 2): stored number -1 is outside 0 to 3"},
         {"17,0,2,1,2", "box rows 0 and box columns 2: a box side must be at least 1"},
         {"17,3,-3,1,2", "box columns -3: a box side must be at least 1"},
-        {"17,9,8,1,2", "make a board larger than 64x64"},
-        {"17,65,1,1,2", "make a board larger than 64x64"},
-        {"17,2147483647,2147483647,1", "make a board larger than 64x64"},
+        {"17,9,8,1,2", "make a board larger than 25x25"},
+        {"17,8,8,1,2", "make a board larger than 25x25"},
+        {"17,26,1,1,2", "make a board larger than 25x25"},
+        {"17,2147483647,2147483647,1", "make a board larger than 25x25"},
+        // Numbers in range, but not a Sudoku: the first repeat is named.
+        {"17,2,2,t0,0,2,t3,2,t3,0,1,1,0,t3,2,t3,2,1,t0",
+         "the solution is not a valid grid: cell (0, 1) repeats stored number 0 of cell (0, 0) in "
+         "its row"},
+        {"17,2,2,0,1,2,3,2,3,0,1,0,1,2,3,2,3,0,1",
+         "the solution is not a valid grid: cell (2, 0) repeats stored number 0 of cell (0, 0) in "
+         "its column"},
+        {"17,2,2,0,1,2,3,1,2,3,0,2,3,0,1,3,0,1,2",
+         "the solution is not a valid grid: cell (1, 0) repeats stored number 1 of cell (0, 1) in "
+         "its box"},
     };
     for (const Case& c : cases) {
         const PuzzleLoadResult loaded = PuzzleData::FromFile(c.text, 0, "easy");
@@ -161,13 +173,40 @@ TEST(PuzzleFile, RefusesTextThatCannotMakeABoard) {
 }
 
 TEST(PuzzleFile, TheLargestBoardLoads) {
-    std::string text = "1,8,8";
-    for (int r = 0; r < 64; ++r)
-        for (int c = 0; c < 64; ++c) text += "," + std::to_string((r * 8 + r / 8 + c) % 64);
+    // The creator's largest boxes, 5 × 5.
+    std::string text = "1,5,5";
+    for (int r = 0; r < 25; ++r)
+        for (int c = 0; c < 25; ++c) text += "," + std::to_string((r * 5 + r / 5 + c) % 25);
     const PuzzleLoadResult loaded = PuzzleData::FromFile(text, 0, "champion");
     ASSERT_TRUE(loaded) << loaded.error;
-    EXPECT_EQ(loaded.puzzle->boardSize, 64);
-    EXPECT_EQ(loaded.puzzle->GetCorrectNumber(63, 63), (63 * 8 + 7 + 63) % 64 + 1);
+    EXPECT_EQ(loaded.puzzle->boardSize, PuzzleData::kMaxBoardSize);
+    EXPECT_EQ(loaded.puzzle->GetCorrectNumber(24, 24), (24 * 5 + 4 + 24) % 25 + 1);
+}
+
+TEST(PuzzleFile, EveryShippedPuzzleLoads) {
+    namespace fs = std::filesystem;
+    int files = 0;
+    for (const auto& entry :
+         fs::recursive_directory_iterator(fs::path(SUDOKU_SOURCE_DIR) / "assets" / "puzzles")) {
+        if (!entry.is_regular_file() || entry.path().parent_path().filename() == "puzzles") continue;
+        const PuzzleLoadResult loaded =
+            PuzzleData::FromFile(Testing::ReadText(entry.path()), 0, "easy");
+        EXPECT_TRUE(loaded) << entry.path() << ": " << loaded.error;
+        ++files;
+    }
+    EXPECT_GE(files, 8 * 200);
+}
+
+TEST(PuzzleFile, MessagesQuoteFieldsWithControlCharactersEscapedAndLongFieldsCut) {
+    const PuzzleLoadResult coloured = PuzzleData::FromFile("\x1b[31mred\x7f\t\"\\,2,2", 0, "easy");
+    EXPECT_EQ(coloured.error,
+              "field 0 (seed) \"\\x1b[31mred\\x7f\\t\\\"\\\\\" is not a whole number");
+
+    const std::string huge(10'000'000, '7');
+    const PuzzleLoadResult cut = PuzzleData::FromFile("1,1,2,0," + huge + ",1,0", 0, "easy");
+    EXPECT_EQ(cut.error, "cell (0, 1): \"" + std::string(40, '7') +
+                             "\"... (10000000 characters) is not a whole number with an optional "
+                             "leading \"t\"");
 }
 
 TEST(PuzzleFile, AFailedInitLeavesThePuzzleAsItWasAndASuccessfulOneStartsAfresh) {

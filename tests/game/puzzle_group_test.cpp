@@ -134,11 +134,19 @@ TEST(PuzzleGroup, WithTheLastPlayedANewPassCanBeginBeforeTheOthersAreHandedOut) 
     EXPECT_EQ(count(0, 0) + count(1, 0) + newPass, 6000);
 }
 
-TEST(PuzzleGroup, PlayedIndicesBeyondTheListDoNoHarm) {
+TEST(PuzzleGroup, PlayedIndicesBeyondTheListAreDroppedAndDoNoHarm) {
     PuzzleGroupData group = GroupOf(1);
     group.Load(Parse(R"({"played":[7,-1],"shift_amount":2})"));
+    EXPECT_TRUE(group.playedPuzzles.empty());
     EXPECT_EQ(Next(group), (Draw{0, 2}));
-    EXPECT_EQ(group.playedPuzzles, (std::vector<int>{7, -1, 0}));
+    EXPECT_EQ(group.playedPuzzles, (std::vector<int>{0}));
+
+    // A long list of repeats and strays keeps each index of the list once, in first order.
+    PuzzleGroupData three = GroupOf(3);
+    std::string played = "2";
+    for (int i = 0; i < 400000; ++i) played += "," + std::to_string(i % 5 - 1);
+    three.Load(Parse(R"({"played":[)" + played + "]}"));
+    EXPECT_EQ(three.playedPuzzles, (std::vector<int>{2, 0, 1}));
 }
 
 TEST(PuzzleGroup, AFileThatFailsToLoadStaysPlayed) {

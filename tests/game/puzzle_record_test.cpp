@@ -97,23 +97,56 @@ TEST(PuzzleRecord, SaveThenLoadReproducesTheGame) {
 }
 
 TEST(PuzzleRecord, MissingValuesReadAsTheirDefaults) {
-    // A short cell list gives clue cells of stored 0; missing keys read as 0, false or empty.
-    const PuzzleData shortList(Parse(
-        R"({"boxRows":1,"boxCols":2,"shiftAmount":1,"savedCells":[{"defaultState":-1,"solvedState":1,"placedNumber":-1}]})"));
-    EXPECT_EQ(shortList.seed, 0);
-    EXPECT_EQ(shortList.elapsedTime, 0.0f);
-    EXPECT_EQ(shortList.groupId, "");
-    EXPECT_TRUE(shortList.undoStack.empty());
-    EXPECT_EQ(shortList.GetCellType(0, 0), Type::Blank);
-    EXPECT_EQ(shortList.GetCorrectNumber(0, 0), 1);
-    for (const auto& [r, c] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{1, 1}}) {
-        EXPECT_EQ(shortList.GetCellType(r, c), Type::Clue);
-        EXPECT_EQ(shortList.GetNumber(r, c), 2);
-        EXPECT_EQ(shortList.cellDatas[r][c].placedNumber, 0);
+    // Missing keys read as 0, false or empty: a cell without "defaultState" is a clue of
+    // stored 0 and one without "placedNumber" holds 0.
+    const PuzzleData sparse(Parse(
+        R"({"boxRows":1,"boxCols":2,"shiftAmount":1,"savedCells":[{"defaultState":-1,"solvedState":1,"placedNumber":-1},{"solvedState":0},{"solvedState":0},{"defaultState":1,"solvedState":1}]})"));
+    EXPECT_EQ(sparse.seed, 0);
+    EXPECT_EQ(sparse.elapsedTime, 0.0f);
+    EXPECT_EQ(sparse.groupId, "");
+    EXPECT_TRUE(sparse.undoStack.empty());
+    EXPECT_EQ(sparse.GetCellType(0, 0), Type::Blank);
+    EXPECT_EQ(sparse.GetCorrectNumber(0, 0), 1);
+    for (const auto& [r, c] : {std::pair{0, 1}, std::pair{1, 0}}) {
+        EXPECT_EQ(sparse.GetCellType(r, c), Type::Clue);
+        EXPECT_EQ(sparse.GetNumber(r, c), 2);
+        EXPECT_EQ(sparse.cellDatas[r][c].placedNumber, 0);
     }
     std::vector<int> counts;
-    EXPECT_FALSE(shortList.CheckBoard(counts));
-    EXPECT_EQ(counts, (std::vector<int>{0, 3}));
+    EXPECT_FALSE(sparse.CheckBoard(counts));
+    EXPECT_EQ(counts, (std::vector<int>{1, 2}));
+
+    // A short list gives cells of stored 0 too, which repeat in the solution.
+    const PuzzleLoadResult shortList = PuzzleData::FromSave(Parse(
+        R"({"boxRows":1,"boxCols":2,"savedCells":[{"defaultState":-1,"solvedState":1,"placedNumber":-1}]})"));
+    EXPECT_EQ(shortList.error,
+              "the solution is not a valid grid: cell (1, 1) repeats stored number 0 of cell (1, 0) "
+              "in its row");
+}
+
+TEST(PuzzleRecord, RecordsWithoutCellsAreNoBoard) {
+    // Every missing cell would read as an all-clue 0, a board that "completes" at once.
+    for (const auto& [record, fault] :
+         {std::pair{R"({"boxRows":8,"boxCols":8})", "make a board larger than 25x25"},
+          std::pair{R"({"boxRows":5,"boxCols":5})",
+                    "the solution is not a valid grid: cell (0, 1) repeats stored number 0 of "
+                    "cell (0, 0) in its row"}}) {
+        const PuzzleLoadResult loaded = PuzzleData::FromSave(Parse(record));
+        EXPECT_FALSE(loaded) << record;
+        EXPECT_THAT(loaded.error, testing::HasSubstr(fault)) << record;
+    }
+}
+
+TEST(PuzzleRecord, ACellHoldsEachNoteOnce) {
+    Json record = Json::parse(TextOf(SmallGame()));
+    Json many = Json::array();
+    for (int i = 0; i < 18000; ++i) many.push_back(i % 2 + 1);
+    record["savedCells"][0]["notes"] = {2, 1, 2, 2, 1};
+    record["savedCells"][2]["notes"] = many;
+    const PuzzleLoadResult loaded = PuzzleData::FromSave(Parse(record.dump()));
+    ASSERT_TRUE(loaded) << loaded.error;
+    EXPECT_EQ(loaded.puzzle->GetNotes(0, 0), (std::vector<int>{2, 1}));
+    EXPECT_EQ(loaded.puzzle->GetNotes(1, 0), (std::vector<int>{1, 2}));
 }
 
 TEST(PuzzleRecord, RefusesRecordsThatCannotMakeASoundBoard) {
@@ -134,7 +167,10 @@ TEST(PuzzleRecord, RefusesRecordsThatCannotMakeASoundBoard) {
              j["boxRows"] = 9;
              j["boxCols"] = 8;
          },
-         "larger than 64x64"},
+         "larger than 25x25"},
+        {[](Json& j) { j["savedCells"][0]["solvedState"] = 1; },
+         "the solution is not a valid grid: cell (0, 1) repeats stored number 1 of cell (0, 0) in "
+         "its row"},
         {[](Json& j) { j["savedCells"][0]["solvedState"] = 2; },
          "savedCells[0] solvedState 2 is outside 0 to 1"},
         {[](Json& j) { j["savedCells"][3]["solvedState"] = -1; },

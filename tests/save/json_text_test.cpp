@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cmath>
 
+#include "engine/log.h"
 #include "save/json_writer.h"
 #include "save/save_node.h"
 #include "save/save_text_error.h"
@@ -106,6 +107,47 @@ TEST(SaveNodeReader, EmptyTextIsNoneAndBrokenTextFails) {
     std::string error;
     EXPECT_FALSE(ParseSaveText("{\"a\":", &error));
     EXPECT_FALSE(error.empty());
+}
+
+TEST(SaveNodeReader, AFloatThatIsNotFiniteOrOutOfRangeReadsAsZeroWithAWarning) {
+    LogCapture log;
+    const auto parsed = ParseSaveText(
+        R"({"big":1e39,"small":-1e39,"huge":"1e300","nan":"nan","inf":"inf","ninf":"-Infinity",)"
+        R"("g":{"l":[1,"1e300"]},"max":3.402823E+38,"ok":"2.5"})",
+        nullptr, "game_manager");
+    ASSERT_TRUE(parsed);
+    const SaveNode& root = *parsed;
+    for (const char* key : {"big", "small", "huge", "nan", "inf", "ninf"}) {
+        log.Clear();
+        EXPECT_EQ(root[key].AsFloat(), 0.0f) << key;
+        EXPECT_TRUE(log.Contains(std::string("[SaveNode] The value of \"") + key +
+                                 "\" in game_manager is not a finite float; it reads as 0"))
+            << key;
+    }
+    log.Clear();
+    EXPECT_EQ(root["g"]["l"][1].AsFloat(), 0.0f);
+    EXPECT_TRUE(log.Contains(
+        "[SaveNode] The value of \"g.l[1]\" in game_manager is not a finite float; it reads as 0"));
+    log.Clear();
+    EXPECT_FLOAT_EQ(root["max"].AsFloat(), 3.402823e38f);
+    EXPECT_FLOAT_EQ(root["ok"].AsFloat(), 2.5f);
+    EXPECT_TRUE(log.Messages().empty());
+}
+
+TEST(SaveNodeReader, TextNestedDeeperThanTheLimitIsRefusedBeforeParsing) {
+    auto nested = [](int depth) {
+        return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+    };
+    std::string error;
+    EXPECT_TRUE(ParseSaveText(nested(kMaxSaveTextDepth), &error));
+    EXPECT_FALSE(ParseSaveText(nested(kMaxSaveTextDepth + 1), &error));
+    EXPECT_EQ(error, "the text nests deeper than 32 levels");
+    EXPECT_FALSE(ParseSaveText(nested(100000), &error));
+    // Brackets inside strings, escaped quotes included, are text.
+    const std::string inString = "{\"k\":\"\\\"" + std::string(100, '[') + "\"}";
+    const auto parsed = ParseSaveText(inString, &error);
+    ASSERT_TRUE(parsed) << error;
+    EXPECT_EQ((*parsed)["k"].AsString(), "\"" + std::string(100, '['));
 }
 
 TEST(SaveJsonRoundTrip, ValuesComeBackRoundedToSevenDigitsWhateverTheLocale) {

@@ -229,6 +229,9 @@ TEST_F(SaveManagerTest, DamagedTextIsLoggedKeptAsideAndTheManagerStartsFresh) {
         {"wrong shape", "{\"value\":3,\"items\":5}",
          "loading it failed: expected a list but found number"},
         {"empty", "", "the text is empty"},
+        // Deep enough to overflow the stack of a recursive reader or printer.
+        {"nested too deep", std::string(10000, '[') + std::string(10000, ']'),
+         "the text nests deeper than 32 levels"},
     };
     for (const Damage& c : cases) {
         SCOPED_TRACE(c.name);

@@ -52,6 +52,20 @@ TEST(SavesArchive, BadFileIsRefusedWithItsReasonAndChangesNothing) {
          "the save text of game_manager does not parse: the text is not well-formed JSON"},
         {"{\"\":\"{}\"}", "a save id is empty"},
     };
+    const std::string deep = std::string(10000, '[') + std::string(10000, ']');
+    const std::pair<std::string, std::string> deepCases[] = {
+        {"{\"game_manager\":\"" + deep + "\"}",
+         "the save text of game_manager does not parse: the text nests deeper than 32 levels"},
+        {"{\"game_manager\":" + deep + "}", "the file nests deeper than 32 levels"},
+    };
+    for (const auto& [file, reason] : deepCases) {
+        MemoryPreferenceStore store;
+        store.values = Stored;
+        std::string error;
+        EXPECT_FALSE(ImportSaves(store, file, error));
+        EXPECT_EQ(error, reason);
+        EXPECT_EQ(store.values, Stored);
+    }
     for (const auto& c : cases) {
         MemoryPreferenceStore store;
         store.values = Stored;
@@ -67,6 +81,29 @@ TEST(SavesArchive, BadFileIsRefusedWithItsReasonAndChangesNothing) {
     EXPECT_FALSE(ImportSaves(failing, "{\"game_manager\":\"{}\"}", error));
     EXPECT_EQ(error, "database is locked");
     EXPECT_EQ(failing.values, Stored);
+}
+
+TEST(SavesArchive, AFileWhoseRecordsTheCheckRefusesChangesNothing) {
+    std::vector<StoredEntry> checked;
+    const SavesCheck refuse = [&](const std::vector<StoredEntry>& entries, std::string& error) {
+        checked = entries;
+        error = "the save text of theme_manager would not load: no such theme";
+        return false;
+    };
+    MemoryPreferenceStore from;
+    from.values = Stored;
+    MemoryPreferenceStore store;
+    store.values = {{"sound_manager", "{}"}};
+    std::string error;
+    EXPECT_FALSE(ImportSaves(store, ExportSaves(from), error, refuse));
+    EXPECT_EQ(error, "the save text of theme_manager would not load: no such theme");
+    EXPECT_EQ(checked, (std::vector<StoredEntry>(Stored.begin(), Stored.end())));
+    EXPECT_EQ(store.values, (Values{{"sound_manager", "{}"}}));
+    EXPECT_EQ(store.transactions, 0);
+
+    const SavesCheck accept = [](const std::vector<StoredEntry>&, std::string&) { return true; };
+    ASSERT_TRUE(ImportSaves(store, ExportSaves(from), error, accept)) << error;
+    EXPECT_EQ(store.values, Stored);
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+#include "app/saves_check.h"
+
+#include <memory>
+
+#include "app/game_scene.h"
+#include "app/headless_driver.h"
+#include "app/headless_platform.h"
+#include "engine/audio.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/ui/event_system.h"
+#include "engine/web_request.h"
+
+namespace Fenwold::Sudoku {
+
+bool CheckSavesLoad(const std::vector<StoredEntry>& entries, std::string& error) {
+    const SceneConfig config = DefaultSceneConfig();
+    if (config.assetsFolder.empty()) {
+        error = "the game's assets were not found, so the records cannot be checked";
+        return false;
+    }
+    auto store = std::make_shared<MemoryPreferenceStore>();
+    store->SetMany(entries);
+
+    std::vector<LogMessage> errors;
+    {
+        // The game's own start-up messages are no part of the command's output.
+        LogCapture capture;
+        Log::SetStderrEnabled(false);
+        Scene scene;
+        auto platform = std::make_shared<HeadlessPlatform>("English");
+        scene.SetService<Platform>(platform);
+        scene.SetService<PreferenceStore>(store);
+        scene.SetService<WebClient>(std::make_shared<FakeWebClient>());  // no requests
+        scene.SetService(std::make_shared<AudioOutput>());
+        EventSystem::Install(scene);
+        BuildGameScene(scene, config);
+        {
+            HeadlessDriver driver(scene, *platform, {});  // creation loads every record
+        }
+        scene.Shutdown();
+        Log::SetStderrEnabled(true);
+        for (LogMessage& message : capture.Messages())
+            if (message.level == LogLevel::Error) errors.push_back(std::move(message));
+    }
+
+    const std::vector<DamagedText> damaged = store->GetDamaged();
+    if (damaged.empty()) return true;
+    const std::string& id = damaged.front().key;
+    // The message that names the record, else the first error of the load.
+    std::string reason = errors.empty() ? "it was set aside as damaged" : errors.front().text;
+    for (const LogMessage& message : errors)
+        if (message.text.find(id) != std::string::npos) {
+            reason = message.text;
+            break;
+        }
+    error = "the save text of " + id + " would not load: " + reason;
+    return false;
+}
+
+}  // namespace Fenwold::Sudoku
