@@ -227,9 +227,9 @@ bool HeadlessDriver::RunLine(const std::string& line, std::string& error) {
         Frames(n);
     } else if (command == "wait") {
         float seconds = 0;
+        if (w.size() != 2 || !ParseFloat(w[1], seconds) || seconds < 0) return usage("seconds");
         // Bounded before the conversion to a frame count, which would overflow.
-        if (w.size() != 2 || !ParseFloat(w[1], seconds) || seconds < 0 || seconds > MaxWaitSeconds)
-            return usage("seconds, from 0 to 86400");
+        if (seconds > MaxWaitSeconds) return usage("at most 86400 seconds");
         if (options.realtime) {
             const double until = Now() + seconds;
             while (Now() < until && !scene.QuitRequested()) Frames(1);

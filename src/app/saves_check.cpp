@@ -49,11 +49,16 @@ bool CheckSavesLoad(const std::vector<StoredEntry>& entries, std::string& error)
     const std::string& id = damaged.front().key;
     // The message that names the record, else the first error of the load.
     std::string reason = errors.empty() ? "it was set aside as damaged" : errors.front().text;
-    for (const LogMessage& message : errors)
-        if (message.text.find(id) != std::string::npos) {
-            reason = message.text;
-            break;
-        }
+    const std::string damagedPrefix = "[SaveManager] The stored text of " + id + " is damaged (";
+    for (const LogMessage& message : errors) {
+        if (message.text.find(id) == std::string::npos) continue;
+        reason = message.text;
+        // Only the reason: what the game would do next is no part of the import.
+        const size_t close = reason.rfind("); ");
+        if (reason.starts_with(damagedPrefix) && close != std::string::npos && close >= damagedPrefix.size())
+            reason = reason.substr(damagedPrefix.size(), close - damagedPrefix.size());
+        break;
+    }
     error = "the save text of " + id + " would not load: " + reason;
     return false;
 }

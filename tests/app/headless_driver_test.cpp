@@ -163,6 +163,8 @@ TEST_F(DriverTest, BadLinesAreRefusedWithTheReason) {
         {"frames -1", "frames takes a number of frames"},
         {"frames 2x", "frames takes a number of frames"},
         {"wait soon", "wait takes seconds"},
+        {"wait 1e30", "wait takes at most 86400 seconds"},
+        {"wait 86400.5", "wait takes at most 86400 seconds"},
         {"tapat 1", "tapat takes X and Y in canvas units"},
         {"key Enter", "unknown key 'Enter'"},
         {"focus maybe", "focus takes on or off"},
@@ -183,6 +185,24 @@ TEST_F(DriverTest, RunStopsAtTheFailedLineAndShutsTheSceneDown) {
     EXPECT_EQ(err.str(), "line 4 (fly away): unknown command 'fly'\n");
     EXPECT_EQ(clicks, (std::vector<std::string>{"Front"}));
     EXPECT_EQ(destroyed, (std::vector<std::string>{"destroyed"}));
+}
+
+TEST_F(DriverTest, ALineWithoutEndIsReadNoFurtherThanTheLimit) {
+    // As from /dev/zero: no line break ever comes.
+    struct Endless : std::streambuf {
+        long long given = 0;
+        int_type underflow() override {
+            static char zeros[4096] = {};
+            given += sizeof zeros;
+            setg(zeros, zeros, zeros + sizeof zeros);
+            return 0;
+        }
+    } endless;
+    std::istream script(&endless);
+    std::ostringstream out, err;
+    EXPECT_EQ(driver->Run(script, out, err), 1);
+    EXPECT_EQ(err.str(), "line 1: longer than 65536 characters\n");
+    EXPECT_LE(endless.given, 2 * 65536);
 }
 
 TEST_F(DriverTest, QuitEndsTheRunWithSuccessAndDumpGoesToStandardOutput) {

@@ -76,6 +76,10 @@ TEST(PuzzleBoardCellView, NotesTakeASlotEachAndGoBackToTheirPool) {
     EXPECT_EQ(cell.noteTextObjs[4]->Child(0).GetComponent<Label>()->text, "5");
     EXPECT_EQ(cell.noteTextObjs[8]->Child(0).GetComponent<Label>()->text, "9");
     EXPECT_EQ(notes.PoolObjects().size(), 2u);
+    // Added again, a note keeps its one label: the pool does not grow.
+    cell.AddNote(5, notes);
+    EXPECT_EQ(cell.noteTextObjs[4]->ChildCount(), 1u);
+    EXPECT_EQ(notes.PoolObjects().size(), 2u);
 
     cell.RemoveAllNotes();
     for (const SceneObject* slot : cell.noteTextObjs) EXPECT_EQ(slot->ChildCount(), 0u);
