@@ -296,6 +296,10 @@ bool HeadlessDriver::RunLine(const std::string& line, std::string& error) {
                 return false;
             }
         }
+    } else if (command == "echo") {
+        // Flushed, so that a program driving the game through a pipe knows which lines ran.
+        if (w.size() != 2) return usage("one word");
+        if (out) *out << w[1] << std::endl;
     } else if (command == "screenshot") {
         if (w.size() != 2 || w[1] == "-") return usage("a file name");
         if (!Screenshot(w[1], error)) return false;

@@ -10,6 +10,8 @@
 //                                                    of a path "Parent/Name"; canvas units)
 //   key NAME | lang NAME | focus on|off | pause on|off | quit
 //   dump FILE | screenshot FILE                      (FILE "-": standard output, dump only)
+//   echo TEXT                                        (TEXT and a line break on standard
+//                                                    output at once: a script's progress)
 
 #include <iosfwd>
 #include <memory>

@@ -59,6 +59,7 @@ public:
     std::string failWrites;  // not empty: writes throw this text and change nothing
     std::string failReads;   // not empty: reads throw this text
     int transactions = 0;    // write transactions that succeeded
+    int refusedWrites = 0;   // writes that failWrites refused
 
     std::optional<std::string> Get(const std::string& key) const override {
         if (!failReads.empty()) throw PreferenceStoreError(failReads);
@@ -91,8 +92,10 @@ public:
     std::vector<DamagedText> GetDamaged() const override { return damaged; }
 
 private:
-    void CheckWritable() const {
-        if (!failWrites.empty()) throw PreferenceStoreError(failWrites);
+    void CheckWritable() {
+        if (failWrites.empty()) return;
+        ++refusedWrites;
+        throw PreferenceStoreError(failWrites);
     }
 };
 

@@ -132,6 +132,9 @@ void GameManager::CountStartTowardsAd() {
 }
 
 void GameManager::Retire(std::unique_ptr<PuzzleData> puzzle) {
+    // Called whenever the game in progress was replaced or dropped: its moves stay counted,
+    // and the replacement itself is one more change.
+    changesBefore += (puzzle ? puzzle->Revision() : 0) + 1;
     if (puzzle && puzzle.get() == boardPuzzle) retiredPuzzle = std::move(puzzle);
 }
 
@@ -220,6 +223,10 @@ std::string GameManager::FormatTimer(float seconds) {
     const auto minutes = static_cast<long long>(std::floor(s / 60));
     const auto secs = static_cast<long long>(std::trunc(s)) - minutes * 60;
     return TwoDigits(minutes) + ":" + TwoDigits(secs);
+}
+
+std::uint64_t GameManager::ChangeCount() const {
+    return changesBefore + (activePuzzle ? activePuzzle->Revision() : 0);
 }
 
 SaveRecord GameManager::Save() {

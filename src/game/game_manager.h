@@ -4,6 +4,7 @@
 // interstitial advertisement, and a completed puzzle's statistics, hints and popup. Its
 // record ("game_manager") carries the active puzzle and every group's record.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,6 +79,9 @@ public:
     static std::string FormatTimer(float seconds);
 
     std::string SaveId() const override { return "game_manager"; }
+    // Moves in the game in progress, and every change of which game that is (a new game, a
+    // completion, a restored one): each is saved at the end of its frame.
+    std::uint64_t ChangeCount() const override;
     SaveRecord Save() override;
     // Reads the game in progress, the groups, then the settings and counter. A record of the
     // wrong shape throws where the fault is, and what was read before it stays. An
@@ -100,6 +104,7 @@ private:
     std::unique_ptr<PuzzleData> activePuzzle;
     std::unique_ptr<PuzzleData> retiredPuzzle;  // no longer active, still on the board
     const PuzzleData* boardPuzzle = nullptr;    // what the board was last built for
+    std::uint64_t changesBefore = 0;  // ChangeCount of the games no longer in progress
 };
 
 }  // namespace Fenwold::Sudoku

@@ -46,6 +46,7 @@ bool PuzzleData::SetPlacedNumber(int row, int col, int number) {
     CellData& cell = Cell(row, col);
     AddUndoItem(UndoItem::Action::NumberChanged, row, col, cell.placedNumber);
     cell.placedNumber = number;
+    Changed();
     return true;
 }
 
@@ -56,6 +57,7 @@ void PuzzleData::RemoveNumbers(int row, int col) {
     CellData& cell = Cell(row, col);
     AddUndoItem(UndoItem::Action::NumberChanged, row, col, cell.placedNumber);
     cell.placedNumber = -1;
+    Changed();
 }
 
 void PuzzleData::ShowHint(int row, int col) {
@@ -65,6 +67,7 @@ void PuzzleData::ShowHint(int row, int col) {
     CellData& cell = Cell(row, col);
     cell.isHint = true;
     cell.placedNumber = GetCorrectNumber(row, col);
+    Changed();
 
     // A hinted cell never changes again, so no later undo may touch it.
     for (size_t g = undoStack.size(); g-- > 0;) {
@@ -80,6 +83,7 @@ bool PuzzleData::ToggleNote(int row, int col, int number) {
     if (type == CellType::Clue || type == CellType::Hint) return false;
     // Recorded before the outcome is known; the replay toggles it back either way.
     AddUndoItem(UndoItem::Action::NoteToggled, row, col, number);
+    Changed();
     CellData& cell = Cell(row, col);
     auto it = std::find(cell.notes.begin(), cell.notes.end(), number);
     if (it != cell.notes.end()) {
@@ -101,6 +105,7 @@ bool PuzzleData::RemoveNote(int row, int col, int number) {
     if (it == cell.notes.end()) return false;
     cell.notes.erase(it);
     AddUndoItem(UndoItem::Action::NoteToggled, row, col, number);
+    Changed();
     return true;
 }
 
@@ -130,6 +135,7 @@ bool PuzzleData::UndoLastMove(std::vector<CellPosition>& changedCells) {
     if (undoStack.empty()) return false;
     const UndoGroup group = std::move(undoStack.back());
     undoStack.pop_back();
+    Changed();
 
     // Replayed in recorded order: the items were laid down so that this restores the state.
     std::vector<bool> visited(static_cast<size_t>(boardSize) * static_cast<size_t>(boardSize));

@@ -14,6 +14,7 @@
 // other operation trusts its arguments (rows and columns in 0 … boardSize − 1, numbers in
 // 1 … boardSize or −1 where stated); the board controller guarantees them.
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -102,6 +103,11 @@ public:
     // first item (emptied when there is nothing to undo).
     bool UndoLastMove(std::vector<CellPosition>& changedCells);
 
+    // Goes up with every change of a number, note, hint or the undo history made through the
+    // operations above, so the game manager can tell that a move was made (the play time
+    // does not count).
+    std::uint64_t Revision() const { return revision; }
+
     // numberCounts[k] counts board number k + 1, wrong ones included; true when solved.
     bool CheckBoard(std::vector<int>& numberCounts) const;
 
@@ -126,7 +132,10 @@ public:
     bool logUndos = false;             // inside BeginUndo … EndUndo; never saved
 
 private:
+    std::uint64_t revision = 0;  // never saved
+
     PuzzleData() = default;
+    void Changed() { ++revision; }
     // boxRows × boxCols, or PuzzleLoadError when the shape cannot make a board.
     static int CheckedBoardSize(int boxRows, int boxCols);
     // PuzzleLoadError naming the first clash unless the solution (stored numbers already in

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "engine/input.h"
 #include "engine/log.h"
@@ -36,6 +37,7 @@ void SaveManager::Register(ISaveable& saveable) {
         return;
     }
     saveables.push_back(&saveable);
+    savedChanges[&saveable] = saveable.ChangeCount();
 }
 
 bool SaveManager::Unregister(ISaveable& saveable) {
@@ -43,16 +45,25 @@ bool SaveManager::Unregister(ISaveable& saveable) {
     auto it = std::find(saveables.begin(), saveables.end(), &saveable);
     if (it == saveables.end()) return false;
     saveables.erase(it);
+    savedChanges.erase(&saveable);
     return true;
 }
 
 void SaveManager::Save() {
     if (Store()) {
         std::vector<StoredEntry> batch;
+        std::vector<std::pair<const ISaveable*, std::uint64_t>> changes;
         // A copy: a component's Save may register or unregister others.
-        for (ISaveable* saveable : std::vector<ISaveable*>(saveables))
+        for (ISaveable* saveable : std::vector<ISaveable*>(saveables)) {
+            changes.emplace_back(saveable, saveable->ChangeCount());
             if (auto entry = RecordText(*saveable)) batch.push_back(std::move(*entry));
-        Write(batch);
+        }
+        // A record that cannot be written counts as saved too: retrying it every frame would
+        // only repeat its error.
+        if (Write(batch))
+            for (const auto& [saveable, count] : changes)
+                if (auto it = savedChanges.find(saveable); it != savedChanges.end())
+                    it->second = count;
     }
     SetSaveNextTime();
 }
@@ -75,9 +86,10 @@ std::optional<StoredEntry> SaveManager::RecordText(ISaveable& saveable) {
     }
 }
 
-void SaveManager::Write(const std::vector<StoredEntry>& entries) {
+bool SaveManager::Write(const std::vector<StoredEntry>& entries) {
     PreferenceStore* store = Store();
-    if (!store || entries.empty()) return;
+    if (!store) return false;
+    if (entries.empty()) return true;
     try {
         store->SetMany(entries);
     } catch (...) {
@@ -86,10 +98,12 @@ void SaveManager::Write(const std::vector<StoredEntry>& entries) {
                 "[SaveManager] The save could not be stored, the earlier stored texts stay: " +
                 CurrentError());
         writesFailing = true;
-        return;
+        retryAt = GetScene().Clock().NowUtc() + RetryAfter;
+        return false;
     }
     if (writesFailing) Log::Info("[SaveManager] Saving works again");
     writesFailing = false;
+    return true;
 }
 
 PreferenceStore* SaveManager::Store() {
@@ -164,6 +178,14 @@ void SaveManager::InitSave(ISaveable& saveable, const LoadFunction& load) {
         manager->Register(saveable);
         stored = manager->LoadStored(saveable.SaveId());
     }
+    LoadInto(manager, saveable, stored, load);
+    // What was just loaded is what is stored: nothing to save until it changes.
+    if (manager && manager->savedChanges.contains(&saveable))
+        manager->savedChanges[&saveable] = saveable.ChangeCount();
+}
+
+void SaveManager::LoadInto(SaveManager* manager, ISaveable& saveable, const StoredRecord& stored,
+                           const LoadFunction& load) {
     const bool exists = !stored.record.IsNone();
     try {
         load(exists, stored.record);
@@ -189,7 +211,28 @@ void SaveManager::SetSaveNextTime() {
                                                      std::chrono::duration<double>(saveInterval));
 }
 
-void SaveManager::OnStart() { SetSaveNextTime(); }
+void SaveManager::OnStart() {
+    SetSaveNextTime();
+    // After every component and timer of the frame, so that the frame's moves are all made.
+    frameEndHook = GetScene().AddFrameHook(FramePhase::AfterComponents, [this] { SaveAtFrameEnd(); });
+}
+
+void SaveManager::SaveAtFrameEnd() {
+    if (storeFailed || !GetScene().Service<PreferenceStore>()) return;
+    if (writesFailing) {
+        if (GetScene().Clock().NowUtc() >= retryAt) Save();
+    } else if (HasUnsavedChanges()) {
+        Save();
+    }
+}
+
+bool SaveManager::HasUnsavedChanges() const {
+    for (const ISaveable* saveable : saveables) {
+        const auto it = savedChanges.find(saveable);
+        if (it == savedChanges.end() || it->second != saveable->ChangeCount()) return true;
+    }
+    return false;
+}
 
 void SaveManager::OnFrame() {
     if (saveInterval > 0 && GetScene().Clock().NowUtc() >= nextSaveTime) Save();
@@ -202,6 +245,7 @@ void SaveManager::OnPauseChanged(bool paused) {
 
 void SaveManager::OnDestroy() {
     SingletonComponent::OnDestroy();
+    if (frameEndHook) GetScene().RemoveFrameHook(std::exchange(frameEndHook, 0));
     Save();
 }
 

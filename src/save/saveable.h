@@ -2,6 +2,7 @@
 // A component whose state the save manager keeps: one record under a save id. A component
 // that implements this and is not a SaveableManager must Unregister before it is destroyed.
 
+#include <cstdint>
 #include <string>
 
 #include "save/save_record.h"
@@ -20,6 +21,10 @@ public:
     // The component's current state. May throw (SaveTextError or any std::exception); the
     // save manager then keeps the earlier stored text.
     virtual SaveRecord Save() = 0;
+    // Goes up with every change that must not wait for the next save moment (a move in the
+    // game in progress): the save manager saves every record at the end of a frame in which
+    // it went up. Components saved only at the usual moments leave it at 0.
+    virtual std::uint64_t ChangeCount() const { return 0; }
 };
 
 }  // namespace Fenwold

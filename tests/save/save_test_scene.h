@@ -2,6 +2,7 @@
 // A small game for the save manager's tests: savable managers with one number each, built
 // before the save manager so that they reach it by lookup, as the game's managers do.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ public:
     int value = InitialValue;
     std::vector<bool> loads;     // `exists` of every LoadSaveData call
     bool recordHasHole = false;  // Save() yields a record the writer refuses
+    std::uint64_t changes = 0;   // ChangeCount: a move that must be saved in its frame
+
+    std::uint64_t ChangeCount() const override { return changes; }
 
     std::string SaveId() const override { return saveId; }
     SaveRecord Save() override {
@@ -34,6 +38,7 @@ public:
     }
     void LoadSaveData(bool exists, const SaveNode& record) override {
         loads.push_back(exists);
+        ++changes;  // as the game manager counts a restored game: loading is no move to save
         value = InitialValue;
         if (!exists) return;
         value = record["value"].AsInt();
