@@ -9,6 +9,7 @@
 #include "app/theme_choice_mark.h"
 #include "app/scene_wiring.h"
 
+#include "ads/house_interstitial_panel.h"
 #include "ads/not_enough_currency_layout.h"
 #include "ads/not_enough_currency_popup.h"
 #include "board/board_theme.h"
@@ -157,7 +158,12 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     managers.AddComponent<ExitConfirmation>().popupId = LayoutId::GameExit;
     out.ads = BuildAdPlacements(scene, canvas, managers, &glueObject);
     SceneObject& remote = scene.CreateObject("SmartTV");
-    out.remote = &AddRemoteNavigation(remote, out.ui);
+    RemoteExtras extras;
+    extras.outOfHintsPopup = notEnough.popup ? &notEnough.popup->Object() : nullptr;
+    extras.outOfHintsReward = notEnough.rewardAdButton;
+    extras.outOfHintsClose = notEnough.closeButton;
+    extras.adPanel = out.ads.interstitialPanel ? &out.ads.interstitialPanel->Object() : nullptr;
+    out.remote = &AddRemoteNavigation(remote, out.ui, extras);
     auto& follows = remote.AddComponent<RemoteFollowsPointer>();
     follows.remote = out.remote;
     follows.board = out.board.board;

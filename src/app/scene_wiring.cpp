@@ -56,7 +56,9 @@ void WireChoices(const GameScene& parts) {
                                               glue = parts.glue, id = std::string(DifficultyIds[i])] {
             popup->Hide(false);
             game->PlayNewGame(id);
-            glue->MistakeNull();  // a new game counts its own mistakes
+            // A new game counts its own mistakes, and a lost one's panel goes with it.
+            glue->CloseMistakesAD();
+            glue->MistakeNull();
         });
     ClosesPopup(choice.closeButton, choice.popup);
 
@@ -142,6 +144,7 @@ void WireEndings(Scene& scene, const GameScene& parts) {
     const PuzzleCompleteLayout& complete = parts.ui.puzzleComplete;
     // The game manager's callback starts the next game on a choice and goes back on a cancel.
     OnClick(complete.newGameButton, [popup = complete.popup, glue = parts.glue] {
+        glue->CloseMistakesAD();
         glue->MistakeNull();
         popup->HideWithAction("new_game");
     });

@@ -18,6 +18,8 @@
 #include "i18n/start_texts.h"
 #include "sound/audio_player_switch.h"
 #include "ui/clickable_list_item.h"
+#include "ui/popup_manager.h"
+#include "ui/screen_manager.h"
 
 using Fenwold::Button;
 using Fenwold::Label;
@@ -62,6 +64,7 @@ void Lang3SG::OnFrame() {
     const Fenwold::Input& input = GetScene().GetInput();
     // Remotes are served by the remote navigation; phones and consoles have no digit row.
     if (input.GetDeviceType() != Fenwold::DeviceType::Desktop) return;
+    if (!BoardTakesDigits()) return;
     for (int digit = 1; digit <= 9; ++digit) {
         if (!input.GetKeyDown(Fenwold::KeypadDigit(digit)) &&
             !input.GetKeyDown(Fenwold::AlphaDigit(digit)))
@@ -69,6 +72,14 @@ void Lang3SG::OnFrame() {
         Log::Info("Press " + std::to_string(digit));
         PressNumberButton(digit);
     }
+}
+
+bool Lang3SG::BoardTakesDigits() const {
+    const auto* screens = Fenwold::Sudoku::InstanceIfAny<Fenwold::ScreenManager>();
+    if (screens && screens->CurrentScreenId() != "game") return false;
+    const auto* popups = Fenwold::Sudoku::InstanceIfAny<Fenwold::PopupManager>();
+    if (popups && !popups->ActivePopups().empty()) return false;
+    return !(MistakesAD && MistakesAD->ActiveSelf());
 }
 
 void Lang3SG::PressNumberButton(int digit) {
@@ -93,6 +104,8 @@ void Lang3SG::SumMis2() { SumMistake = 0; }
 
 void Lang3SG::OnRewardedCrazyMistake() {
     SetShown(MistakesAD, false);
+    // Released before the advertisement asks for its own pause.
+    ReleaseLostGame();
     ReAD = "mistake";
     ShowInterstitial();
 }
@@ -101,6 +114,7 @@ void Lang3SG::CloseMistakesAD() {
     SetShown(MistakesAD, false);
     SetShown(Mistake, false);
     SetShown(ContinueButton, false);
+    ReleaseLostGame();
 }
 
 void Lang3SG::MistakeNull() {
@@ -110,7 +124,25 @@ void Lang3SG::MistakeNull() {
     SetShown(ContinueButton, true);
 }
 
-void Lang3SG::ShowMistakesPanel() { SetShown(MistakesAD, true); }
+void Lang3SG::ShowMistakesPanel() {
+    SetShown(MistakesAD, true);
+    HoldLostGame();
+}
+
+void Lang3SG::HoldLostGame() {
+    if (lostGameHeld) return;
+    auto* game = Fenwold::Sudoku::InstanceIfAny<Fenwold::Sudoku::GameManager>();
+    if (!game) return;
+    game->PauseOn();
+    lostGameHeld = true;
+}
+
+void Lang3SG::ReleaseLostGame() {
+    if (!lostGameHeld) return;
+    lostGameHeld = false;
+    if (auto* game = Fenwold::Sudoku::InstanceIfAny<Fenwold::Sudoku::GameManager>())
+        game->PauseOff();
+}
 
 bool Lang3SG::ContinueAfterMistakesIfPending() {
     if (ReAD != "mistake") return false;

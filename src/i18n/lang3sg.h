@@ -162,6 +162,12 @@ protected:
 private:
     void ShowInterstitial();
     void PressNumberButton(int digit);
+    // Digits go to the board only while the game screen is current and nothing covers it.
+    bool BoardTakesDigits() const;
+    // The lost game's clock stands still while its panel is up.
+    void HoldLostGame();
+    void ReleaseLostGame();
 
     std::vector<Fenwold::TimerId> adTimers;  // cool-downs running; all stop together
+    bool lostGameHeld = false;               // the panel paused the game
 };

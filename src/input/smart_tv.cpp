@@ -7,8 +7,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/drawable.h"
 #include "engine/ui/group_opacity.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "board/toggle_slider.h"
 #include "ui/clickable_list_item.h"
+#include "ui/popup.h"
 
 using namespace Fenwold;
 
@@ -28,9 +31,27 @@ constexpr std::array<float, 9> DifficultyRing = {
 constexpr std::array<float, 4> ActionRing = {SmartTV::UndoCode, SmartTV::EraseCode,
                                              SmartTV::NotesCode, SmartTV::HintCode};
 
-template <size_t N>
-int IndexOf(const std::array<float, N>& ring, float code) {
-    for (size_t i = 0; i < N; ++i)
+// The main screen's round buttons, left to right; Left and Right go round them.
+constexpr std::array<float, 3> RoundRow = {SmartTV::StatsCode, SmartTV::SettingsCode,
+                                           SmartTV::ThemeCode};
+
+// Overlays that are plain rings of buttons: Down or Right the next, Up or Left the previous.
+constexpr std::array<float, 4> SettingsRing = {SmartTV::MusicCode, SmartTV::SoundCode,
+                                               SmartTV::GameSettingsCode,
+                                               SmartTV::SettingsCloseCode};
+constexpr std::array<float, 4> GameSettingsRing = {
+    SmartTV::MistakesSwitchCode, SmartTV::NotesSwitchCode, SmartTV::NumbersSwitchCode,
+    SmartTV::GameSettingsCloseCode};
+constexpr std::array<float, 3> ThemeRing = {SmartTV::LightCode, SmartTV::DarkCode,
+                                            SmartTV::ThemeCloseCode};
+constexpr std::array<float, 1> StatsRing = {SmartTV::StatsBackCode};
+constexpr std::array<float, 2> MistakesRing = {SmartTV::MistakeContinueCode,
+                                               SmartTV::MistakeNewGameCode};
+constexpr std::array<float, 2> OutOfHintsRing = {SmartTV::OutOfHintsRewardCode,
+                                                 SmartTV::OutOfHintsCloseCode};
+
+int IndexOf(std::span<const float> ring, float code) {
+    for (size_t i = 0; i < ring.size(); ++i)
         if (ring[i] == code) return static_cast<int>(i);
     return -1;
 }
@@ -49,6 +70,13 @@ void Press(Button* button) {
     if (button) button->Press();
 }
 
+bool Usable(const Button* button) { return button && button->IsInteractable(); }
+
+bool IsMainCode(float code) {
+    return code == SmartTV::NewGameCode || code == SmartTV::ContinueCode ||
+           IndexOf(RoundRow, code) >= 0;
+}
+
 float OpacityOf(const SceneObject& object) {
     const GroupOpacity* group = object.GetComponent<GroupOpacity>();
     return group ? group->opacity : 1.0f;
@@ -59,17 +87,180 @@ float OpacityOf(const SceneObject& object) {
 SmartTV::Keys SmartTV::ReadKeys() const {
     const Input& input = GetScene().GetInput();
     auto down = [&input](KeyCode key) { return input.GetKeyDown(key); };
+    // On a desktop the keypad digits type numbers, so there only Return, the arrows and the
+    // pad move and press; a remote's keypad keeps its directions everywhere else.
+    const bool keypad = input.GetDeviceType() != DeviceType::Desktop;
+    auto pad = [&down, keypad](KeyCode key) { return keypad && down(key); };
     Keys keys;
-    keys.ok = down(KeyCode::Return) || down(KeyCode::Keypad5);
-    keys.up = down(KeyCode::Keypad8) || down(JoystickButton(1, 12));
-    keys.down = down(KeyCode::Keypad2) || down(JoystickButton(1, 13));
-    keys.left = down(KeyCode::Keypad4) || down(JoystickButton(1, 14));
-    keys.right = down(KeyCode::Keypad6) || down(JoystickButton(1, 15));
+    keys.ok = down(KeyCode::Return) || pad(KeyCode::Keypad5);
+    keys.up = pad(KeyCode::Keypad8) || down(JoystickButton(1, 12));
+    keys.down = pad(KeyCode::Keypad2) || down(JoystickButton(1, 13));
+    keys.left = pad(KeyCode::Keypad4) || down(JoystickButton(1, 14));
+    keys.right = pad(KeyCode::Keypad6) || down(JoystickButton(1, 15));
     return keys;
 }
 
 bool SmartTV::IsShown(const SceneObject* panel) const {
-    return panel && panel->ActiveInHierarchy();
+    if (!panel || !panel->ActiveInHierarchy()) return false;
+    // A popup on its way out no longer takes the keys; the view under it does.
+    if (const Popup* popup = panel->GetComponent<Popup>())
+        return popup->GetState() == Popup::State::Shown ||
+               popup->GetState() == Popup::State::Showing;
+    return true;
+}
+
+bool SmartTV::IsAdShown() const {
+    if (!AdPanel || !AdPanel->ActiveInHierarchy()) return false;
+    const GroupOpacity* group = AdPanel->GetComponent<GroupOpacity>();
+    return !group || group->interactive;
+}
+
+// It sits inside the game screen, so it counts only while that screen is in front.
+bool SmartTV::IsMistakesPanelShown() const {
+    return IsShown(MistakesPanel) && FrontView() == View::Game;
+}
+
+SmartTV::View SmartTV::FrontView() const {
+    if (!MainScreen) return View::None;
+    const RectTransform* mainRect = MainScreen->GetComponent<RectTransform>();
+    if (mainRect && mainRect->anchoredPosition.x == 0) return View::Main;
+    if (OpacityOf(*MainScreen) != 0) return View::None;
+    if (GameScreen && OpacityOf(*GameScreen) == 1) return View::Game;
+    if (StatsScreen && OpacityOf(*StatsScreen) == 1) {
+        const RectTransform* rect = StatsScreen->GetComponent<RectTransform>();
+        if (!rect || rect->anchoredPosition.x == 0) return View::Stats;
+    }
+    return View::None;
+}
+
+// Each screen keeps its own focus code, so coming back to one focuses what was focused there.
+void SmartTV::TrackView() {
+    const View now = FrontView();
+    if (now == View::None || now == view) return;
+    if (view != View::None) viewCodes[static_cast<int>(view)] = NumButton;
+    view = now;
+    NumButton = viewCodes[static_cast<int>(now)];
+    switch (now) {
+        case View::Main:
+            if (!IsMainCode(NumButton) || !Usable(ButtonForCode(NumButton))) NumButton = NewGameCode;
+            Focus(ButtonForCode(NumButton));
+            break;
+        case View::Game:
+            // Not entered yet: the game screen's handling starts at cell 1 itself.
+            if (BottomMenu == BoardArea) FocusCell();
+            if (BottomMenu == NumberRow) FocusNumber();
+            if (BottomMenu == ActionRow)
+                FocusCode(IndexOf(ActionRing, NumButton) >= 0 ? NumButton : UndoCode);
+            if (BottomMenu == BackArea) FocusCode(BackCode);
+            break;
+        case View::Stats: FocusCode(StatsBackCode); break;
+        case View::None: break;
+    }
+}
+
+const SceneObject* SmartTV::FrontOverlay() const {
+    if (IsAdShown()) return AdPanel;
+    for (const SceneObject* popup : {GameExit, OutOfHintsPopup, GameSettingsPopup, SettingsPopup,
+                                     SelectThemePopup, SelectDifficultyPopup, PuzzleCompletePopup})
+        if (IsShown(popup)) return popup;
+    if (IsMistakesPanelShown()) return MistakesPanel;
+    return nullptr;
+}
+
+// The overlay that closes gives back the focus it found.
+void SmartTV::CloseOverlays() {
+    auto shown = [this](const SceneObject* overlay) {
+        if (overlay == AdPanel) return IsAdShown();
+        if (overlay == MistakesPanel) return IsMistakesPanelShown();
+        return IsShown(overlay);
+    };
+    while (!overlays.empty() && !shown(overlays.back().overlay)) {
+        const OverlayFocus closed = overlays.back();
+        overlays.pop_back();
+        NumButton = closed.code;
+        if (Usable(closed.focused))
+            Focus(closed.focused);
+        else if (EventSystem* events = EventSystem::Of(GetScene()))
+            events->SetSelected(nullptr);  // no highlight left on a button that went away
+    }
+}
+
+// An overlay that opens takes the focus.
+void SmartTV::OpenOverlay() {
+    const SceneObject* front = FrontOverlay();
+    if (!front) return;
+    for (const OverlayFocus& open : overlays)
+        if (open.overlay == front) return;
+    const EventSystem* events = EventSystem::Of(GetScene());
+    overlays.push_back({front, NumButton, events ? events->Selected() : nullptr});
+    EnterOverlay(front);
+}
+
+void SmartTV::EnterOverlay(const SceneObject* overlay) {
+    if (overlay == AdPanel) {
+        // The advertisement focuses its own close button once it has one.
+        if (EventSystem* events = EventSystem::Of(GetScene())) events->SetSelected(nullptr);
+    } else if (overlay == GameExit) {
+        exit = 0;  // its handling focuses yes
+    } else if (overlay == PuzzleCompletePopup) {
+        endGame = 0;  // its handling focuses new game
+    } else if (overlay == SelectDifficultyPopup) {
+        NumButton = 0;  // its handling focuses easy
+    } else {
+        FocusFirstUsable(RingOf(overlay));
+    }
+}
+
+std::span<const float> SmartTV::RingOf(const SceneObject* overlay) const {
+    if (!overlay) return {};
+    if (overlay == SettingsPopup) return SettingsRing;
+    if (overlay == GameSettingsPopup) return GameSettingsRing;
+    if (overlay == SelectThemePopup) return ThemeRing;
+    if (overlay == MistakesPanel) return MistakesRing;
+    if (overlay == OutOfHintsPopup) return OutOfHintsRing;
+    if (overlay == StatsScreen) return StatsRing;
+    return {};
+}
+
+bool SmartTV::FocusFirstUsable(std::span<const float> ring) {
+    for (float code : ring)
+        if (Usable(ButtonForCode(code))) {
+            FocusCode(code);
+            return true;
+        }
+    return false;
+}
+
+void SmartTV::HandleRing(const Keys& keys, std::span<const float> ring) {
+    if (ring.empty()) return;
+    if (IndexOf(ring, NumButton) < 0 || !Usable(ButtonForCode(NumButton)))
+        if (!FocusFirstUsable(ring)) return;
+    if (keys.ok) {
+        PressCode(NumButton);
+        return;
+    }
+    const int step = keys.down || keys.right ? 1 : keys.up || keys.left ? -1 : 0;
+    if (step == 0) return;
+    const int n = static_cast<int>(ring.size());
+    int index = IndexOf(ring, NumButton);
+    for (int tries = 1; tries < n; ++tries) {
+        index = ((index + step) % n + n) % n;
+        const float code = ring[static_cast<size_t>(index)];
+        if (Usable(ButtonForCode(code))) {
+            FocusCode(code);
+            return;
+        }
+    }
+}
+
+// A switch flips (its button only carries the focus); any other button is pressed.
+void SmartTV::PressCode(float code) {
+    Button* button = ButtonForCode(code);
+    if (!button) return;
+    if (auto* toggle = button->GetComponent<Fenwold::Sudoku::ToggleSlider>())
+        toggle->Toggle();
+    else
+        Press(button);
 }
 
 void SmartTV::OnStart() {
@@ -86,10 +277,21 @@ void SmartTV::OnStart() {
 
 void SmartTV::OnFrame() {
     const Keys keys = ReadKeys();
+    // Closed overlays first, so a screen keeps its own focus code, not an overlay's.
+    CloseOverlays();
+    TrackView();
+    OpenOverlay();
+    if (IsAdShown()) return;  // it has the keys to itself
     if (IsShown(GameExit)) {
         HandleTwoButtons(keys, exit, ExitYes, ExitNo);
         return;
     }
+    for (const SceneObject* popup :
+         {OutOfHintsPopup, GameSettingsPopup, SettingsPopup, SelectThemePopup})
+        if (IsShown(popup)) {
+            HandleRing(keys, RingOf(popup));
+            return;
+        }
     const bool menuCovered =
         IsShown(SettingsPopup) || IsShown(SelectThemePopup) || IsShown(SelectDifficultyPopup);
     if (MainScreen && !menuCovered) {
@@ -105,39 +307,52 @@ void SmartTV::OnFrame() {
     }
     if (GameScreen && MainScreen && OpacityOf(*GameScreen) == 1 && OpacityOf(*MainScreen) == 0 &&
         !IsShown(PuzzleCompletePopup)) {
-        HandleGameScreen(keys);
+        // The lost game's panel covers the board and takes its keys.
+        if (IsMistakesPanelShown())
+            HandleRing(keys, MistakesRing);
+        else
+            HandleGameScreen(keys);
         return;
     }
-    if (IsShown(PuzzleCompletePopup))
+    if (IsShown(PuzzleCompletePopup)) {
         HandleTwoButtons(keys, endGame, NewGameButton2, MainMenuButton2);
+        return;
+    }
+    if (FrontView() == View::Stats) HandleRing(keys, StatsRing);
 }
 
 void SmartTV::HandleMainMenu(const Keys& keys) {
-    // Any code other than the two menu entries (also the back button's, left behind when the
-    // game screen is left with the back key) starts again on new game, so the menu never
-    // ends up without a focus the keys can move.
-    if (NumButton != NewGameCode && NumButton != ContinueCode) {
+    // Any code other than the menu's own (also the back button's, left behind when the game
+    // screen is left with the back key) starts again on new game, so the menu never ends up
+    // without a focus the keys can move.
+    if (!IsMainCode(NumButton)) {
         Focus(NewGameButton);
         NumButton = NewGameCode;
     }
-    if (keys.ok) {
-        if (NumButton == NewGameCode)
-            Press(NewGameButton);
-        else if (NumButton == ContinueCode)
-            Press(ContinueButton);
+    if (keys.ok) Press(ButtonForCode(NumButton));
+    const bool continueShown = ContinueButton && ContinueButton->Object().ActiveInHierarchy();
+    const bool hasRow = SettingsRoundButton != nullptr;
+    const int inRow = IndexOf(RoundRow, NumButton);
+    if (inRow >= 0) {
+        // The round buttons: Left and Right go round them, Up and Down leave the row.
+        if (keys.left || keys.right) FocusCode(Neighbour(RoundRow, inRow, keys.right ? 1 : -1));
+        else if (keys.up) FocusCode(continueShown ? ContinueCode : NewGameCode);
+        else if (keys.down) FocusCode(NewGameCode);
+        return;
     }
-    if (!ContinueButton || !ContinueButton->Object().ActiveInHierarchy()) return;
-    auto toggle = [this] {
-        if (NumButton == NewGameCode) {
-            Focus(ContinueButton);
-            NumButton = ContinueCode;
-        } else if (NumButton == ContinueCode) {
-            Focus(NewGameButton);
-            NumButton = NewGameCode;
-        }
-    };
-    if (keys.up || keys.left) toggle();
-    if (keys.down || keys.right) toggle();
+    // New game and continue: Left and Right toggle them; Up and Down run down the column of
+    // new game, continue and the round buttons (entered at the middle one) and round again.
+    if ((keys.left || keys.right) && continueShown)
+        FocusCode(NumButton == NewGameCode ? ContinueCode : NewGameCode);
+    else if (keys.down) {
+        if (NumButton == NewGameCode && continueShown) FocusCode(ContinueCode);
+        else if (hasRow) FocusCode(SettingsCode);
+        else if (continueShown) FocusCode(NumButton == NewGameCode ? ContinueCode : NewGameCode);
+    } else if (keys.up) {
+        if (NumButton == ContinueCode) FocusCode(NewGameCode);
+        else if (hasRow) FocusCode(SettingsCode);
+        else if (continueShown) FocusCode(ContinueCode);
+    }
 }
 
 void SmartTV::HandleDifficulty(const Keys& keys) {
@@ -298,6 +513,16 @@ Button* SmartTV::ButtonForCode(float code) const {
         {LegendCode, LegendButton}, {ChampionCode, ChampionButton}, {CloseCode, XButton},
         {UndoCode, UndoButton},     {EraseCode, EraseButton},       {NotesCode, NotesButton},
         {HintCode, HintButton},
+        {StatsCode, StatsRoundButton},     {SettingsCode, SettingsRoundButton},
+        {ThemeCode, ThemeRoundButton},     {MusicCode, MusicSwitch},
+        {SoundCode, SoundSwitch},          {GameSettingsCode, GameSettingsButton},
+        {SettingsCloseCode, SettingsClose}, {MistakesSwitchCode, MistakesSwitch},
+        {NotesSwitchCode, NotesSwitch},    {NumbersSwitchCode, NumbersSwitch},
+        {GameSettingsCloseCode, GameSettingsClose}, {LightCode, LightButton},
+        {DarkCode, DarkButton},            {ThemeCloseCode, ThemeClose},
+        {StatsBackCode, StatsBack},        {MistakeContinueCode, MistakeContinue},
+        {MistakeNewGameCode, MistakeNewGame}, {OutOfHintsRewardCode, OutOfHintsReward},
+        {OutOfHintsCloseCode, OutOfHintsClose},
     };
     for (const auto& [buttonCode, button] : buttons)
         if (buttonCode == code) return button;

@@ -6,8 +6,14 @@
 //
 // Board cells and number buttons are found by their lookup tags: cells "1" … "81" in
 // row-major order, number buttons "101" … "109". The moves assume a 9 × 9 board.
+//
+// Beyond the original set of codes it reaches every panel and popup of the game and the main
+// screen's three round buttons (codes 20 and up). An overlay that opens takes the focus and
+// the keys; when it closes the focus goes back where it was. docs/focus-map.md has the map.
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "engine/component.h"
 
@@ -36,6 +42,32 @@ public:
     static constexpr float NotesCode = 14;
     static constexpr float HintCode = 15;
     static constexpr float BackPressedCode = 999;
+    // Our own codes. Main screen, the round buttons:
+    static constexpr float StatsCode = 20;
+    static constexpr float SettingsCode = 21;
+    static constexpr float ThemeCode = 22;
+    // Settings popup:
+    static constexpr float MusicCode = 30;
+    static constexpr float SoundCode = 31;
+    static constexpr float GameSettingsCode = 32;
+    static constexpr float SettingsCloseCode = 33;
+    // Game settings popup:
+    static constexpr float MistakesSwitchCode = 40;
+    static constexpr float NotesSwitchCode = 41;
+    static constexpr float NumbersSwitchCode = 42;
+    static constexpr float GameSettingsCloseCode = 43;
+    // Theme choice:
+    static constexpr float LightCode = 50;
+    static constexpr float DarkCode = 51;
+    static constexpr float ThemeCloseCode = 52;
+    // Statistics screen:
+    static constexpr float StatsBackCode = 60;
+    // Mistakes panel:
+    static constexpr float MistakeContinueCode = 70;
+    static constexpr float MistakeNewGameCode = 71;
+    // Not-enough-hints popup:
+    static constexpr float OutOfHintsRewardCode = 80;
+    static constexpr float OutOfHintsCloseCode = 81;
 
     // Game-screen focus areas (BottomMenu).
     static constexpr int32_t NotEntered = -1;
@@ -85,6 +117,34 @@ public:
     Fenwold::SceneObject* GameExit = nullptr;    // the exit confirmation panel
     Fenwold::SceneObject* PuzzleCompletePopup = nullptr;
 
+    // Our own buttons and panels. A switch's button only carries the focus: OK flips the
+    // switch on its object (a tap still drags it).
+    Fenwold::Button* StatsRoundButton = nullptr;  // the main screen's round buttons, images kept
+    Fenwold::Button* SettingsRoundButton = nullptr;
+    Fenwold::Button* ThemeRoundButton = nullptr;
+    Fenwold::Button* MusicSwitch = nullptr;
+    Fenwold::Button* SoundSwitch = nullptr;
+    Fenwold::Button* GameSettingsButton = nullptr;
+    Fenwold::Button* SettingsClose = nullptr;
+    Fenwold::SceneObject* GameSettingsPopup = nullptr;
+    Fenwold::Button* MistakesSwitch = nullptr;
+    Fenwold::Button* NotesSwitch = nullptr;
+    Fenwold::Button* NumbersSwitch = nullptr;
+    Fenwold::Button* GameSettingsClose = nullptr;
+    Fenwold::Button* LightButton = nullptr;
+    Fenwold::Button* DarkButton = nullptr;
+    Fenwold::Button* ThemeClose = nullptr;
+    Fenwold::SceneObject* StatsScreen = nullptr;  // its horizontal position and opacity are read
+    Fenwold::Button* StatsBack = nullptr;
+    Fenwold::SceneObject* MistakesPanel = nullptr;  // inside the game screen
+    Fenwold::Button* MistakeContinue = nullptr;
+    Fenwold::Button* MistakeNewGame = nullptr;
+    Fenwold::SceneObject* OutOfHintsPopup = nullptr;
+    Fenwold::Button* OutOfHintsReward = nullptr;
+    Fenwold::Button* OutOfHintsClose = nullptr;
+    // A full-screen advertisement: it has the keys to itself while its group is visible.
+    Fenwold::SceneObject* AdPanel = nullptr;
+
     // Navigation state.
     float NumButton = 0;              // focus code of the menus, the back button and action row
     int32_t TagBoard = 0;             // focused board cell, 1 … 81
@@ -107,7 +167,30 @@ private:
     };
     Keys ReadKeys() const;
 
+    // The screen in front, whose focus is kept while another one is.
+    enum class View { None, Main, Game, Stats };
+    View FrontView() const;
+    void TrackView();
+    // Overlays: a popup or panel over the screen. The frontmost shown one, and the stack of
+    // open ones with the focus each found when it opened.
+    struct OverlayFocus {
+        const Fenwold::SceneObject* overlay = nullptr;
+        float code = 0;
+        Fenwold::Button* focused = nullptr;
+    };
+    const Fenwold::SceneObject* FrontOverlay() const;
+    void CloseOverlays();
+    void OpenOverlay();
+    void EnterOverlay(const Fenwold::SceneObject* overlay);
+    // Overlays that are plain rings of buttons, by their panel.
+    std::span<const float> RingOf(const Fenwold::SceneObject* overlay) const;
+    void HandleRing(const Keys& keys, std::span<const float> ring);
+    bool FocusFirstUsable(std::span<const float> ring);
+    void PressCode(float code);
+
     bool IsShown(const Fenwold::SceneObject* panel) const;
+    bool IsAdShown() const;
+    bool IsMistakesPanelShown() const;
     void HandleMainMenu(const Keys& keys);
     void HandleDifficulty(const Keys& keys);
     void HandleGameScreen(const Keys& keys);
@@ -125,4 +208,8 @@ private:
     void FocusUndoFromNumbers();
     void SkipHiddenNumbersRight();
     void SkipHiddenNumbersLeft();
+
+    View view = View::None;
+    float viewCodes[4] = {0, NewGameCode, 0, StatsBackCode};  // NumButton of each view, by View
+    std::vector<OverlayFocus> overlays;
 };

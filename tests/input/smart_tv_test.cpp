@@ -450,19 +450,29 @@ TEST(SmartTV, TwoButtonPanelsToggleWithUpAndDownAndPressWithOk) {
     }
 }
 
-TEST(SmartTV, AfterNewGameInTheCompletionPopupTheNextOneKeepsItsFocusCode) {
-    StartedTv f;
-    f.EnterGame();
-    f.tv.PuzzleCompletePopup->SetActive(true);
-    f.Frame();
-    f.Press(Ok);
-    f.tv.PuzzleCompletePopup->SetActive(false);
-    f.Frame();
-    f.tv.EasyButton->Select();  // some other focus meanwhile
-    f.tv.PuzzleCompletePopup->SetActive(true);
-    f.Frame();
-    EXPECT_EQ(f.tv.endGame, 1);
-    EXPECT_EQ(f.Focused(), "Easy");
+TEST(SmartTV, EveryOpeningOfATwoButtonPanelFocusesItsFirstButtonAndClosingGivesTheFocusBack) {
+    for (const TwoButtonPanel& p : {TwoButtonPanel{"completion",
+                                                   [](SmartTV& tv) { return tv.PuzzleCompletePopup; },
+                                                   [](SmartTV& tv) -> int32_t& { return tv.endGame; },
+                                                   "NewGame2", "MainMenu2"},
+                                    TwoButtonPanel{"exit", [](SmartTV& tv) { return tv.GameExit; },
+                                                   [](SmartTV& tv) -> int32_t& { return tv.exit; },
+                                                   "Yes", "No"}}) {
+        StartedTv f;
+        f.GoToCell(12);
+        for (int opening = 0; opening < 2; ++opening) {
+            p.panel(f.tv)->SetActive(true);
+            f.Frame();
+            EXPECT_EQ(f.Focused(), p.first) << p.name << " " << opening;
+            f.Press(Down);  // left on the second: the next opening starts on the first again
+            f.Press(Ok);
+            p.panel(f.tv)->SetActive(false);
+            f.Frame();
+            EXPECT_EQ(f.Focused(), "cell 12") << p.name << " " << opening;
+        }
+        f.Press(Right);
+        EXPECT_EQ(f.tv.TagBoard, 13) << p.name;
+    }
 }
 
 TEST(SmartTV, TheExitConfirmationTakesTheKeysBeforeEveryOtherView) {

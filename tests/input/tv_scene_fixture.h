@@ -34,6 +34,8 @@ struct TvSceneFixture {
     TvSceneFixture() {
         canvas.AddComponent<Canvas>();
         EventSystem::Install(scene);
+        // A television: its remote's keypad keys move. Desktops have a test of their own.
+        scene.GetInput().SetDeviceType(DeviceType::Console);
         GroupOpacityOf(mainScreen);
         GroupOpacityOf(gameScreen);
         tv.MainScreen = &mainScreen;
