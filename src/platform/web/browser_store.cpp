@@ -89,10 +89,10 @@ void BrowserStore::SetMany(const std::vector<StoredEntry>& entries) {
 void BrowserStore::ReplaceAll(const std::vector<StoredEntry>& entries) {
     std::vector<std::pair<std::string, std::optional<std::string>>> writes;
     for (const auto& [key, value] : entries) writes.emplace_back(ValueKey(key), value);
-    for (const auto& [key, value] : GetAll()) {
+    for (const StoredEntry& stored : GetAll()) {
         const bool kept = std::any_of(entries.begin(), entries.end(),
-                                      [&](const StoredEntry& e) { return e.first == key; });
-        if (!kept) writes.emplace_back(ValueKey(key), std::nullopt);
+                                      [&](const StoredEntry& e) { return e.first == stored.first; });
+        if (!kept) writes.emplace_back(ValueKey(stored.first), std::nullopt);
     }
     WriteAll(writes);
 }
