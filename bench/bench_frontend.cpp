@@ -11,8 +11,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "platform/sdl/software_screen.h"
-#include "platform/sdl/ui_draw_list.h"
-#include "platform/sdl/viewport.h"
+#include "engine/ui/ui_draw_list.h"
+#include "engine/ui/viewport.h"
 
 namespace {
 

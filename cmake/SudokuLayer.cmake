@@ -1,9 +1,13 @@
 # One static library per layer folder, made from every source in it, so adding a file
-# needs no edit here. A folder with no sources yet is an interface library.
+# needs no edit here. A folder with no sources yet is an interface library. EXCLUDE names
+# sources (relative to the folder) that this build leaves out.
 function(sudoku_layer name)
-  cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(excluded ${L_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}$")
+  endforeach()
   set(target sudoku_${name})
   if(sources)
     add_library(${target} STATIC ${sources})

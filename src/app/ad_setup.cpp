@@ -17,7 +17,9 @@
 #include "ads/ya_interstitial.h"
 #include "ads/ya_metrica.h"
 #include "ads/ya_settings.h"
+#ifndef __EMSCRIPTEN__
 #include "engine/curl_web_client.h"
+#endif
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/ui/display.h"
@@ -85,8 +87,12 @@ void InstallAdServices(Scene& scene, const std::filesystem::path& settingsFolder
     }
     // Only settings that switch advertising on make the manager ask the network anything.
     const MobileAdsSettings* adsSettings = scene.Service<MobileAdsSettings>();
+#ifdef __EMSCRIPTEN__
+    (void)adsSettings;  // the browser's front end registers its fetch client before the build
+#else
     if (!scene.Service<WebClient>() && adsSettings && adsSettings->adsEnabled)
         scene.SetService<WebClient>(std::make_shared<CurlWebClient>());
+#endif
     if (!scene.Service<AdvertisingService>())
         scene.SetService<AdvertisingService>(
             std::make_shared<HouseAdvertisingService>(scene.Timers()));

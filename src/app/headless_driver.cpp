@@ -14,7 +14,7 @@
 
 #ifdef SUDOKU_HAS_WINDOW
 #include "platform/sdl/software_screen.h"
-#include "platform/sdl/viewport.h"
+#include "engine/ui/viewport.h"
 #endif
 
 namespace Fenwold::Sudoku {

@@ -65,8 +65,8 @@ void WireChoices(const GameScene& parts) {
     const ThemeChoiceLayout& theme = parts.ui.themeChoice;
     for (auto [button, index] : {std::pair{theme.lightButton, kLightTheme},
                                  std::pair{theme.darkButton, kDarkTheme}})
-        OnClick(button, [popup = theme.popup, themes = parts.themes, index] {
-            themes->SetActiveTheme(index);
+        OnClick(button, [popup = theme.popup, themes = parts.themes, themeIndex = index] {
+            themes->SetActiveTheme(themeIndex);
             popup->Hide(false);
         });
     ClosesPopup(theme.closeButton, theme.popup);

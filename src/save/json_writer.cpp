@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "save/float_text.h"
 #include "save/save_text_error.h"
 
 namespace Fenwold {
@@ -132,8 +133,7 @@ void PutFloat(TextBuffer& out, float v) {
     }
     // Seven significant digits, rounded once: [-]d.dddddde±x.
     char buf[32];
-    const auto [end, ec] =
-        std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6);
+    const char* end = FloatToScientificText(buf, buf + sizeof buf, v, 6);
     const char* at = buf;
     if (*at == '-') {
         out.Put('-');

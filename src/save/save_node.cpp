@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/log.h"
+#include "save/float_text.h"
 #include "save/save_text_error.h"
 
 namespace Fenwold {
@@ -18,10 +19,7 @@ std::optional<double> NumberFromText(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
+    return DoubleFromText(text);
 }
 
 std::int32_t TruncateToInt(double v) {

@@ -2,7 +2,7 @@
 // The game's icon as shapes (the same picture as assets/icon/fenwold-sudoku.svg), for the
 // window's icon.
 
-#include "platform/sdl/draw_list.h"
+#include "engine/ui/draw_list.h"
 
 namespace Fenwold {
 

@@ -6,10 +6,6 @@
 
 namespace Fenwold {
 
-float Affine::Scale() const { return std::sqrt(std::abs(a * d - b * c)); }
-
-bool Affine::AxisAligned() const { return b == 0 && c == 0 && a > 0 && d > 0; }
-
 namespace {
 
 constexpr float Fringe = 0.5f;  // pixels each side of an edge over which it fades

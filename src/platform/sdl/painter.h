@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "platform/sdl/draw_list.h"
+#include "engine/ui/draw_list.h"
 #include "platform/sdl/shape_cache.h"
 #include "platform/sdl/text_cache.h"
 

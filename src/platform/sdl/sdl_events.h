@@ -8,7 +8,7 @@
 #include <map>
 
 #include "engine/input.h"
-#include "platform/sdl/viewport.h"
+#include "engine/ui/viewport.h"
 
 namespace Fenwold {
 

@@ -16,7 +16,7 @@
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/text_cache.h"
-#include "platform/sdl/ui_draw_list.h"
+#include "engine/ui/ui_draw_list.h"
 
 namespace Fenwold {
 

@@ -2,7 +2,7 @@
 
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/png_writer.h"
-#include "platform/sdl/ui_draw_list.h"
+#include "engine/ui/ui_draw_list.h"
 
 namespace Fenwold {
 

@@ -10,7 +10,7 @@
 #include "engine/scene.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/text_cache.h"
-#include "platform/sdl/viewport.h"
+#include "engine/ui/viewport.h"
 
 namespace Fenwold {
 

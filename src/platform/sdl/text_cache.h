@@ -10,11 +10,10 @@
 #include <string>
 #include <tuple>
 
+#include "engine/ui/draw_list.h"  // TextAlign
 #include "platform/sdl/font_finder.h"
 
 namespace Fenwold {
-
-enum class TextAlign { Left = 0, Center = 1, Right = 2 };
 
 struct TextStyle {
     int pixelSize = 16;

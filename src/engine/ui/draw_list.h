@@ -1,11 +1,11 @@
 #pragma once
-// One frame's drawing as plain values: what the renderer read from the UI tree, in draw
-// order. Two equal lists draw the same picture, which lets the window skip a frame.
+// One frame's drawing as plain values: what a front end read from the UI tree, in draw
+// order. Two equal lists draw the same picture, which lets a front end skip a frame. Every
+// front end draws the same list, so a fix to what is drawn lands once for all of them.
 
 #include <string>
 #include <vector>
 
-#include "platform/sdl/text_cache.h"
 
 namespace Fenwold {
 
@@ -24,6 +24,7 @@ struct Affine {
     bool operator==(const Affine&) const = default;
 };
 
+enum class TextAlign { Left = 0, Center = 1, Right = 2 };
 enum class DrawShape { Rectangle, RoundedRectangle, Ellipse, Text };
 enum class VerticalAlign { Top = 0, Middle = 1, Bottom = 2 };
 

@@ -1,9 +1,15 @@
-#include "platform/sdl/ui_draw_list.h"
+#include "engine/ui/ui_draw_list.h"
+
+#include <cmath>
 
 #include "engine/ui/drawable.h"
 #include "engine/ui/ui_walk.h"
 
 namespace Fenwold {
+
+float Affine::Scale() const { return std::sqrt(std::abs(a * d - b * c)); }
+
+bool Affine::AxisAligned() const { return b == 0 && c == 0 && a > 0 && d > 0; }
 
 namespace {
 

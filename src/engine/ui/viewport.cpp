@@ -1,4 +1,4 @@
-#include "platform/sdl/viewport.h"
+#include "engine/ui/viewport.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // draw order, in drawable pixels. Reading only; the frame hooks have laid everything out.
 
 #include "engine/scene.h"
-#include "platform/sdl/draw_list.h"
+#include "engine/ui/draw_list.h"
 
 namespace Fenwold {
 

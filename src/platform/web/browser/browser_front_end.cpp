@@ -1,0 +1,302 @@
+#include "platform/web/browser/browser_front_end.h"
+
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <span>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/log.h"
+#include "engine/ui/display.h"
+#include "engine/ui/ui_draw_list.h"
+#include "engine/ui/viewport.h"
+#include "platform/web/browser/browser_services.h"
+#include "platform/web/browser/page_bridge.h"
+#include "platform/web/browser_device.h"
+#include "platform/web/browser_keys.h"
+
+namespace Fenwold {
+namespace {
+
+constexpr double LongestFrame = 0.25;  // seconds; a stall is not passed on as one huge step
+// Frames the audio device may stay silent before the mix is moved on in scene time (a
+// page whose audio never runs must still end its one-shots).
+constexpr int SilentDeviceFrames = 30;
+
+class BrowserFrontEnd {
+public:
+    BrowserFrontEnd(std::unique_ptr<Scene> s, BrowserOptions o)
+        : scene(std::move(s)), options(std::move(o)) {}
+
+    void Start();
+
+    // Page events.
+    void Pointer(int kind, float cssX, float cssY, int button);
+    void PageHidden(bool hidden);
+    void Back();
+    void AudioStarted(int sampleRate);
+    float* RenderAudio(int frames);
+    std::string Dump() const;
+
+private:
+    static EM_BOOL OnFrame(double time, void* self);
+    static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* self);
+    static EM_BOOL OnFocus(int type, const EmscriptenFocusEvent* event, void* self);
+    static EM_BOOL OnVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
+    static EM_BOOL OnResize(int type, const EmscriptenUiEvent* event, void* self);
+
+    bool Frame(double timeMs);
+    void Layout();
+    void Draw();
+    void Finish();
+
+    std::unique_ptr<Scene> scene;
+    BrowserOptions options;
+    Display* display = nullptr;
+    AudioOutput* audio = nullptr;
+    Viewport viewport;
+    float pixelRatio = 1;
+    DrawList shown;
+    bool dirty = true;
+    bool paused = false;
+    bool focused = true;
+    bool ended = false;
+    bool toldFirstFrame = false;
+    double lastTime = -1;  // ms, of the previous frame
+    bool audioStarted = false;
+    int framesSinceAudio = 0;
+    std::vector<float> audioBuffer;
+    std::vector<float> commandFloats;
+    std::string commandTexts;
+};
+
+void BrowserFrontEnd::Start() {
+    display = scene->Service<Display>();
+    if (!display) {
+        auto made = std::make_shared<Display>();
+        display = made.get();
+        scene->SetService<Display>(made);
+    }
+    audio = scene->Service<AudioOutput>();
+    char* agent = sudoku_js_user_agent();
+    const int flags = sudoku_js_pointer_flags();
+    scene->GetInput().SetDeviceType(
+        DeviceTypeForBrowser(agent ? agent : "", (flags & 1) != 0, (flags & 2) != 0));
+    std::free(agent);
+
+    sudoku_js_open_page(this);
+    Layout();
+    const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+    emscripten_set_keydown_callback(window, this, true, &OnKey);
+    emscripten_set_keyup_callback(window, this, true, &OnKey);
+    emscripten_set_focus_callback(window, this, true, &OnFocus);
+    emscripten_set_blur_callback(window, this, true, &OnFocus);
+    emscripten_set_visibilitychange_callback(this, true, &OnVisibility);
+    emscripten_set_resize_callback(window, this, true, &OnResize);
+    emscripten_request_animation_frame_loop(&OnFrame, this);
+}
+
+void BrowserFrontEnd::Layout() {
+    float page[7] = {};
+    sudoku_js_measure_page(page);
+    pixelRatio = page[2] > 0 ? page[2] : 1;
+    const int width = std::max(1, static_cast<int>(std::lround(page[0] * pixelRatio)));
+    const int height = std::max(1, static_cast<int>(std::lround(page[1] * pixelRatio)));
+    viewport = FitPortrait(width, height, pixelRatio);
+    const Vec2 size{static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
+    // The safe area: the page less its insets, within the viewport, from its origin.
+    const float left = std::max(page[6] * pixelRatio, static_cast<float>(viewport.x));
+    const float top = std::max(page[3] * pixelRatio, static_cast<float>(viewport.y));
+    const float right = std::min(static_cast<float>(width) - page[4] * pixelRatio,
+                                 static_cast<float>(viewport.x + viewport.width));
+    const float bottom = std::min(static_cast<float>(height) - page[5] * pixelRatio,
+                                  static_cast<float>(viewport.y + viewport.height));
+    const Rect safe{left - static_cast<float>(viewport.x), top - static_cast<float>(viewport.y),
+                    std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+    if (display->Size() != size) display->SetSize(size);
+    const Rect now = display->SafeArea();
+    if (now.x != safe.x || now.y != safe.y || now.width != safe.width || now.height != safe.height)
+        display->SetSafeArea(safe);
+    dirty = true;  // a resized canvas is blank
+}
+
+bool BrowserFrontEnd::Frame(double timeMs) {
+    if (ended) return false;
+    const double dt = lastTime < 0 ? 1.0 / 60 : std::clamp((timeMs - lastTime) / 1000, 0.0, LongestFrame);
+    lastTime = timeMs;
+    if (paused) return true;
+    scene->RunFrame(static_cast<float>(dt));
+    if (audio && (!audioStarted || ++framesSinceAudio > SilentDeviceFrames)) audio->Advance(dt);
+    if (scene->QuitRequested()) {
+        Finish();
+        return false;
+    }
+    Draw();
+    if (!toldFirstFrame) {
+        toldFirstFrame = true;
+        sudoku_js_first_frame();
+    }
+    return true;
+}
+
+void BrowserFrontEnd::Draw() {
+    DrawList list = BuildDrawList(*scene, static_cast<float>(viewport.x),
+                                  static_cast<float>(viewport.y));
+    if (!dirty && list == shown) return;
+    commandFloats.clear();
+    commandTexts.clear();
+    for (const DrawCommand& c : list) {
+        const Affine& m = c.transform;
+        const float textOffset = static_cast<float>(commandTexts.size());
+        commandTexts += c.text;
+        const float values[SUDOKU_DRAW_FLOATS] = {
+            static_cast<float>(c.shape), m.a, m.b, m.c, m.d, m.tx, m.ty, c.width, c.height,
+            c.colour.r, c.colour.g, c.colour.b, c.colour.a, c.radius, c.outline, c.fontSize,
+            static_cast<float>(c.align), static_cast<float>(c.verticalAlign), textOffset,
+            static_cast<float>(c.text.size()),
+        };
+        commandFloats.insert(commandFloats.end(), values, values + SUDOKU_DRAW_FLOATS);
+    }
+    commandTexts.push_back('\0');
+    sudoku_js_draw(commandFloats.data(), static_cast<int>(list.size()), commandTexts.data(),
+                   viewport.x, viewport.y, viewport.width, viewport.height);
+    shown = std::move(list);
+    dirty = false;
+}
+
+void BrowserFrontEnd::Finish() {
+    ended = true;
+    scene->Shutdown();
+    sudoku_js_quit();
+}
+
+void BrowserFrontEnd::Pointer(int kind, float cssX, float cssY, int button) {
+    if (ended || paused) return;
+    Input& input = scene->GetInput();
+    const KeyCode key = button == 2 ? KeyCode::Mouse1 : button == 1 ? KeyCode::Mouse2 : KeyCode::Mouse0;
+    float x = viewport.ScreenX(cssX), y = viewport.ScreenY(cssY);
+    PointerEvent::Kind what = PointerEvent::Kind::Move;
+    if (kind == 0) {
+        what = PointerEvent::Kind::Down;
+        input.PressKey(key);
+    } else if (kind >= 2) {
+        what = PointerEvent::Kind::Up;
+        input.ReleaseKey(key);
+        // A cancelled press (the system took the touch) lets go off the screen: no click.
+        if (kind == 3) x = y = -1e6f;
+    }
+    input.PushPointer({what, x, y, 0});
+}
+
+void BrowserFrontEnd::PageHidden(bool hidden) {
+    if (ended || hidden == paused) return;
+    paused = hidden;
+    sudoku_js_audio_muted(hidden ? 1 : 0);
+    // The engine's pause: every record is saved before the page may be gone.
+    scene->SetPaused(hidden);
+    lastTime = -1;
+    dirty = true;
+}
+
+void BrowserFrontEnd::Back() {
+    if (ended || paused) return;
+    scene->GetInput().PressKey(BackKey);
+    scene->GetInput().ReleaseKey(BackKey);
+}
+
+void BrowserFrontEnd::AudioStarted(int sampleRate) {
+    if (!audio || sampleRate <= 0) return;
+    audio->SetSampleRate(sampleRate);
+    audioStarted = true;
+}
+
+float* BrowserFrontEnd::RenderAudio(int frames) {
+    audioBuffer.assign(static_cast<size_t>(std::max(frames, 0)) * 2, 0.0f);
+    if (audio && !ended) audio->Render(std::span<float>(audioBuffer));
+    framesSinceAudio = 0;
+    return audioBuffer.data();
+}
+
+std::string BrowserFrontEnd::Dump() const {
+    if (!options.testDump) return {};
+    return options.testDump(*scene, {static_cast<float>(viewport.x),
+                                     static_cast<float>(viewport.y), pixelRatio});
+}
+
+EM_BOOL BrowserFrontEnd::OnFrame(double time, void* self) {
+    return static_cast<BrowserFrontEnd*>(self)->Frame(time) ? EM_TRUE : EM_FALSE;
+}
+
+EM_BOOL BrowserFrontEnd::OnKey(int type, const EmscriptenKeyboardEvent* e, void* self) {
+    auto* me = static_cast<BrowserFrontEnd*>(self);
+    // Browser shortcuts (reload, zoom, the developer tools) stay the browser's.
+    if (e->ctrlKey || e->metaKey || e->altKey) return EM_FALSE;
+    const BrowserKeyList keys = KeysForBrowserKey(e->key, e->code, static_cast<int>(e->keyCode));
+    if (keys.empty()) return EM_FALSE;
+    if (!me->ended && !me->paused) {
+        Input& input = me->scene->GetInput();
+        for (KeyCode key : keys) {
+            if (type == EMSCRIPTEN_EVENT_KEYUP) input.ReleaseKey(key);
+            else if (!e->repeat) input.PressKey(key);  // auto-repeat is not a new press
+        }
+    }
+    const bool functionKey = keys[0] >= KeyCode::F1 && keys[0] <= KeyCode::F12;
+    return functionKey ? EM_FALSE : EM_TRUE;
+}
+
+EM_BOOL BrowserFrontEnd::OnFocus(int type, const EmscriptenFocusEvent*, void* self) {
+    auto* me = static_cast<BrowserFrontEnd*>(self);
+    const bool now = type == EMSCRIPTEN_EVENT_FOCUS;
+    if (!me->ended && now != me->focused) me->scene->SetFocus(me->focused = now);
+    return EM_FALSE;
+}
+
+EM_BOOL BrowserFrontEnd::OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
+    static_cast<BrowserFrontEnd*>(self)->PageHidden(e->hidden != 0);
+    return EM_FALSE;
+}
+
+EM_BOOL BrowserFrontEnd::OnResize(int, const EmscriptenUiEvent*, void* self) {
+    auto* me = static_cast<BrowserFrontEnd*>(self);
+    if (!me->ended) me->Layout();
+    return EM_FALSE;
+}
+
+BrowserFrontEnd& Of(void* frontEnd) { return *static_cast<BrowserFrontEnd*>(frontEnd); }
+
+}  // namespace
+
+void RunInBrowser(std::unique_ptr<Scene> scene, BrowserOptions options) {
+    // Lives as long as the page: its listeners hold it until the page is gone.
+    auto* frontEnd = new BrowserFrontEnd(std::move(scene), std::move(options));
+    frontEnd->Start();
+}
+
+}  // namespace Fenwold
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void sudoku_web_pointer(void* frontEnd, int kind, float x, float y, int button) {
+    Fenwold::Of(frontEnd).Pointer(kind, x, y, button);
+}
+EMSCRIPTEN_KEEPALIVE void sudoku_web_page_hidden(void* frontEnd, int hidden) {
+    Fenwold::Of(frontEnd).PageHidden(hidden != 0);
+}
+EMSCRIPTEN_KEEPALIVE void sudoku_web_back(void* frontEnd) { Fenwold::Of(frontEnd).Back(); }
+EMSCRIPTEN_KEEPALIVE void sudoku_web_audio_started(void* frontEnd, int sampleRate) {
+    Fenwold::Of(frontEnd).AudioStarted(sampleRate);
+}
+EMSCRIPTEN_KEEPALIVE float* sudoku_web_audio_render(void* frontEnd, int frames) {
+    return Fenwold::Of(frontEnd).RenderAudio(frames);
+}
+EMSCRIPTEN_KEEPALIVE char* sudoku_web_dump(void* frontEnd) {
+    const std::string text = Fenwold::Of(frontEnd).Dump();
+    char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+    if (copy) std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+}

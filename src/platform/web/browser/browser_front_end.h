@@ -1,0 +1,33 @@
+#pragma once
+// The game in a browser page: the page's events in, the scene's frames at the browser's
+// frame rate, the same draw list as the desktop drawn on a canvas sized to the page in
+// device pixels. Only frames whose draw list changed are drawn.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/scene.h"
+
+namespace Fenwold {
+
+// Where the engine's screen sits on the page.
+struct PageGeometry {
+    float viewportX = 0;   // canvas pixels where the engine's screen begins
+    float viewportY = 0;
+    float pixelRatio = 1;  // canvas pixels per CSS pixel (devicePixelRatio)
+};
+
+struct BrowserOptions {
+    // What window.sudokuTest.dump() returns; empty: the page's dump returns "".
+    std::function<std::string(const Scene&, const PageGeometry&)> testDump;
+};
+
+// Takes the scene over and plays it from now on; returns at once, since the page's frames
+// drive it. Updates the scene's Display service (added when missing), sets the device type,
+// and plays its AudioOutput service (if any) through Web Audio once the player first taps
+// or presses a key. When the scene quits it is shut down, so destroy hooks run and the game
+// saves, and the page says the game has ended.
+void RunInBrowser(std::unique_ptr<Scene> scene, BrowserOptions options);
+
+}  // namespace Fenwold

@@ -1,0 +1,426 @@
+// Our JavaScript side of the browser front end (linked with --js-library): the canvas, the
+// page's events the C++ side does not get through html5.h, localStorage, fetch, Web Audio
+// and the page's notices. The C++ declarations are in page_bridge.h.
+
+mergeInto(LibraryManager.library, {
+  $SudokuPage: {
+    frontEnd: 0,
+    canvas: null,
+    context: null,
+    probe: null,
+    pointer: null,         // the pointer whose press acts; later touches are ignored
+    audio: null,
+    muted: false,
+    tabId: '',
+    fetches: null,         // Map by request id (made at first use: the library's objects
+    nextFetch: 1,          // are copied into the program as plain literals)
+    wrapped: null,         // Map of wrapped lines by size, width and text
+    notice: null,
+
+    hooks: function () { return Module['sudokuPage'] || {}; },
+
+    // The texts of the page's own notices, in the browser's first language we have.
+    noticeText: function (which) {
+      const texts = {
+        en: ['The game is open in another tab, which keeps the saves now. This tab no longer saves. Reload it to play here.',
+             'The game has ended. Reload the page to play again.'],
+        ru: ['Игра открыта в другой вкладке, теперь сохраняет она. Эта вкладка больше не сохраняет. Перезагрузите её, чтобы играть здесь.',
+             'Игра закрыта. Перезагрузите страницу, чтобы играть снова.'],
+        tr: ['Oyun başka bir sekmede açık ve kayıtları artık o tutuyor. Bu sekme artık kaydetmiyor. Burada oynamak için sayfayı yenileyin.',
+             'Oyun kapandı. Yeniden oynamak için sayfayı yenileyin.'],
+      };
+      const languages = navigator.languages || [navigator.language || 'en'];
+      for (const tag of languages) {
+        const code = String(tag).slice(0, 2).toLowerCase();
+        if (texts[code]) return texts[code][which - 1];
+      }
+      return texts.en[which - 1];
+    },
+
+    startAudio: function () {
+      if (SudokuPage.audio || !SudokuPage.frontEnd) return;
+      const Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return;
+      try {
+        const context = new Context();
+        // The same mixer as the desktop's, pulled on the main thread in blocks of 2048 frames.
+        const node = context.createScriptProcessor(2048, 0, 2);
+        node.onaudioprocess = function (e) {
+          const out = e.outputBuffer;
+          const n = out.length;
+          const left = out.getChannelData(0), right = out.getChannelData(1);
+          if (!SudokuPage.frontEnd) { left.fill(0); right.fill(0); return; }
+          const at = _sudoku_web_audio_render(SudokuPage.frontEnd, n) >> 2;
+          for (let i = 0; i < n; i++) {
+            left[i] = HEAPF32[at + 2 * i];
+            right[i] = HEAPF32[at + 2 * i + 1];
+          }
+        };
+        node.connect(context.destination);
+        SudokuPage.audio = context;
+        SudokuPage.audioNode = node;
+        _sudoku_web_audio_started(SudokuPage.frontEnd, context.sampleRate | 0);
+        if (SudokuPage.muted) context.suspend();
+        else if (context.state === 'suspended') context.resume();
+      } catch (e) {
+        console.warn('[Audio] No Web Audio, the game runs silently: ' + e);
+      }
+    },
+
+    lines: function (context, text, width, wrap) {
+      const key = context.font + '|' + (wrap ? Math.round(width) : -1) + '|' + text;
+      if (!SudokuPage.wrapped) SudokuPage.wrapped = new Map();
+      let lines = SudokuPage.wrapped.get(key);
+      if (lines) return lines;
+      lines = [];
+      for (const paragraph of text.split('\n')) {
+        if (!wrap) { lines.push(paragraph); continue; }
+        const words = paragraph.split(' ');
+        let line = '';
+        for (const word of words) {
+          const candidate = line === '' ? word : line + ' ' + word;
+          if (line !== '' && context.measureText(candidate).width > width) {
+            lines.push(line);
+            line = word;
+          } else {
+            line = candidate;
+          }
+        }
+        lines.push(line);
+      }
+      if (SudokuPage.wrapped.size > 2000) SudokuPage.wrapped.clear();
+      SudokuPage.wrapped.set(key, lines);
+      return lines;
+    },
+  },
+
+  sudoku_js_open_page__deps: ['$SudokuPage'],
+  sudoku_js_open_page: function (frontEnd) {
+    const page = SudokuPage;
+    page.frontEnd = frontEnd;
+    page.canvas = document.getElementById('game');
+    page.context = page.canvas.getContext('2d', {alpha: false});
+    page.probe = document.getElementById('safe-area');
+    const canvas = page.canvas;
+
+    const send = function (kind, e) {
+      const r = canvas.getBoundingClientRect();
+      _sudoku_web_pointer(frontEnd, kind, e.clientX - r.left, e.clientY - r.top, e.button | 0);
+    };
+    canvas.addEventListener('pointerdown', function (e) {
+      e.preventDefault();
+      page.startAudio();
+      if (page.pointer !== null || !e.isPrimary) return;  // only the first touch acts
+      page.pointer = e.pointerId;
+      try { canvas.setPointerCapture(e.pointerId); } catch (ignored) {}
+      send(0, e);
+    });
+    canvas.addEventListener('pointermove', function (e) {
+      if (e.pointerId === page.pointer) send(1, e);
+    });
+    canvas.addEventListener('pointerup', function (e) {
+      if (e.pointerId !== page.pointer) return;
+      page.pointer = null;
+      send(2, e);
+    });
+    canvas.addEventListener('pointercancel', function (e) {
+      if (e.pointerId !== page.pointer) return;
+      page.pointer = null;
+      send(3, e);
+    });
+    // No menu, selection or zoom from a long press or a double tap.
+    canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    canvas.addEventListener('touchstart', function (e) { e.preventDefault(); }, {passive: false});
+    window.addEventListener('keydown', function () { page.startAudio(); }, true);
+
+    window.addEventListener('pagehide', function () { _sudoku_web_page_hidden(frontEnd, 1); });
+    window.addEventListener('pageshow', function () {
+      if (document.visibilityState === 'visible') _sudoku_web_page_hidden(frontEnd, 0);
+    });
+
+    // The browser's back button is the game's back key: one page entry of ours stays on top.
+    if (!(history.state && history.state.sudoku)) history.pushState({sudoku: 1}, '');
+    page.onBack = function () {
+      history.pushState({sudoku: 1}, '');
+      _sudoku_web_back(frontEnd);
+    };
+    window.addEventListener('popstate', page.onBack);
+
+    const hooks = page.hooks();
+    if (hooks.setDump) {
+      hooks.setDump(function () {
+        const at = _sudoku_web_dump(frontEnd);
+        const text = at ? UTF8ToString(at) : '';
+        _free(at);
+        return text;
+      });
+    }
+  },
+
+  sudoku_js_measure_page__deps: ['$SudokuPage'],
+  sudoku_js_measure_page: function (out) {
+    const page = SudokuPage;
+    const ratio = window.devicePixelRatio || 1;
+    const r = page.canvas.getBoundingClientRect();
+    const width = Math.max(1, Math.round(r.width * ratio));
+    const height = Math.max(1, Math.round(r.height * ratio));
+    if (page.canvas.width !== width) page.canvas.width = width;
+    if (page.canvas.height !== height) page.canvas.height = height;
+    const inset = page.probe ? getComputedStyle(page.probe) : null;
+    const px = function (v) { const n = parseFloat(v); return isFinite(n) ? n : 0; };
+    const at = out >> 2;
+    HEAPF32[at] = r.width;
+    HEAPF32[at + 1] = r.height;
+    HEAPF32[at + 2] = ratio;
+    HEAPF32[at + 3] = inset ? px(inset.paddingTop) : 0;
+    HEAPF32[at + 4] = inset ? px(inset.paddingRight) : 0;
+    HEAPF32[at + 5] = inset ? px(inset.paddingBottom) : 0;
+    HEAPF32[at + 6] = inset ? px(inset.paddingLeft) : 0;
+  },
+
+  sudoku_js_draw__deps: ['$SudokuPage'],
+  sudoku_js_draw: function (commands, count, texts, clipX, clipY, clipWidth, clipHeight) {
+    const page = SudokuPage;
+    const g = page.context;
+    const f = HEAPF32;
+    g.setTransform(1, 0, 0, 1, 0, 0);
+    g.fillStyle = '#000';
+    g.fillRect(0, 0, page.canvas.width, page.canvas.height);
+    g.save();
+    g.beginPath();
+    g.rect(clipX, clipY, clipWidth, clipHeight);
+    g.clip();
+    const byte = function (v) { return Math.round(Math.min(Math.max(v, 0), 1) * 255); };
+    for (let i = 0, at = commands >> 2; i < count; i++, at += 20) {
+      const shape = f[at];
+      const a = f[at + 1], b = f[at + 2], c = f[at + 3], d = f[at + 4], tx = f[at + 5], ty = f[at + 6];
+      const w = f[at + 7], h = f[at + 8];
+      const colour = 'rgba(' + byte(f[at + 9]) + ',' + byte(f[at + 10]) + ',' + byte(f[at + 11]) +
+                     ',' + Math.min(Math.max(f[at + 12], 0), 1) + ')';
+      const radius = f[at + 13], outline = f[at + 14];
+      if (shape === 3) {
+        const scale = Math.sqrt(Math.abs(a * d - b * c));
+        const size = Math.round(f[at + 15] * scale);
+        if (!(scale > 0) || size < 1) continue;
+        const text = UTF8ToString(texts + f[at + 18], f[at + 19]);
+        const align = f[at + 16], verticalAlign = f[at + 17];
+        const upright = b === 0 && c === 0 && a > 0 && d > 0;
+        g.setTransform(a / scale, b / scale, c / scale, d / scale, tx, ty);
+        g.font = size + 'px SudokuSans, "DejaVu Sans", sans-serif';
+        g.fillStyle = colour;
+        g.textBaseline = 'alphabetic';
+        // DejaVu Sans's ascent and descent, as the desktop's lines are spaced.
+        const ascent = Math.round(size * 0.928), skip = ascent + Math.round(size * 0.236);
+        const width = w * scale, height = h * scale;
+        const lines = page.lines(g, text, width, true);
+        let y = (height - lines.length * skip) * verticalAlign / 2 + ascent;
+        for (const line of lines) {
+          const x = (width - g.measureText(line).width) * align / 2;
+          if (upright) {
+            g.setTransform(1, 0, 0, 1, 0, 0);
+            g.fillText(line, Math.round(tx + x), Math.round(ty + y));
+          } else {
+            g.fillText(line, x, y);
+          }
+          y += skip;
+        }
+        continue;
+      }
+      if (shape === 0 && outline <= 0 && b === 0 && c === 0) {
+        // Upright rectangles in whole pixels, as the desktop fills them.
+        const x0 = Math.round(tx), y0 = Math.round(ty);
+        const x1 = Math.round(tx + a * w), y1 = Math.round(ty + d * h);
+        g.setTransform(1, 0, 0, 1, 0, 0);
+        g.fillStyle = colour;
+        g.fillRect(Math.min(x0, x1), Math.min(y0, y1), Math.abs(x1 - x0), Math.abs(y1 - y0));
+        continue;
+      }
+      g.setTransform(a, b, c, d, tx, ty);
+      const inset = outline > 0 ? outline / 2 : 0;
+      const x = inset, y = inset, rw = Math.max(w - 2 * inset, 0), rh = Math.max(h - 2 * inset, 0);
+      g.beginPath();
+      if (shape === 2) {
+        g.ellipse(x + rw / 2, y + rh / 2, rw / 2, rh / 2, 0, 0, 2 * Math.PI);
+      } else if (shape === 1 && radius > 0) {
+        const r = Math.max(Math.min(radius - inset, rw / 2, rh / 2), 0);
+        g.moveTo(x + r, y);
+        g.arcTo(x + rw, y, x + rw, y + rh, r);
+        g.arcTo(x + rw, y + rh, x, y + rh, r);
+        g.arcTo(x, y + rh, x, y, r);
+        g.arcTo(x, y, x + rw, y, r);
+        g.closePath();
+      } else {
+        g.rect(x, y, rw, rh);
+      }
+      if (outline > 0) {
+        g.lineWidth = outline;
+        g.strokeStyle = colour;
+        g.stroke();
+      } else {
+        g.fillStyle = colour;
+        g.fill();
+      }
+    }
+    g.restore();
+  },
+
+  sudoku_js_first_frame__deps: ['$SudokuPage'],
+  sudoku_js_first_frame: function () {
+    const hooks = SudokuPage.hooks();
+    if (hooks.firstFrame) hooks.firstFrame();
+  },
+
+  sudoku_js_show_notice__deps: ['$SudokuPage'],
+  sudoku_js_show_notice: function (which) {
+    const page = SudokuPage;
+    if (!page.notice) {
+      page.notice = document.createElement('div');
+      page.notice.id = 'notice';
+      page.notice.setAttribute('role', 'alert');
+      document.body.appendChild(page.notice);
+    }
+    page.notice.textContent = page.noticeText(which);
+    page.notice.dataset.notice = which === 1 ? 'taken-over' : 'ended';
+  },
+
+  sudoku_js_quit__deps: ['$SudokuPage', 'sudoku_js_show_notice'],
+  sudoku_js_quit: function () {
+    const page = SudokuPage;
+    window.removeEventListener('popstate', page.onBack);
+    if (page.audio) page.audio.close();
+    page.frontEnd = 0;
+    _sudoku_js_show_notice(2);
+  },
+
+  sudoku_js_languages: function () {
+    const list = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                    : [navigator.language || ''];
+    return allocateUTF8(JSON.stringify(Array.from(list)));
+  },
+
+  sudoku_js_user_agent: function () { return allocateUTF8(navigator.userAgent || ''); },
+
+  sudoku_js_pointer_flags: function () {
+    const has = function (q) { return window.matchMedia && window.matchMedia(q).matches; };
+    return (has('(pointer: fine)') ? 1 : 0) | (has('(hover: hover)') ? 2 : 0);
+  },
+
+  sudoku_js_open_url: function (url) {
+    window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
+  },
+
+  sudoku_js_storage_usable: function () {
+    try {
+      const probe = '__fenwold_probe__';
+      localStorage.setItem(probe, '1');
+      localStorage.removeItem(probe);
+      return 1;
+    } catch (e) {
+      // Full storage still reads and frees up; a forbidden one keeps nothing.
+      return e && e.name === 'QuotaExceededError' ? 1 : 0;
+    }
+  },
+
+  sudoku_js_storage_get: function (key) {
+    try {
+      const value = localStorage.getItem(UTF8ToString(key));
+      return value === null ? 0 : allocateUTF8(value);
+    } catch (e) {
+      return 0;
+    }
+  },
+
+  sudoku_js_storage_set: function (key, value) {
+    try {
+      localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+      return 0;
+    } catch (e) {
+      const full = e && (e.name === 'QuotaExceededError' || e.name === 'NS_ERROR_DOM_QUOTA_REACHED' ||
+                         e.code === 22 || e.code === 1014);
+      return full ? 1 : 2;
+    }
+  },
+
+  sudoku_js_storage_remove: function (key) {
+    try { localStorage.removeItem(UTF8ToString(key)); } catch (e) {}
+  },
+
+  sudoku_js_storage_keys: function () {
+    const keys = [];
+    try {
+      for (let i = 0; i < localStorage.length; i++) keys.push(localStorage.key(i));
+    } catch (e) {}
+    return allocateUTF8(JSON.stringify(keys));
+  },
+
+  sudoku_js_new_tab_id__deps: ['$SudokuPage', 'sudoku_js_show_notice'],
+  sudoku_js_new_tab_id: function (ownerKey) {
+    const bytes = new Uint8Array(8);
+    crypto.getRandomValues(bytes);
+    const id = Date.now().toString(36) + '-' + Array.from(bytes, function (v) {
+      return v.toString(16).padStart(2, '0');
+    }).join('');
+    SudokuPage.tabId = id;
+    const key = UTF8ToString(ownerKey);
+    window.addEventListener('storage', function (e) {
+      if (e.key === key && e.newValue !== null && e.newValue !== SudokuPage.tabId)
+        _sudoku_js_show_notice(1);
+    });
+    return allocateUTF8(id);
+  },
+
+  sudoku_js_fetch__deps: ['$SudokuPage'],
+  sudoku_js_fetch: function (url) {
+    const page = SudokuPage;
+    if (!page.fetches) page.fetches = new Map();
+    const id = page.nextFetch++;
+    const entry = {state: 0, status: 0, text: '', abort: new AbortController()};
+    page.fetches.set(id, entry);
+    const timer = setTimeout(function () { entry.abort.abort(); }, 20000);
+    fetch(UTF8ToString(url), {signal: entry.abort.signal, credentials: 'omit', cache: 'no-store'})
+      .then(function (response) {
+        return response.text().then(function (body) {
+          entry.state = 1;
+          entry.status = response.status;
+          entry.text = body;
+        });
+      })
+      .catch(function (e) {
+        entry.state = 2;
+        entry.text = String((e && e.message) || e);
+      })
+      .finally(function () { clearTimeout(timer); });
+    return id;
+  },
+
+  sudoku_js_fetch_state__deps: ['$SudokuPage'],
+  sudoku_js_fetch_state: function (id, status) {
+    const entry = (SudokuPage.fetches && SudokuPage.fetches.get(id));
+    if (!entry) return 2;
+    HEAP32[status >> 2] = entry.status;
+    return entry.state;
+  },
+
+  sudoku_js_fetch_text__deps: ['$SudokuPage'],
+  sudoku_js_fetch_text: function (id) {
+    const entry = (SudokuPage.fetches && SudokuPage.fetches.get(id));
+    return allocateUTF8(entry ? entry.text : 'The request was dropped');
+  },
+
+  sudoku_js_fetch_drop__deps: ['$SudokuPage'],
+  sudoku_js_fetch_drop: function (id) {
+    const entry = (SudokuPage.fetches && SudokuPage.fetches.get(id));
+    if (!entry) return;
+    if (entry.state === 0) entry.abort.abort();
+    SudokuPage.fetches.delete(id);
+  },
+
+  sudoku_js_audio_muted__deps: ['$SudokuPage'],
+  sudoku_js_audio_muted: function (muted) {
+    const page = SudokuPage;
+    page.muted = !!muted;
+    if (!page.audio) return;
+    if (page.muted) page.audio.suspend();
+    else page.audio.resume();
+  },
+});
