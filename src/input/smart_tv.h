@@ -8,8 +8,10 @@
 // row-major order, number buttons "101" … "109". The moves assume a 9 × 9 board.
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/component.h"
+#include "input/remote_directions.h"
 
 namespace Fenwold {
 class Button;
@@ -92,6 +94,10 @@ public:
     int32_t BottomButton = FirstNumberTag;  // focused number button's tag number
     int32_t endGame = 0;  // completion popup: 0 none yet, 1 new game, 2 main screen
     int32_t exit = 0;     // exit confirmation: 0 none yet, 1 yes, 2 no
+
+    // Rewrites the game screen's direction keys before the moves below see them, for a
+    // layout whose controls do not lie where these moves expect (remote_directions.h).
+    std::function<void(SmartTV&, RemoteDirections&)> directionMap;
 
 protected:
     void OnStart() override;
