@@ -1,5 +1,7 @@
 #include "app/ad_setup.h"
 
+#include <algorithm>
+
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -29,8 +31,9 @@ namespace Fenwold::Sudoku {
 namespace {
 
 // A phone screen is about this many density-independent units wide; the house service
-// takes the game's portrait canvas for one, so the banner keeps its share of the screen
-// whatever the window's size.
+// takes the game's portrait canvas for one (on a landscape screen, a portrait canvas as
+// high as the screen), so the banner keeps its share of the screen height whatever the
+// window's size and shape.
 constexpr float kScreenWidthUnits = 400;
 
 // Keeps the house service's density in step with the screen, before the banner asks for its
@@ -44,8 +47,9 @@ private:
     void Update() const {
         auto* house = dynamic_cast<HouseAdvertisingService*>(GetScene().Service<AdvertisingService>());
         const Display* display = GetScene().Service<Display>();
-        if (house && display && display->Size().x > 0)
-            house->pixelsPerUnit = display->Size().x / kScreenWidthUnits;
+        const Vec2 size = display ? display->Size() : Vec2{};
+        const float portraitWidth = std::min(size.x, size.y * 9 / 16);
+        if (house && portraitWidth > 0) house->pixelsPerUnit = portraitWidth / kScreenWidthUnits;
     }
 };
 

@@ -14,6 +14,7 @@
 #include "engine/log.h"
 #include "engine/sqlite_preference_store.h"
 #include "engine/ui/button.h"  // event_system.h needs the whole Button
+#include "engine/ui/display.h"
 #include "engine/ui/event_system.h"
 
 #ifdef SUDOKU_HAS_WINDOW
@@ -25,8 +26,13 @@
 namespace Fenwold::Sudoku {
 namespace {
 
-// What both front ends give the scene before it is built: saves, sound and pointer events.
+// What both front ends give the scene before it is built: saves, sound, pointer events and
+// the screen (the front end sizes it; a television is marked as such).
 void InstallServices(Scene& scene, const GameOptions& options) {
+    auto display = std::make_shared<Display>(Vec2{static_cast<float>(options.width),
+                                                  static_cast<float>(options.height)});
+    display->SetTelevision(options.television);
+    scene.SetService<Display>(display);
     const auto folder = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
     if (auto store = OpenGamePreferenceStore(folder)) scene.SetService<PreferenceStore>(store);
     scene.SetService(std::make_shared<AudioOutput>());

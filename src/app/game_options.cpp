@@ -4,9 +4,7 @@
 
 namespace Fenwold::Sudoku {
 
-namespace {
-
-bool ParseSize(const std::string& text, int& width, int& height) {
+bool ParseScreenSize(const std::string& text, int& width, int& height) {
     const size_t x = text.find('x');
     if (x == std::string::npos) return false;
     const char* begin = text.data();
@@ -16,8 +14,6 @@ bool ParseSize(const std::string& text, int& width, int& height) {
            h.ptr == begin + text.size() && width >= 16 && height >= 16 && width <= 16384 &&
            height <= 16384;
 }
-
-}  // namespace
 
 std::optional<GameOptions> ParseGameOptions(const CommandArgs& args, std::string& error) {
     GameOptions options;
@@ -33,6 +29,8 @@ std::optional<GameOptions> ParseGameOptions(const CommandArgs& args, std::string
         };
         if (name == "--headless") {
             options.headless = true;
+        } else if (name == "--tv") {
+            options.television = true;
         } else if (name == "--realtime") {
             options.realtime = true;
         } else if (name == "--script") {
@@ -51,7 +49,7 @@ std::optional<GameOptions> ParseGameOptions(const CommandArgs& args, std::string
         } else if (name == "--size") {
             const std::string* v = value();
             if (!v) return std::nullopt;
-            if (!ParseSize(*v, options.width, options.height)) {
+            if (!ParseScreenSize(*v, options.width, options.height)) {
                 error = "--size takes WIDTHxHEIGHT in pixels, such as 540x960";
                 return std::nullopt;
             }

@@ -17,7 +17,11 @@ struct GameOptions {
     bool realtime = false;          // headless frames at real time instead of a fixed 1/60 s
     int width = 540;                // window (or headless screen) size in pixels
     int height = 960;
+    bool television = false;        // the screen is a television (`--tv`)
 };
+
+// "WIDTHxHEIGHT" in pixels, each 16 to 16384. False for anything else.
+bool ParseScreenSize(const std::string& text, int& width, int& height);
 
 // None, with the reason in error, for an unknown option or a missing or bad value.
 std::optional<GameOptions> ParseGameOptions(const CommandArgs& args, std::string& error);

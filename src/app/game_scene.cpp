@@ -13,6 +13,9 @@
 #include "ads/not_enough_currency_layout.h"
 #include "ads/not_enough_currency_popup.h"
 #include "board/board_theme.h"
+#include "board/focus_ring.h"
+#include "board/layout_kit.h"
+#include "board/orientation_layout.h"
 #include "board/puzzle_board.h"
 #include "board/runtime_texts.h"
 #include "board/screen_theme_colors.h"
@@ -25,6 +28,8 @@
 #include "game/game_manager.h"
 #include "game/puzzle_folder.h"
 #include "i18n/lang3sg.h"
+#include "input/remote_directions.h"
+#include "input/smart_tv.h"
 #include "save/save_manager.h"
 #include "sound/game_sounds.h"
 #include "sound/sound_manager.h"
@@ -116,7 +121,8 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     GameScene out;
     InstallAdServices(scene, config.adSettingsFolder);
     SceneObject& canvas = scene.CreateObject("Canvas");
-    canvas.AddComponent<Canvas>();
+    Canvas& canvasUnits = canvas.AddComponent<Canvas>();
+    canvasUnits.landscapeReference = Layout::LandscapeCanvas;
     out.ui = BuildInterface(canvas);
     for (Screen* screen : out.ui.Screens()) SwipeTransitions(*screen);
     out.board = BuildBoard(scene, out.ui.game);
@@ -157,6 +163,10 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     managers.AddComponent<RebuildCountGuard>().glue = out.glue;
     managers.AddComponent<ExitConfirmation>().popupId = LayoutId::GameExit;
     out.ads = BuildAdPlacements(scene, canvas, managers, &glueObject);
+    BuildFocusRing(canvas);
+    // Made last, so its first update finds every element of the interface.
+    out.orientation = &canvas.AddComponent<OrientationSwitch>();
+    out.orientation->canvas = &canvasUnits;
     SceneObject& remote = scene.CreateObject("SmartTV");
     RemoteExtras extras;
     extras.outOfHintsPopup = notEnough.popup ? &notEnough.popup->Object() : nullptr;
@@ -164,6 +174,7 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     extras.outOfHintsClose = notEnough.closeButton;
     extras.adPanel = out.ads.interstitialPanel ? &out.ads.interstitialPanel->Object() : nullptr;
     out.remote = &AddRemoteNavigation(remote, out.ui, extras);
+    out.remote->directionMap = DirectionsFollowingScreen(canvasUnits);
     auto& follows = remote.AddComponent<RemoteFollowsPointer>();
     follows.remote = out.remote;
     follows.board = out.board.board;

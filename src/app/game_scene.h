@@ -23,6 +23,7 @@ namespace Fenwold::Sudoku {
 
 class CurrencyManager;
 class GameManager;
+class OrientationSwitch;
 
 // What the scene is made of, for the front ends and the tests that look inside it.
 struct GameScene {
@@ -38,6 +39,7 @@ struct GameScene {
     AdPlacements ads;
     Lang3SG* glue = nullptr;  // on the object "Lang3SG"
     SmartTV* remote = nullptr;
+    OrientationSwitch* orientation = nullptr;  // on the canvas
 };
 
 // Theme indices of the theme choice.

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/game_options.h"
 #include "app/scene_dump.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_frame.h"
@@ -104,22 +105,32 @@ HeadlessDriver::HeadlessDriver(Scene& s, HeadlessPlatform& p, HeadlessOptions o)
         display = made.get();
         scene.SetService<Display>(made);
     }
-    float width = static_cast<float>(options.width), height = static_cast<float>(options.height);
 #ifdef SUDOKU_HAS_WINDOW
     screenshots = std::make_unique<Screenshots>();
-    screenshots->viewport = FitPortrait(options.width, options.height, 1);
-    viewportX = static_cast<float>(screenshots->viewport.x);
-    viewportY = static_cast<float>(screenshots->viewport.y);
-    width = static_cast<float>(screenshots->viewport.width);
-    height = static_cast<float>(screenshots->viewport.height);
 #endif
-    display->SetSize({width, height});
+    Resize(options.width, options.height);
     scene.GetInput().SetDeviceType(DeviceType::Desktop);
     scene.FinishBuild();
     realtimeClock = Now();
 }
 
 HeadlessDriver::~HeadlessDriver() = default;
+
+void HeadlessDriver::Resize(int width, int height) {
+    options.width = width;
+    options.height = height;
+    float w = static_cast<float>(width), h = static_cast<float>(height);
+#ifdef SUDOKU_HAS_WINDOW
+    screenshots->viewport = FitScreen(width, height, 1);
+    screenshots->screen.reset();  // made again at the new size for the next screenshot
+    viewportX = static_cast<float>(screenshots->viewport.x);
+    viewportY = static_cast<float>(screenshots->viewport.y);
+    w = static_cast<float>(screenshots->viewport.width);
+    h = static_cast<float>(screenshots->viewport.height);
+#endif
+    if (Display* display = scene.Service<Display>(); display && display->Size() != Vec2{w, h})
+        display->SetSize({w, h});
+}
 
 void HeadlessDriver::Frames(int count) {
     AudioOutput* audio = scene.Service<AudioOutput>();
@@ -271,6 +282,11 @@ bool HeadlessDriver::RunLine(const std::string& line, std::string& error) {
         scene.GetInput().PressKey(*key);
         Frames(1);
         scene.GetInput().ReleaseKey(*key);
+    } else if (command == "size") {
+        int width = 0, height = 0;
+        if (w.size() != 2 || !ParseScreenSize(w[1], width, height))
+            return usage("WIDTHxHEIGHT in pixels");
+        Resize(width, height);
     } else if (command == "lang") {
         if (w.size() != 2) return usage("a language name");
         platform.SetLanguage(w[1]);

@@ -9,6 +9,7 @@
 //   tap TARGET | tapat X Y | drag TARGET DX DY      (TARGET: object name, tag, or the end
 //                                                    of a path "Parent/Name"; canvas units)
 //   key NAME | lang NAME | focus on|off | pause on|off | quit
+//   size WIDTHxHEIGHT                                (the screen turns or is resized)
 //   dump FILE | screenshot FILE                      (FILE "-": standard output, dump only)
 //   echo TEXT                                        (TEXT and a line break on standard
 //                                                    output at once: a script's progress)
@@ -27,7 +28,7 @@ namespace Fenwold::Sudoku {
 
 struct HeadlessOptions {
     bool realtime = false;
-    int width = 540;  // screen pixels; a wide screen shows the portrait canvas centred
+    int width = 540;  // screen pixels; wider than tall gives the landscape layout
     int height = 960;
 };
 
@@ -61,6 +62,8 @@ public:
     SceneObject* FindTarget(const std::string& target) const;
     // Scene frames of the fixed (or real) step, moving the audio output on with them.
     void Frames(int count);
+    // A new screen size in pixels, as when a window is resized or a device turned.
+    void Resize(int width, int height);
 
 private:
     bool Pointer(PointerEvent::Kind kind, Vec2 pixels);

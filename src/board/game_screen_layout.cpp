@@ -2,6 +2,7 @@
 
 #include "board/game_screen.h"
 #include "board/layout_kit.h"
+#include "board/orientation_layout.h"
 #include "board/screen_layouts.h"
 #include "board/screen_theme_colors.h"
 #include "board/top_bar.h"
@@ -33,6 +34,23 @@ struct ActionButton {
 
 constexpr Vec2 ActionSize{228, 164};
 
+// Landscape: the board on the left at the full content height, the controls in a column
+// on its right, both off the screen's centre.
+constexpr float ColumnTop = LandscapeTop + 10;
+constexpr float ColumnBottom = LandscapeBottom - 10;
+constexpr float BoardScale = (ColumnBottom - ColumnTop) / 1000;  // of the 1000-unit board area
+constexpr float BoardX = -LandscapeContent.x / 2 + 500 * BoardScale + 4;
+constexpr float ColumnWidth = 740;
+constexpr float ColumnX = LandscapeContent.x / 2 - ColumnWidth / 2 - 6;
+constexpr Vec2 LandscapeAction{(ColumnWidth - 3 * Gap) / 4, ActionSize.y};
+constexpr float MistakeY = ColumnTop + 120 + 16 + 33;             // centre of the pill
+constexpr float ActionRowY = MistakeY + 33 + 16 + ActionSize.y / 2;  // centre of the row
+constexpr float PadTop = ActionRowY + ActionSize.y / 2 + 20;  // the pad runs to the bottom
+constexpr float PadRowGap = 16;
+
+// An action tile's caption under its icon, across the tile whatever its width.
+Place Caption() { return {{0.5f, 0}, {0, 110}, {ActionSize.x - 12, 44}}; }
+
 // A tile of the action row: an icon over its caption.
 template <class DrawIcon>
 ActionButton Action(SceneObject& row, const std::string& name, int slot, const std::string& text,
@@ -40,12 +58,15 @@ ActionButton Action(SceneObject& row, const std::string& name, int slot, const s
     const float x = (ActionSize.x + Gap) * (static_cast<float>(slot) - 1.5f);
     ButtonParts parts =
         RoundButton(row, name, Top(0, ActionSize, x), ScreenColor::SurfaceAlt, {}, {}, 0, 36);
+    PlaceInLandscape(parts.button->Object(), {0.5f, 0},
+                     {(LandscapeAction.x + Gap) * (static_cast<float>(slot) - 1.5f), 0},
+                     LandscapeAction);
     SceneObject& iconArea =
         CreateElement(parts.button->Object(), "IconArea", {0.5f, 0}, {0, 22}, {80, 80}).Object();
     drawIcon(iconArea);
     ActionButton out{parts.button, nullptr};
-    out.caption = &Text(parts.button->Object(), "Text", text, Top(110, {ActionSize.x - 12, 40}),
-                        SmallFont, ScreenColor::Text);
+    out.caption = &Text(parts.button->Object(), "Text", text, Caption(), SmallFont, ScreenColor::Text);
+    StretchAcross(out.caption->Object(), 6);
     return out;
 }
 
@@ -53,6 +74,7 @@ void BuildTopBar(SceneObject& root, GameScreenLayout& out) {
     SceneObject& bar =
         CreateElement(root, "TopBar", {0.5f, 0}, {0, 150}, {1080 - 2 * Margin, 120}).Object();
     out.topBar = &bar.AddComponent<TopBar>();
+    PlaceInLandscape(bar, Middle, {ColumnX, ColumnTop + 60}, {ColumnWidth, 120});
 
     ButtonParts back =
         CircleButton(bar, "BackButton", {{0, 0.5f}, {}, {104, 104}}, ScreenColor::SurfaceAlt);
@@ -62,6 +84,9 @@ void BuildTopBar(SceneObject& root, GameScreenLayout& out) {
 
     out.difficultyText = &InfoText(bar, "DifficultyText", Top(2, {560, 48}), 38);
     out.timeText = &InfoText(bar, "TimeText", Top(52, {560, 66}), 60);
+    // Between the back button and the hint pill of the narrower bar.
+    PlaceInLandscape(out.difficultyText->Object(), {0.5f, 0}, {-36, 2}, {380, 48});
+    PlaceInLandscape(out.timeText->Object(), {0.5f, 0}, {-36, 52}, {380, 66});
     out.timeText->text = "00:00";
 
     Image& pill = Shape(bar, "HintCount", {{1, 0.5f}, {}, {176, 84}}, ScreenColor::Gold,
@@ -79,6 +104,7 @@ void BuildMistakeDisplay(SceneObject& root, GameScreenLayout& out) {
     Image& pill = Shape(root, "Mistake", Top(292, {380, 66}), ScreenColor::SurfaceAlt,
                         ImageShape::RoundedRectangle, 33);
     out.mistakeDisplay = &pill.Object();
+    PlaceInLandscape(pill.Object(), Middle, {ColumnX, MistakeY}, {380, 66});
     out.mistakeText =
         &Text(pill.Object(), "MistakeText", "Mistakes", {{0, 0.5f}, {30, 0}, {230, 50}}, 32,
               ScreenColor::TextMuted, Alignment::Left);
@@ -90,6 +116,7 @@ void BuildActionRow(SceneObject& root, GameScreenLayout& out) {
     SceneObject& row = CreateElement(root, "ActionRow", {0.5f, 0}, {0, 1410},
                                      {4 * ActionSize.x + 3 * Gap, ActionSize.y})
                            .Object();
+    PlaceInLandscape(row, Middle, {ColumnX, ActionRowY}, {ColumnWidth, ActionSize.y});
     const std::string ink = ScreenColor::Text;
     const std::string tile = ScreenColor::SurfaceAlt;
     ActionButton undo =
@@ -117,6 +144,7 @@ void BuildActionRow(SceneObject& root, GameScreenLayout& out) {
     Image& state = Shape(notes.button->Object(), "NoteOnOff", {{1, 0}, {-12, 12}, {78, 40}},
                          ScreenColor::Accent, ImageShape::RoundedRectangle, 20);
     state.tapTarget = false;
+    PlaceInLandscape(state.Object(), {1, 0}, {-8, 8}, {88, 44});
     out.noteOnOffText =
         &FillText(state.Object(), "NoteOnOffText", "OFF", 24, ScreenColor::AccentText);
 
@@ -125,8 +153,9 @@ void BuildActionRow(SceneObject& root, GameScreenLayout& out) {
     SceneObject& crazyObject = crazy.button->Object();
     crazy.caption->Object().SetName("TextHint");
     out.textHint = &crazy.caption->Object();
-    out.hintTimerText = &Text(crazyObject, "TextHintTimer", "60", Top(110, {ActionSize.x - 12, 40}),
-                              SmallFont, ScreenColor::TextMuted);
+    out.hintTimerText =
+        &Text(crazyObject, "TextHintTimer", "60", Caption(), SmallFont, ScreenColor::TextMuted);
+    StretchAcross(out.hintTimerText->Object(), 6);
     out.hintTimerText->Object().SetActive(false);
     // Until the scene picks one, the plain hint button is the one offered.
     crazyObject.SetActive(false);
@@ -141,6 +170,13 @@ void BuildNumberRow(SceneObject& root, GameScreenLayout& out) {
     grid.cellSize = {cell, 150};
     grid.spacing = {(width - 9 * cell) / 8, 0};
     grid.childAlignment = Alignment::Center;
+
+    // A three-by-three pad in landscape, filling the column under the action row.
+    constexpr float padHeight = ColumnBottom - PadTop;
+    const Vec2 key{(ColumnWidth - 2 * Gap) / 3, (padHeight - 2 * PadRowGap) / 3};
+    PlaceInLandscape(out.numberButtonContainer->Object(), Middle,
+                     {ColumnX, PadTop + padHeight / 2}, {ColumnWidth, padHeight});
+    GridInLandscape(grid, {3, key, {Gap, PadRowGap}});
 }
 
 }  // namespace
@@ -180,7 +216,10 @@ GameScreenLayout BuildGameScreen(SceneObject& parent) {
     out.screen->timeText = out.timeText;
     BuildMistakeDisplay(root, out);
     out.boardArea = &CreateElement(root, "BoardArea", {0.5f, 0}, {0, 380}, {1000, 1000});
+    PlaceInLandscape(out.boardArea->Object(), Middle, {BoardX, (ColumnTop + ColumnBottom) / 2},
+                     {1000, 1000}, BoardScale);
     out.spareText = &Text(root, "ComText", "", Top(1380, {1000, 30}), 24, ScreenColor::TextMuted);
+    PlaceInLandscape(out.spareText->Object(), Middle, {ColumnX, PadTop - 10}, {ColumnWidth, 20});
     BuildActionRow(root, out);
     BuildNumberRow(root, out);
     out.mistakesPanel = BuildMistakesPanel(root);

@@ -102,6 +102,14 @@ Label& FillText(SceneObject& parent, const std::string& name, const std::string&
     return AddLabel(CreateFilling(parent, name).Object(), text, fontSize, colorId, alignment);
 }
 
+void StretchAcross(SceneObject& element, float inset) {
+    RectTransform& rect = RectOf(element);
+    rect.anchorMin.x = 0;
+    rect.anchorMax.x = 1;
+    rect.anchoredPosition.x = 0;
+    rect.sizeDelta.x = -2 * inset;
+}
+
 ButtonParts RoundButton(SceneObject& parent, const std::string& name, const Place& place,
                         const std::string& fillId, const std::string& text,
                         const std::string& textId, float fontSize, float cornerRadius) {

@@ -51,6 +51,10 @@ Label& FillText(SceneObject& parent, const std::string& name, const std::string&
                 float fontSize, const std::string& colorId,
                 Alignment alignment = Alignment::Center);
 
+// Keeps the element's height and vertical place, and spans its parent's width less `inset`
+// at each side, so it follows a parent whose width differs between the layouts.
+void StretchAcross(SceneObject& element, float inset);
+
 struct ButtonParts {
     Button* button = nullptr;
     Image* image = nullptr;
@@ -103,6 +107,17 @@ T& AddPopup(const PopupFrame& frame) {
     popup.animContainer = frame.panel;
     return popup;
 }
+
+// Landscape layouts use a canvas of 1920 × 1080 units (wider or taller screens add units
+// at the sides or at the top and bottom) and keep everything inside its middle 1728 × 972,
+// so a television's overscan crops nothing: elements are placed off the canvas's centre.
+inline constexpr Vec2 LandscapeCanvas{1920, 1080};
+inline constexpr Vec2 LandscapeContent{1728, 972};
+inline constexpr Vec2 Middle{0.5f, 0.5f};
+// Off the centre: the content's top stays under the banner strip across the top (76 units
+// high on a landscape screen), its bottom inside the overscan margin.
+inline constexpr float LandscapeTop = -454;
+inline constexpr float LandscapeBottom = LandscapeContent.y / 2;
 
 // Spacing, sizes and corner radii shared by every layout (canvas units).
 inline constexpr float Margin = 48;

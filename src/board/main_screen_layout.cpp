@@ -2,6 +2,7 @@
 
 #include "board/layout_kit.h"
 #include "board/main_screen.h"
+#include "board/orientation_layout.h"
 #include "board/screen_layouts.h"
 #include "board/screen_theme_colors.h"
 #include "engine/ui/button.h"
@@ -29,6 +30,7 @@ MainScreenLayout BuildMainScreen(SceneObject& parent) {
                             Top(titleTop + (strong ? 0 : 14), {tile, tile}, x),
                             strong ? ScreenColor::Accent : ScreenColor::AccentSoft,
                             ImageShape::RoundedRectangle, 30);
+        PlaceInLandscape(fill.Object(), Middle, {x, strong ? -332.0f : -318.0f}, {tile, tile});
         out.titleLetters[static_cast<size_t>(i)] =
             &FillText(fill.Object(), "Letter", letters[i], 92,
                       strong ? ScreenColor::AccentText : ScreenColor::Accent);
@@ -38,12 +40,15 @@ MainScreenLayout BuildMainScreen(SceneObject& parent) {
                                       ScreenColor::Accent, "NEW GAME", ScreenColor::AccentText, 52);
     out.newGameButton = newGame.button;
     out.newGameText = newGame.caption;
+    // Landscape: the same column, closer together, in the middle of the screen.
+    PlaceInLandscape(newGame.button->Object(), Middle, {0, -128}, {760, 150});
 
     // The continue card: its caption, then the game's difficulty and time.
     ButtonParts resume = RoundButton(root, "ContinueButton", Top(960, {760, 210}),
                                      ScreenColor::SurfaceAlt, {}, {}, 0, 48);
     SceneObject& card = resume.button->Object();
     out.continueButton = resume.button;
+    PlaceInLandscape(card, Middle, {0, 66}, {760, 210});
     out.continueText = &Text(card, "Text", "CONTINUE", Top(26, {700, 64}), 46, ScreenColor::Text);
     out.continueDifficultyText =
         &Text(card, "DifficultyText", "", Top(98, {700, 44}), 34, ScreenColor::TextMuted);
@@ -64,6 +69,10 @@ MainScreenLayout BuildMainScreen(SceneObject& parent) {
     ButtonParts theme = CircleButton(root, "ThemeButton", Top(iconTop, {icon, icon}, iconGap),
                                      ScreenColor::SurfaceAlt);
     MoonIcon(theme.button->Object(), 80, ScreenColor::Accent, ScreenColor::SurfaceAlt);
+    const float iconY = 318;
+    PlaceInLandscape(stats.button->Object(), Middle, {-iconGap, iconY}, {icon, icon});
+    PlaceInLandscape(settings.button->Object(), Middle, {0, iconY}, {icon, icon});
+    PlaceInLandscape(theme.button->Object(), Middle, {iconGap, iconY}, {icon, icon});
     out.statsButton = stats.button;
     out.settingsButton = settings.button;
     out.themeButton = theme.button;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "board/layout_kit.h"
+#include "board/orientation_layout.h"
 #include "board/puzzle_complete_popup.h"
 #include "board/screen_layouts.h"
 #include "board/screen_theme_colors.h"
@@ -58,10 +59,14 @@ DifficultyChoiceLayout BuildDifficultyChoice(SceneObject& parent) {
     SceneObject& panel = frame.panel->Object();
     out.popup = &AddPopup<Popup>(frame);
     out.closeButton = frame.closeButton->GetComponent<Button>();
+    // Landscape: a wider card with the difficulties in two rows of four.
+    constexpr Vec2 wideCard{1460, 660};
+    PlaceInLandscape(panel, Middle, {}, wideCard);
     out.titleText =
         &Text(panel, "Title", "NEW GAME", Top(64, {700, 90}), TitleFont, ScreenColor::Text);
     out.messageText = &Text(panel, "Message", "Select a difficulty to start playing!",
                             Top(168, {780, 100}), 36, ScreenColor::TextMuted);
+    PlaceInLandscape(out.messageText->Object(), {0.5f, 0}, {0, 168}, {1200, 100});
     const char* texts[] = {"EASY",   "MEDIUM", "HARD",   "EXPERT",
                            "MASTER", "PRO",    "LEGEND", "CHAMPION"};
     const char* names[] = {"EasyButton",   "MediumButton", "HardButton",   "ExpertButton",
@@ -75,6 +80,10 @@ DifficultyChoiceLayout BuildDifficultyChoice(SceneObject& parent) {
                                          texts[i], ScreenColor::Accent, 44);
         out.difficultyButtons[i] = button.button;
         out.difficultyTexts[i] = button.caption;
+        constexpr Vec2 wide{320, 124};
+        const float wideX = (wide.x + columnGap) * (static_cast<float>(i % 4) - 1.5f);
+        const float wideY = top + (wide.y + rowGap) * static_cast<float>(i / 4);
+        PlaceInLandscape(button.button->Object(), {0.5f, 0}, {wideX, wideY}, wide);
     }
     return out;
 }
@@ -109,12 +118,18 @@ PuzzleCompleteLayout BuildPuzzleCompletePopup(SceneObject& parent) {
     SceneObject& panel = frame.panel->Object();
     PuzzleCompletePopup& popup = AddPopup<PuzzleCompletePopup>(frame);
     out.popup = &popup;
+    // Landscape: the results on the left, the marks and the two buttons on the right.
+    constexpr float left = -370, right = 370;
+    PlaceInLandscape(panel, Middle, {}, {1560, 740});
     out.titleText = &Text(panel, "Title", "SOLVED!", Top(64, {780, 100}), 80, ScreenColor::Accent);
+    PlaceInLandscape(out.titleText->Object(), {0.5f, 0}, {0, 56}, {1400, 100});
     out.messageText = &Text(panel, "Message", "You correctly solved the puzzle!",
                             Top(176, {780, 60}), BodyFont, ScreenColor::TextMuted);
+    PlaceInLandscape(out.messageText->Object(), {0.5f, 0}, {0, 166}, {1400, 60});
 
     Image& block = Shape(panel, "Results", Top(270, {780, 330}), ScreenColor::SurfaceAlt,
                          ImageShape::RoundedRectangle, 32);
+    PlaceInLandscape(block.Object(), {0.5f, 0}, {left, 290}, {700, 330});
     SceneObject& results = block.Object();
     popup.difficultyNameText =
         &StatLine(results, "Difficulty", "Difficulty:", 30, out.difficultyCaption);
@@ -126,8 +141,10 @@ PuzzleCompleteLayout BuildPuzzleCompletePopup(SceneObject& parent) {
                         ImageShape::RoundedRectangle, 38);
     out.newBestText = &FillText(mark.Object(), "Text", "NEW BEST!", 34, ScreenColor::GoldText);
     popup.newBestIndicator = &mark.Object();
+    PlaceInLandscape(mark.Object(), {0.5f, 0}, {right - 140, 290}, {360, 76});
     Image& hints = Shape(panel, "AwardedHints", Top(632, {220, 76}, 230), ScreenColor::AccentSoft,
                          ImageShape::RoundedRectangle, 38);
+    PlaceInLandscape(hints.Object(), {0.5f, 0}, {right + 190, 290}, {220, 76});
     SceneObject& bulb =
         CreateElement(hints.Object(), "BulbArea", {0, 0.5f}, {24, 0}, {48, 48}).Object();
     BulbIcon(bulb, 48, ScreenColor::Accent);
@@ -139,6 +156,9 @@ PuzzleCompleteLayout BuildPuzzleCompletePopup(SceneObject& parent) {
     ButtonParts mainMenu =
         RoundButton(panel, "MainMenuButton", Top(780 + ButtonHeight + Gap, {780, ButtonHeight}),
                     ScreenColor::SurfaceAlt, "MAIN SCREEN", ScreenColor::Text);
+    PlaceInLandscape(newGame.button->Object(), {0.5f, 0}, {right, 420}, {660, ButtonHeight});
+    PlaceInLandscape(mainMenu.button->Object(), {0.5f, 0}, {right, 420 + ButtonHeight + Gap},
+                     {660, ButtonHeight});
     out.newGameButton = newGame.button;
     out.newGameText = newGame.caption;
     out.mainMenuButton = mainMenu.button;

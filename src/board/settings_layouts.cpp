@@ -2,6 +2,7 @@
 
 #include "board/game_settings_popup.h"
 #include "board/layout_kit.h"
+#include "board/orientation_layout.h"
 #include "board/screen_layouts.h"
 #include "board/screen_theme_colors.h"
 #include "board/settings_popup.h"
@@ -108,6 +109,9 @@ GameSettingsLayout BuildGameSettingsPopup(SceneObject& parent) {
     out.closeButton = frame.closeButton->GetComponent<Button>();
     out.titleText =
         &Text(panel, "Title", "GAME SETTINGS", Top(60, {700, 90}), TitleFont, ScreenColor::Text);
+    // Landscape: a wider card, so the descriptions take fewer lines and the rows less height.
+    constexpr float wideWidth = 1400, wideRowTop = 180, wideRowHeight = 226;
+    PlaceInLandscape(panel, Middle, {}, {wideWidth, wideRowTop + 3 * wideRowHeight - 8});
 
     struct RowText {
         const char* name;
@@ -126,17 +130,25 @@ GameSettingsLayout BuildGameSettingsPopup(SceneObject& parent) {
     constexpr float rowTop = 200, rowHeight = 280, inset = 56;
     for (size_t i = 0; i < 3; ++i) {
         const float y = rowTop + rowHeight * static_cast<float>(i);
+        const float wideY = wideRowTop + wideRowHeight * static_cast<float>(i);
         const std::string name = texts[i].name;
         GameSettingsLayout::Row& row = out.rows[i];
-        if (i > 0)
-            Shape(panel, name + "Divider", Top(y - 28, {960 - 2 * inset, 3}), ScreenColor::Divider);
+        if (i > 0) {
+            Image& divider = Shape(panel, name + "Divider", Top(y - 28, {960 - 2 * inset, 3}),
+                                   ScreenColor::Divider);
+            PlaceInLandscape(divider.Object(), {0.5f, 0}, {0, wideY - 24},
+                             {wideWidth - 2 * inset, 3});
+        }
         row.headerText =
             &Text(panel, name + "Header", texts[i].header, {{0, 0}, {inset, y}, {600, 60}}, 44,
                   ScreenColor::Text, Alignment::Left);
+        PlaceInLandscape(row.headerText->Object(), {0, 0}, {inset, wideY}, {1000, 60});
         row.descriptionText = &Text(panel, name + "Description", texts[i].description,
                                     {{0, 0}, {inset, y + 72}, {600, 160}}, 30,
                                     ScreenColor::TextMuted, Alignment::TopLeft);
+        PlaceInLandscape(row.descriptionText->Object(), {0, 0}, {inset, wideY + 68}, {1000, 120});
         row.toggle = BuildToggleSlider(panel, name + "Toggle", {1, 0}, {-inset, y + 4});
+        PlaceInLandscape(row.toggle.toggle->Object(), {1, 0}, {-inset, wideY + 4}, SwitchSize);
     }
     out.popup->mistakesToggle = out.rows[0].toggle.toggle;
     out.popup->notesToggle = out.rows[1].toggle.toggle;

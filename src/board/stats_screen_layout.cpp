@@ -1,6 +1,7 @@
 #include <string>
 
 #include "board/layout_kit.h"
+#include "board/orientation_layout.h"
 #include "board/screen_layouts.h"
 #include "board/screen_theme_colors.h"
 #include "board/stats_list_item.h"
@@ -8,7 +9,7 @@
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/vertical_layout.h"
+#include "engine/ui/grid_layout.h"
 #include "ui/screen_back_button.h"
 
 namespace Fenwold::Sudoku {
@@ -19,6 +20,26 @@ namespace {
 constexpr Vec2 RowSize{1080 - 2 * Margin, 176};
 constexpr float RowSpacing = 16;
 constexpr float ColumnInset = 36;
+// Landscape: the eight rows in one wide column, each with its name on the left and its
+// three columns on one line to the right.
+constexpr Vec2 LandscapeRow{1680, 92};
+constexpr float LandscapeRowSpacing = 10;
+constexpr float LandscapeNameWidth = 440;
+constexpr float LandscapeColumnsLeft = 500;
+
+// An element of a row at `share` of the row's inner width (between the insets), `y` from
+// its top, `widthShare` of the inner width wide less `gap`: it follows the row's width.
+void InRow(SceneObject& element, float share, float widthShare, float gap, float y, float height) {
+    RectTransform& rect = RectOf(element);
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {widthShare, 0};
+    rect.pivot = {0, 0};
+    rect.sizeDelta = {-(2 * ColumnInset) * widthShare - gap, height};
+    // The anchors span a share of the whole row; move by the inset and the share of the insets.
+    rect.anchoredPosition = {ColumnInset - 2 * ColumnInset * share, y};
+    rect.anchorMin.x = share;
+    rect.anchorMax.x = share + widthShare;
+}
 }  // namespace
 
 SceneObject& BuildStatsListItem(Scene& scene, SceneObject* parent) {
@@ -30,18 +51,27 @@ SceneObject& BuildStatsListItem(Scene& scene, SceneObject* parent) {
     StatsListItem& item = row.AddComponent<StatsListItem>();
     item.groupNameText = &Text(row, "GroupName", "", {{0, 0}, {ColumnInset, 20}, {600, 56}}, 44,
                                ScreenColor::Text, Alignment::Left);
+    InRow(item.groupNameText->Object(), 0, 1, 0, 20, 56);
+    PlaceInLandscape(item.groupNameText->Object(), {0, 0.5f}, {ColumnInset, 0},
+                     {LandscapeNameWidth, 56});
+    const float landscapeColumn =
+        (LandscapeRow.x - LandscapeColumnsLeft - ColumnInset) / 3;
     // Three columns: completed count, best time, average time.
-    const float column = (RowSize.x - 2 * ColumnInset) / 3;
     Label** captions[] = {&item.LangEndGame, &item.LangBestTime, &item.LangAverageTime};
     Label** values[] = {&item.puzzleCompletedText, &item.bestTimeText, &item.averageTimeText};
     const char* names[] = {"Completed", "BestTime", "AverageTime"};
     for (size_t i = 0; i < 3; ++i) {
-        const float x = ColumnInset + column * static_cast<float>(i);
+        const float share = static_cast<float>(i) / 3;
         const std::string name = names[i];
-        *captions[i] = &Text(row, name + "Caption", "", {{0, 0}, {x, 88}, {column - 12, 34}}, 26,
-                             ScreenColor::TextMuted, Alignment::Left);
-        *values[i] = &Text(row, name + "Text", "", {{0, 0}, {x, 122}, {column - 12, 46}}, 40,
-                           ScreenColor::Text, Alignment::Left);
+        *captions[i] = &Text(row, name + "Caption", "", {}, 26, ScreenColor::TextMuted,
+                             Alignment::Left);
+        InRow((*captions[i])->Object(), share, 1.0f / 3, 12, 82, 40);
+        *values[i] =
+            &Text(row, name + "Text", "", {}, 40, ScreenColor::Text, Alignment::Left);
+        InRow((*values[i])->Object(), share, 1.0f / 3, 12, 122, 48);
+        const float x = LandscapeColumnsLeft + landscapeColumn * static_cast<float>(i);
+        PlaceInLandscape((*captions[i])->Object(), {0, 0}, {x, 2}, {landscapeColumn - 12, 40});
+        PlaceInLandscape((*values[i])->Object(), {0, 0}, {x, 44}, {landscapeColumn - 12, 46});
     }
     return row;
 }
@@ -61,12 +91,21 @@ StatsScreenLayout BuildStatsScreen(SceneObject& parent) {
     out.backButton = back.button;
     out.titleText =
         &Text(root, "Title", "STATISTICS", Top(164, {700, 92}), TitleFont, ScreenColor::Text);
+    constexpr float landscapeTop = LandscapeTop;
+    PlaceInLandscape(back.button->Object(), Middle, {-LandscapeRow.x / 2 + 52, landscapeTop + 46},
+                     {92, 92});
+    PlaceInLandscape(out.titleText->Object(), Middle, {0, landscapeTop + 46}, {700, 92});
 
     out.listContainer = &CreateElement(root, "StatsList", {0.5f, 0}, {0, 300},
                                        {RowSize.x, 8 * RowSize.y + 7 * RowSpacing});
-    auto& list = out.listContainer->Object().AddComponent<VerticalLayout>();
-    list.spacing = RowSpacing;
-    list.stretchWidth = true;
+    auto& list = out.listContainer->Object().AddComponent<GridLayout>();
+    list.columns = 1;
+    list.cellSize = RowSize;
+    list.spacing = {0, RowSpacing};
+    constexpr float listHeight = 8 * LandscapeRow.y + 7 * LandscapeRowSpacing;
+    PlaceInLandscape(out.listContainer->Object(), Middle,
+                     {0, LandscapeBottom - listHeight / 2}, {LandscapeRow.x, listHeight});
+    GridInLandscape(list, {1, LandscapeRow, {0, LandscapeRowSpacing}});
     out.screen->statsListContainer = &out.listContainer->Object();
     out.screen->statsListItemTemplate = BuildStatsListItem;
     return out;

@@ -373,11 +373,20 @@ void SmartTV::HandleDifficulty(const Keys& keys) {
     }
 }
 
-void SmartTV::HandleGameScreen(const Keys& keys) {
+void SmartTV::HandleGameScreen(const Keys& pressed) {
     if (BottomMenu == NotEntered) {
         TagBoard = 1;
         FocusAndPressCell();
         BottomMenu = BoardArea;
+    }
+    Keys keys = pressed;
+    if (directionMap) {
+        RemoteDirections directions{keys.up, keys.down, keys.left, keys.right};
+        directionMap(*this, directions);
+        keys.up = directions.up;
+        keys.down = directions.down;
+        keys.left = directions.left;
+        keys.right = directions.right;
     }
     if (keys.right && BottomMenu == BoardArea && TagBoard >= 1 && TagBoard <= BoardCells - 1) {
         ++TagBoard;

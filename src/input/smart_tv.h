@@ -12,10 +12,12 @@
 // the keys; when it closes the focus goes back where it was. docs/focus-map.md has the map.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
 #include "engine/component.h"
+#include "input/remote_directions.h"
 
 namespace Fenwold {
 class Button;
@@ -152,6 +154,10 @@ public:
     int32_t BottomButton = FirstNumberTag;  // focused number button's tag number
     int32_t endGame = 0;  // completion popup: 0 none yet, 1 new game, 2 main screen
     int32_t exit = 0;     // exit confirmation: 0 none yet, 1 yes, 2 no
+
+    // Rewrites the game screen's direction keys before the moves below see them, for a
+    // layout whose controls do not lie where these moves expect (remote_directions.h).
+    std::function<void(SmartTV&, RemoteDirections&)> directionMap;
 
 protected:
     void OnStart() override;

@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "app/scene_dump.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/display.h"
 #include "engine/ui/drawable.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/group_opacity.h"
@@ -279,7 +282,7 @@ PngSample ReadPng(const std::filesystem::path& path) {
     return sample;
 }
 
-TEST(DriverScreenshot, AWideScreenShowsThePortraitCanvasCentredBetweenBars) {
+TEST(DriverScreenshot, AWideScreenIsDrawnToItsEdgesAndFollowsANewSize) {
     Scene scene;
     SceneObject& root = scene.CreateObject("Canvas");
     root.AddComponent<Canvas>();
@@ -291,14 +294,25 @@ TEST(DriverScreenshot, AWideScreenShowsThePortraitCanvasCentredBetweenBars) {
     std::string error;
     ASSERT_TRUE(driver.RunLine("frames 1", error));
     ASSERT_TRUE(driver.RunLine("screenshot " + path.string(), error)) << error;
-    const PngSample png = ReadPng(path);
-    std::filesystem::remove(path);
+    PngSample png = ReadPng(path);
     ASSERT_EQ(png.width, 960u);
     ASSERT_EQ(png.height, 540u);
-    // 540 high gives a canvas column 303 wide from x = 328.
-    EXPECT_EQ(png.At(100, 270), (std::array<int, 3>{0, 0, 0}));
-    EXPECT_EQ(png.At(480, 270), (std::array<int, 3>{200, 100, 50}));
-    EXPECT_EQ(png.At(900, 10), (std::array<int, 3>{0, 0, 0}));
+    // No bars: the canvas covers the corners and the middle alike.
+    for (const auto& [x, y] : {std::pair{0, 0}, {480, 270}, {959, 539}, {100, 270}})
+        EXPECT_EQ(png.At(x, y), (std::array<int, 3>{200, 100, 50})) << x << "," << y;
+
+    // The screen turns: the display and the next screenshot take the new size.
+    ASSERT_TRUE(driver.RunLine("size 300x500", error)) << error;
+    EXPECT_EQ(scene.Service<Display>()->Size(), (Vec2{300, 500}));
+    ASSERT_TRUE(driver.RunLine("frames 1", error));
+    ASSERT_TRUE(driver.RunLine("screenshot " + path.string(), error)) << error;
+    png = ReadPng(path);
+    std::filesystem::remove(path);
+    EXPECT_EQ(png.width, 300u);
+    EXPECT_EQ(png.height, 500u);
+    EXPECT_EQ(png.At(299, 499), (std::array<int, 3>{200, 100, 50}));
+    for (const char* bad : {"size", "size 300", "size 8x8", "size 300x500x2", "size wide"})
+        EXPECT_FALSE(driver.RunLine(bad, error)) << bad;
     EXPECT_FALSE(driver.RunLine("screenshot /nonexistent-dir/s.png", error));
 }
 

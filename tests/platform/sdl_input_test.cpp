@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/sdl_events.h"
@@ -74,10 +75,10 @@ TEST(SdlKeyMap, ControllerButtonsAreNumberedAndGiveOkAndBack) {
 class TranslatorTest : public ::testing::Test {
 protected:
     TranslatorTest() {
-        // A 1280 × 720 window on a doubled display: the 16:9 drawable shows a centred
-        // portrait viewport 1440 high and 810 wide.
+        // A 1280 × 720 window on a doubled display, with the engine's screen a column 810
+        // wide from x = 875 of the drawable, so the offset shows in every position.
         translator.SetWindowSize(1280, 720);
-        translator.SetViewport(FitPortrait(2560, 1440, 2));
+        translator.SetViewport(Viewport{875, 0, 810, 1440, 2});
     }
 
     WindowSignal Send(SDL_Event e) { return translator.Translate(e, input); }
@@ -117,14 +118,20 @@ protected:
     Input input;
 };
 
-TEST_F(TranslatorTest, ViewportOfAWideWindowIsACentredPortraitColumn) {
+TEST_F(TranslatorTest, TheViewportOfAnyWindowIsTheWholeDrawable) {
     const Viewport& v = translator.CurrentViewport();
     EXPECT_EQ(v.x, 875);
     EXPECT_EQ(v.width, 810);
-    EXPECT_EQ(v.height, 1440);
-    const Viewport tall = FitPortrait(540, 1200, 1);
-    EXPECT_EQ(tall.x, 0);
-    EXPECT_EQ(tall.width, 540);
+    for (const auto& [w, h] : {std::pair{2560, 1440}, {540, 1200}, {2560, 1080}, {16, 16}}) {
+        const Viewport fit = FitScreen(w, h, 2);
+        EXPECT_EQ(fit.x, 0);
+        EXPECT_EQ(fit.y, 0);
+        EXPECT_EQ(fit.width, w);
+        EXPECT_EQ(fit.height, h);
+        EXPECT_FLOAT_EQ(fit.ScreenX(100), 200);
+    }
+    EXPECT_EQ(FitScreen(0, -3, 0).width, 1);  // never empty
+    EXPECT_FLOAT_EQ(FitScreen(0, -3, 0).pixelsPerPoint, 1);
 }
 
 TEST_F(TranslatorTest, MouseBecomesPointerDownDragUpInScreenPixelsAndMouseKeys) {

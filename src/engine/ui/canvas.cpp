@@ -13,11 +13,21 @@ Vec2 Canvas::ScreenSize() const {
     return display ? display->Size() : referenceResolution;
 }
 
+bool Canvas::Landscape() const {
+    const Vec2 screen = ScreenSize();
+    return screen.x > screen.y;
+}
+
+Vec2 Canvas::Reference() const {
+    const bool wide = landscapeReference.x > 0 && landscapeReference.y > 0 && Landscape();
+    return wide ? landscapeReference : referenceResolution;
+}
+
 float Canvas::ScaleFactor() const {
     const Vec2 screen = ScreenSize();
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
-    const float scale =
-        std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
+    const Vec2 reference = Reference();
+    if (reference.x <= 0 || reference.y <= 0) return 1;
+    const float scale = std::min(screen.x / reference.x, screen.y / reference.y);
     return scale > 0 ? scale : 1;
 }
 

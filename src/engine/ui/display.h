@@ -30,12 +30,26 @@ public:
         OnChanged.Invoke();
     }
 
+    // A television, watched from across the room: its picture may be cropped by overscan,
+    // and its text must stay readable at that distance.
+    bool Television() const { return television; }
+    void SetTelevision(bool on) {
+        television = on;
+        OnChanged.Invoke();
+    }
+    // The share of the width and of the height a television may crop at each edge.
+    static constexpr float OverscanMargin = 0.05f;
+    // The smallest text drawn, in pixels: a thirtieth of the screen height on a television
+    // (36 pixels at 1080p), no limit elsewhere.
+    float MinTextPixels() const { return television ? size.y / 30 : 0; }
+
     // Raised after the size or the safe area changed.
     Event<> OnChanged;
 
 private:
     Vec2 size{1080, 1920};
     Rect safeArea{0, 0, 1080, 1920};
+    bool television = false;
 };
 
 }  // namespace Fenwold

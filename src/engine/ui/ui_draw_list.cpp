@@ -53,7 +53,7 @@ DrawList BuildDrawList(const Scene& scene, float originX, float originY) {
             c.shape = DrawShape::Text;
             c.colour = ToRgba(e.label->color, f.opacity);
             c.text = e.label->text;
-            c.fontSize = e.label->fontSize;
+            c.fontSize = e.fontSize;
             c.wrap = true;
             const int a = static_cast<int>(e.label->alignment);
             c.align = static_cast<TextAlign>(a % 3);

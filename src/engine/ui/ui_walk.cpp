@@ -1,10 +1,12 @@
 #include "engine/ui/ui_walk.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/display.h"
 #include "engine/ui/drawable.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_parts.h"
@@ -12,6 +14,18 @@
 namespace Fenwold {
 
 namespace {
+// Pixels per element unit: the transform's area scale, so a turned element counts the same.
+float PixelsPerUnit(const UIFrame& frame) {
+    const Affine2& m = frame.toCanvas;
+    return std::sqrt(std::abs(m.a * m.d - m.b * m.c)) * frame.canvasScale;
+}
+
+float DrawnFontSize(const Label& label, const UIFrame& frame, float minTextPixels) {
+    const float pixels = PixelsPerUnit(frame);
+    if (minTextPixels <= 0 || pixels <= 0) return label.fontSize;
+    return std::max(label.fontSize, minTextPixels / pixels);
+}
+
 void CollectCanvases(const SceneObject& object, std::vector<const Canvas*>& out) {
     if (const auto* canvas = object.GetComponent<Canvas>()) {
         if (object.ActiveInHierarchy()) out.push_back(canvas);
@@ -24,6 +38,7 @@ struct Walker {
     const std::function<void(const UIElement&)>& visit;
     UIVisit which;
     const Button* selected;
+    float minTextPixels;  // 0: none
 
     void Walk(const SceneObject& object, const UIFrame& parent, int depth) const {
         if (!object.ActiveSelf()) return;
@@ -36,6 +51,7 @@ struct Walker {
         e.corners = TransformRect(e.frame.toCanvas, e.frame.rect);
         e.image = parts.image;
         e.label = parts.label;
+        if (e.label) e.fontSize = DrawnFontSize(*e.label, e.frame, minTextPixels);
         e.button = parts.button;
         if (e.button) {
             e.selected = e.button == selected;
@@ -64,7 +80,9 @@ std::vector<const Canvas*> RootCanvases(const Scene& scene) {
 void ForEachUIElement(const Scene& scene, const std::function<void(const UIElement&)>& visit,
                       UIVisit which) {
     const EventSystem* events = EventSystem::Of(scene);
-    const Walker walker{visit, which, events ? events->Selected() : nullptr};
+    const Display* display = scene.Service<Display>();
+    const Walker walker{visit, which, events ? events->Selected() : nullptr,
+                        display ? display->MinTextPixels() : 0};
     for (const Canvas* canvas : RootCanvases(scene)) {
         const SceneObject& object = canvas->Object();
         walker.Walk(object, object.Parent() ? FrameOf(*object.Parent()) : OutsideFrame(), 0);

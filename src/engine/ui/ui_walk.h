@@ -26,6 +26,7 @@ struct UIElement {
     Quad corners;                  // canvas units: top-left, top-right, bottom-right, bottom-left
     const Image* image = nullptr;  // enabled drawables on the element, if any
     const Label* label = nullptr;
+    float fontSize = 0;  // the label's, in element units, raised to the display's smallest text
     const Button* button = nullptr;
     bool selected = false;  // the element is the selected (focused) button
     Color tint;             // the button's state tint for `image`; white otherwise

@@ -1,7 +1,7 @@
 #pragma once
-// Where the game's portrait canvas sits on the window's drawable. A window wider than
-// 9:16 (a landscape window, a television) shows the canvas centred with bars at the sides;
-// a taller one gives the canvas all of it.
+// Where the engine's screen sits on the window's drawable: all of it, whatever its shape.
+// The interface lays itself out for a portrait or a landscape screen, so a wide window (a
+// desktop, a television) is used to its edges rather than showing a column between bars.
 
 namespace Fenwold {
 
@@ -17,6 +17,6 @@ struct Viewport {
     float ScreenY(float windowY) const { return windowY * pixelsPerPoint - static_cast<float>(y); }
 };
 
-Viewport FitPortrait(int drawableWidth, int drawableHeight, float pixelsPerPoint);
+Viewport FitScreen(int drawableWidth, int drawableHeight, float pixelsPerPoint);
 
 }  // namespace Fenwold

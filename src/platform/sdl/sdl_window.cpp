@@ -160,7 +160,7 @@ void WindowLoop::UpdateViewport() {
     SDL_GetRendererOutputSize(renderer, &pixelsW, &pixelsH);
     SDL_GetWindowSize(window, &pointsW, &pointsH);
     const float ratio = static_cast<float>(pixelsW) / static_cast<float>(std::max(pointsW, 1));
-    const Viewport viewport = FitPortrait(pixelsW, pixelsH, ratio);
+    const Viewport viewport = FitScreen(pixelsW, pixelsH, ratio);
     translator.SetViewport(viewport);
     translator.SetWindowSize(pointsW, pointsH);
     const Vec2 size{static_cast<float>(viewport.width), static_cast<float>(viewport.height)};

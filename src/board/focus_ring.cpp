@@ -1,0 +1,103 @@
+#include "board/focus_ring.h"
+
+#include <algorithm>
+
+#include "board/layout_kit.h"
+#include "board/screen_theme_colors.h"
+#include "engine/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/display.h"
+#include "engine/ui/drawable.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_frame.h"
+
+namespace Fenwold::Sudoku {
+
+namespace {
+
+constexpr const char* Sides[] = {"Top", "Bottom", "Left", "Right"};
+
+// A frame of four bars along the inside of the parent's edges, `thickness` wide, named
+// `prefix` + the side.
+void Frame(SceneObject& parent, const std::string& prefix, const std::string& colorId) {
+    for (const char* side : Sides) {
+        Image& bar = Layout::AddImage(CreateElement(parent, prefix + side).Object(), colorId);
+        bar.tapTarget = false;
+    }
+}
+
+// Lays the four bars of a frame along the edges of `parent`, `inset` in from them.
+void LayFrame(SceneObject& parent, const std::string& prefix, float inset, float thickness) {
+    for (const char* side : Sides) {
+        SceneObject* bar = parent.FindChild(prefix + side);
+        if (!bar) continue;
+        RectTransform& r = RectOf(*bar);
+        const std::string s = side;
+        const bool horizontal = s == "Top" || s == "Bottom";
+        r.pivot = {0.5f, 0.5f};
+        r.anchorMin = {s == "Right" ? 1.0f : 0.0f, s == "Bottom" ? 1.0f : 0.0f};
+        r.anchorMax = {s == "Left" ? 0.0f : 1.0f, s == "Top" ? 0.0f : 1.0f};
+        const float along = -2 * inset, across = thickness;
+        r.sizeDelta = horizontal ? Vec2{along, across} : Vec2{across, along - 2 * thickness};
+        const float shift = inset + thickness / 2;
+        r.anchoredPosition = s == "Top"      ? Vec2{0, shift}
+                             : s == "Bottom" ? Vec2{0, -shift}
+                             : s == "Left"   ? Vec2{shift, 0}
+                                             : Vec2{-shift, 0};
+    }
+}
+
+bool Covered(const Scene& scene, const Button& button) {
+    Vec2 centre;
+    const UIFrame frame = FrameOf(button.Object());
+    if (!frame.canvas) return true;
+    centre = frame.toCanvas.Apply(frame.rect.Center()) * frame.canvasScale;
+    const HitResult hit = HitTest(scene, centre);
+    return std::none_of(hit.path.begin(), hit.path.end(),
+                        [&](const HitStep& step) { return step.object == &button.Object(); });
+}
+
+}  // namespace
+
+float FocusRing::Thickness() const {
+    const Display* display = GetScene().Service<Display>();
+    return display && display->Television() ? TelevisionBand : Band;
+}
+
+void FocusRing::OnCreate() {
+    hook = GetScene().AddFrameHook(FramePhase::AfterComponents, [this] { Follow(); });
+}
+
+void FocusRing::OnDestroy() { GetScene().RemoveFrameHook(hook); }
+
+void FocusRing::Follow() {
+    SceneObject& ring = Object();
+    const EventSystem* events = EventSystem::Of(GetScene());
+    const Button* button = events ? events->Selected() : nullptr;
+    bool shown = button && button->Object().ActiveInHierarchy();
+    if (shown) {
+        const UIFrame frame = FrameOf(button->Object());
+        shown = frame.opacity > 0.5f && frame.catchesTaps && !Covered(GetScene(), *button);
+    }
+    for (size_t i = 0; i < ring.ChildCount(); ++i) ring.Child(i).SetActive(shown);
+    if (!shown) return;
+    const float band = Thickness(), gap = std::max(2.0f, band / 3);
+    const Rect bounds = RectOf(const_cast<SceneObject&>(button->Object())).CanvasBounds();
+    RectTransform& rect = RectOf(ring);
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+    rect.anchoredPosition = bounds.Min() - Vec2{gap + band, gap + band};
+    rect.sizeDelta = bounds.Size() + Vec2{2 * (gap + band), 2 * (gap + band)};
+    LayFrame(ring, "Band", 0, band);
+    LayFrame(ring, "Inner", band, gap);
+}
+
+FocusRing& BuildFocusRing(SceneObject& canvas) {
+    SceneObject& ring = CreateElement(canvas, "FocusRing", {0, 0}).Object();
+    Frame(ring, "Inner", ScreenColor::Background);
+    Frame(ring, "Band", ScreenColor::Accent);
+    return ring.AddComponent<FocusRing>();
+}
+
+}  // namespace Fenwold::Sudoku
