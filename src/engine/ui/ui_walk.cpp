@@ -24,6 +24,7 @@ struct Walker {
     const std::function<void(const UIElement&)>& visit;
     UIVisit which;
     const Button* selected;
+    const Button* hovered;
 
     void Walk(const SceneObject& object, const UIFrame& parent, int depth) const {
         if (!object.ActiveSelf()) return;
@@ -39,7 +40,8 @@ struct Walker {
         e.button = parts.button;
         if (e.button) {
             e.selected = e.button == selected;
-            e.tint = e.button->TintFor(e.selected, e.frame.interactive);
+            e.hovered = e.button == hovered;
+            e.tint = e.button->TintFor(e.selected, e.frame.interactive, e.hovered);
         }
         visit(e);
         for (size_t i = 0; i < object.ChildCount(); ++i) Walk(object.Child(i), e.frame, depth + 1);
@@ -64,7 +66,8 @@ std::vector<const Canvas*> RootCanvases(const Scene& scene) {
 void ForEachUIElement(const Scene& scene, const std::function<void(const UIElement&)>& visit,
                       UIVisit which) {
     const EventSystem* events = EventSystem::Of(scene);
-    const Walker walker{visit, which, events ? events->Selected() : nullptr};
+    const Walker walker{visit, which, events ? events->Selected() : nullptr,
+                        events ? events->Hovered() : nullptr};
     for (const Canvas* canvas : RootCanvases(scene)) {
         const SceneObject& object = canvas->Object();
         walker.Walk(object, object.Parent() ? FrameOf(*object.Parent()) : OutsideFrame(), 0);

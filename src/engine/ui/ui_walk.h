@@ -28,6 +28,7 @@ struct UIElement {
     const Label* label = nullptr;
     const Button* button = nullptr;
     bool selected = false;  // the element is the selected (focused) button
+    bool hovered = false;   // a mouse rests over the element's button
     Color tint;             // the button's state tint for `image`; white otherwise
 
     // Screen pixels of the corners, for renderers.
