@@ -26,8 +26,12 @@ namespace Fenwold::Sudoku {
 namespace {
 
 // What both front ends give the scene before it is built: saves, sound and pointer events.
+std::filesystem::path DataFolder(const GameOptions& options) {
+    return options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
+}
+
 void InstallServices(Scene& scene, const GameOptions& options) {
-    const auto folder = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
+    const auto folder = DataFolder(options);
     if (auto store = OpenGamePreferenceStore(folder)) scene.SetService<PreferenceStore>(store);
     scene.SetService(std::make_shared<AudioOutput>());
     EventSystem::Install(scene);
@@ -78,7 +82,12 @@ int RunWindowed(const GameOptions& options) {
     scene.SetService<Platform>(std::make_shared<SdlPlatform>(options.language));
     InstallServices(scene, options);
     BuildGameScene(scene, *config);
-    return RunInWindow(scene, {"Sudoku", options.width, options.height});
+    WindowOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    window.sizeGiven = options.sizeGiven;
+    window.stateFile = DataFolder(options) / "window_state.txt";
+    return RunInWindow(scene, window);
 #else
     (void)options;
     std::cerr << "sudoku: this build has no window (configure with -DSUDOKU_WINDOW=ON); "

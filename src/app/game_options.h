@@ -17,6 +17,8 @@ struct GameOptions {
     bool realtime = false;          // headless frames at real time instead of a fixed 1/60 s
     int width = 540;                // window (or headless screen) size in pixels
     int height = 960;
+    bool sizeGiven = false;         // --size was given: the window's remembered size is not used
+    bool debugConsole = false;      // --debug-console: the console even when not built in
 };
 
 // None, with the reason in error, for an unknown option or a missing or bad value.

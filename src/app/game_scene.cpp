@@ -24,6 +24,8 @@
 #include "game/game_manager.h"
 #include "game/puzzle_folder.h"
 #include "i18n/lang3sg.h"
+#include "input/desktop_shortcuts.h"
+#include "input/keyboard_help_popup.h"
 #include "save/save_manager.h"
 #include "sound/game_sounds.h"
 #include "sound/sound_manager.h"
@@ -109,6 +111,20 @@ CurrencyManager& AddCurrency(SceneObject& object, const SceneConfig& config, Tex
     return currency;
 }
 
+// The house interstitial needs no place among the blocking panels: it takes every key
+// itself while it shows.
+DesktopShortcuts& AddDesktopShortcuts(SceneObject& object, const InterfaceLayout& ui) {
+    auto& keys = object.AddComponent<DesktopShortcuts>();
+    keys.undoButton = ui.game.undoButton;
+    keys.eraseButton = ui.game.eraseButton;
+    keys.notesButton = ui.game.notesButton;
+    keys.hintButtons = {ui.game.hintButton, ui.game.hintButtonCrazy};
+    keys.blockingPanels = {ui.game.mistakesPanel.panel};
+    keys.gameScreenId = LayoutId::GameScreen;
+    keys.helpPopupId = KeyboardHelpPopupId;
+    return keys;
+}
+
 }  // namespace
 
 GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
@@ -126,6 +142,7 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     out.glue = &AddLang3SG(glueObject, out);
     SceneObject& popupLayer = *out.ui.exitConfirm.popup->Object().Parent();
     const NotEnoughCurrencyLayout notEnough = BuildNotEnoughCurrencyPopup(popupLayer);
+    out.keyboardHelp = &BuildKeyboardHelpPopup(popupLayer);
 
     // The managers come after every view, so each screen and popup exists when they start.
     // Savable ones load their records as they are created, the game manager last of them:
@@ -152,6 +169,7 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     out.popups = &interface.AddComponent<PopupManager>();
     out.popups->popupInfos = out.ui.PopupInfos();
     out.popups->popupInfos.push_back({NotEnoughCurrencyPopupId, notEnough.popup});
+    out.popups->popupInfos.push_back({KeyboardHelpPopupId, out.keyboardHelp});
     managers.AddComponent<SoundOffOn>();
     managers.AddComponent<RebuildCountGuard>().glue = out.glue;
     managers.AddComponent<ExitConfirmation>().popupId = LayoutId::GameExit;
@@ -161,6 +179,7 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     auto& follows = remote.AddComponent<RemoteFollowsPointer>();
     follows.remote = out.remote;
     follows.board = out.board.board;
+    out.shortcuts = &AddDesktopShortcuts(scene.CreateObject("Keyboard"), out.ui);
 
     WireButtons(scene, out);
     return out;

@@ -22,7 +22,9 @@ class SmartTV;
 namespace Fenwold::Sudoku {
 
 class CurrencyManager;
+class DesktopShortcuts;
 class GameManager;
+class KeyboardHelpPopup;
 
 // What the scene is made of, for the front ends and the tests that look inside it.
 struct GameScene {
@@ -38,6 +40,8 @@ struct GameScene {
     AdPlacements ads;
     Lang3SG* glue = nullptr;  // on the object "Lang3SG"
     SmartTV* remote = nullptr;
+    DesktopShortcuts* shortcuts = nullptr;      // on the object "Keyboard"
+    KeyboardHelpPopup* keyboardHelp = nullptr;  // popup "keyboard_help"
 };
 
 // Theme indices of the theme choice.
