@@ -9,6 +9,7 @@
 #include "app/game_scene.h"
 #include "app/headless_driver.h"
 #include "app/headless_platform.h"
+#include "debug/log_history.h"
 #include "engine/audio.h"
 #include "engine/data_folder.h"
 #include "engine/log.h"
@@ -37,9 +38,24 @@ void InstallServices(Scene& scene, const GameOptions& options) {
     EventSystem::Install(scene);
 }
 
+#ifdef SUDOKU_DEBUG_CONSOLE
+constexpr bool ConsoleBuiltIn = true;
+#else
+constexpr bool ConsoleBuiltIn = false;
+#endif
+
+// The debug console's log, capturing from the start of the run; none without the console.
+std::shared_ptr<LogHistory> ConsoleLog(const GameOptions& options) {
+    if (!ConsoleBuiltIn && !options.debugConsole) return nullptr;
+    auto history = std::make_shared<LogHistory>();
+    history->StartCapture();
+    return history;
+}
+
 // The game's configuration, or none (with the reason on standard error) without assets.
-std::optional<SceneConfig> GameConfig() {
+std::optional<SceneConfig> GameConfig(const std::shared_ptr<LogHistory>& consoleLog) {
     SceneConfig config = DefaultSceneConfig();
+    config.debugConsole = consoleLog != nullptr;
     if (config.assetsFolder.empty()) {
         std::cerr << "sudoku: the game's assets were not found; looked in:\n";
         for (const auto& folder : AssetsFolderCandidates()) std::cerr << "  " << folder.string() << "\n";
@@ -49,6 +65,7 @@ std::optional<SceneConfig> GameConfig() {
 }
 
 int RunHeadless(const GameOptions& options) {
+    const auto consoleLog = ConsoleLog(options);
     std::string language = options.language;
 #ifdef SUDOKU_HAS_WINDOW
     if (language.empty()) language = SystemLanguageFromSdl();
@@ -62,9 +79,10 @@ int RunHeadless(const GameOptions& options) {
             return 1;
         }
     }
-    const auto config = GameConfig();
+    const auto config = GameConfig(consoleLog);
     if (!config) return 1;
     Scene scene;
+    if (consoleLog) scene.SetService<LogHistory>(consoleLog);
     auto platform = std::make_shared<HeadlessPlatform>(language);
     scene.SetService<Platform>(platform);
     InstallServices(scene, options);
@@ -76,9 +94,11 @@ int RunHeadless(const GameOptions& options) {
 
 int RunWindowed(const GameOptions& options) {
 #ifdef SUDOKU_HAS_WINDOW
-    const auto config = GameConfig();
+    const auto consoleLog = ConsoleLog(options);
+    const auto config = GameConfig(consoleLog);
     if (!config) return 1;
     Scene scene;
+    if (consoleLog) scene.SetService<LogHistory>(consoleLog);
     scene.SetService<Platform>(std::make_shared<SdlPlatform>(options.language));
     InstallServices(scene, options);
     BuildGameScene(scene, *config);

@@ -15,6 +15,7 @@
 #include "board/puzzle_board.h"
 #include "board/runtime_texts.h"
 #include "board/screen_theme_colors.h"
+#include "debug/debug_console.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/ui/canvas.h"
@@ -143,6 +144,8 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     SceneObject& popupLayer = *out.ui.exitConfirm.popup->Object().Parent();
     const NotEnoughCurrencyLayout notEnough = BuildNotEnoughCurrencyPopup(popupLayer);
     out.keyboardHelp = &BuildKeyboardHelpPopup(popupLayer);
+    // Before the managers, so the console takes its keys ahead of the back key's hooks.
+    if (config.debugConsole) out.console = &BuildDebugConsole(scene.CreateObject("DebugConsole"));
 
     // The managers come after every view, so each screen and popup exists when they start.
     // Savable ones load their records as they are created, the game manager last of them:

@@ -9,6 +9,7 @@
 #include "board/screen_layouts.h"
 
 namespace Fenwold {
+class DebugConsole;
 class PopupManager;
 class SaveManager;
 class Scene;
@@ -42,6 +43,7 @@ struct GameScene {
     SmartTV* remote = nullptr;
     DesktopShortcuts* shortcuts = nullptr;      // on the object "Keyboard"
     KeyboardHelpPopup* keyboardHelp = nullptr;  // popup "keyboard_help"
+    DebugConsole* console = nullptr;            // only with SceneConfig::debugConsole
 };
 
 // Theme indices of the theme choice.
