@@ -2,6 +2,9 @@
 // The analytics service of a desktop build: nothing leaves the machine. Activation is
 // only checked and logged, with the API key masked.
 
+#include <string>
+#include <vector>
+
 #include "ads/analytics_service.h"
 
 namespace Fenwold {
@@ -12,9 +15,12 @@ public:
     // already active in this run.
     void Activate(const AnalyticsConfig& config) override;
     bool IsActivated() const { return activated; }
+    // What the game sent, oldest first, with how it was answered (for the debug console).
+    const std::vector<std::string>& SentEvents() const { return sentEvents; }
 
 private:
     bool activated = false;
+    std::vector<std::string> sentEvents;
 };
 
 }  // namespace Fenwold

@@ -9,6 +9,7 @@
 #include "app/game_scene.h"
 #include "app/headless_driver.h"
 #include "app/headless_platform.h"
+#include "debug/log_history.h"
 #include "engine/audio.h"
 #include "engine/data_folder.h"
 #include "engine/log.h"
@@ -28,20 +29,39 @@ namespace {
 
 // What both front ends give the scene before it is built: saves, sound, pointer events and
 // the screen (the front end sizes it; a television is marked as such).
+std::filesystem::path DataFolder(const GameOptions& options) {
+    return options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
+}
+
 void InstallServices(Scene& scene, const GameOptions& options) {
     auto display = std::make_shared<Display>(Vec2{static_cast<float>(options.width),
                                                   static_cast<float>(options.height)});
     display->SetTelevision(options.television);
     scene.SetService<Display>(display);
-    const auto folder = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
+    const auto folder = DataFolder(options);
     if (auto store = OpenGamePreferenceStore(folder)) scene.SetService<PreferenceStore>(store);
     scene.SetService(std::make_shared<AudioOutput>());
     EventSystem::Install(scene);
 }
 
+#ifdef SUDOKU_DEBUG_CONSOLE
+constexpr bool ConsoleBuiltIn = true;
+#else
+constexpr bool ConsoleBuiltIn = false;
+#endif
+
+// The debug console's log, capturing from the start of the run; none without the console.
+std::shared_ptr<LogHistory> ConsoleLog(const GameOptions& options) {
+    if (!ConsoleBuiltIn && !options.debugConsole) return nullptr;
+    auto history = std::make_shared<LogHistory>();
+    history->StartCapture();
+    return history;
+}
+
 // The game's configuration, or none (with the reason on standard error) without assets.
-std::optional<SceneConfig> GameConfig() {
+std::optional<SceneConfig> GameConfig(const std::shared_ptr<LogHistory>& consoleLog) {
     SceneConfig config = DefaultSceneConfig();
+    config.debugConsole = consoleLog != nullptr;
     if (config.assetsFolder.empty()) {
         std::cerr << "sudoku: the game's assets were not found; looked in:\n";
         for (const auto& folder : AssetsFolderCandidates()) std::cerr << "  " << folder.string() << "\n";
@@ -51,6 +71,7 @@ std::optional<SceneConfig> GameConfig() {
 }
 
 int RunHeadless(const GameOptions& options) {
+    const auto consoleLog = ConsoleLog(options);
     std::string language = options.language;
 #ifdef SUDOKU_HAS_WINDOW
     if (language.empty()) language = SystemLanguageFromSdl();
@@ -64,9 +85,10 @@ int RunHeadless(const GameOptions& options) {
             return 1;
         }
     }
-    const auto config = GameConfig();
+    const auto config = GameConfig(consoleLog);
     if (!config) return 1;
     Scene scene;
+    if (consoleLog) scene.SetService<LogHistory>(consoleLog);
     auto platform = std::make_shared<HeadlessPlatform>(language);
     scene.SetService<Platform>(platform);
     InstallServices(scene, options);
@@ -78,13 +100,20 @@ int RunHeadless(const GameOptions& options) {
 
 int RunWindowed(const GameOptions& options) {
 #ifdef SUDOKU_HAS_WINDOW
-    const auto config = GameConfig();
+    const auto consoleLog = ConsoleLog(options);
+    const auto config = GameConfig(consoleLog);
     if (!config) return 1;
     Scene scene;
+    if (consoleLog) scene.SetService<LogHistory>(consoleLog);
     scene.SetService<Platform>(std::make_shared<SdlPlatform>(options.language));
     InstallServices(scene, options);
     BuildGameScene(scene, *config);
-    return RunInWindow(scene, {"Sudoku", options.width, options.height});
+    WindowOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    window.sizeGiven = options.sizeGiven;
+    window.stateFile = DataFolder(options) / "window_state.txt";
+    return RunInWindow(scene, window);
 #else
     (void)options;
     std::cerr << "sudoku: this build has no window (configure with -DSUDOKU_WINDOW=ON); "

@@ -53,6 +53,9 @@ std::optional<GameOptions> ParseGameOptions(const CommandArgs& args, std::string
                 error = "--size takes WIDTHxHEIGHT in pixels, such as 540x960";
                 return std::nullopt;
             }
+            options.sizeGiven = true;
+        } else if (name == "--debug-console") {
+            options.debugConsole = true;
         } else {
             error = "unknown option " + name;
             return std::nullopt;

@@ -19,6 +19,7 @@
 #include "board/puzzle_board.h"
 #include "board/runtime_texts.h"
 #include "board/screen_theme_colors.h"
+#include "debug/debug_console.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/ui/canvas.h"
@@ -30,6 +31,8 @@
 #include "i18n/lang3sg.h"
 #include "input/remote_directions.h"
 #include "input/smart_tv.h"
+#include "input/desktop_shortcuts.h"
+#include "input/keyboard_help_popup.h"
 #include "save/save_manager.h"
 #include "sound/game_sounds.h"
 #include "sound/sound_manager.h"
@@ -115,6 +118,20 @@ CurrencyManager& AddCurrency(SceneObject& object, const SceneConfig& config, Tex
     return currency;
 }
 
+// The house interstitial needs no place among the blocking panels: it takes every key
+// itself while it shows.
+DesktopShortcuts& AddDesktopShortcuts(SceneObject& object, const InterfaceLayout& ui) {
+    auto& keys = object.AddComponent<DesktopShortcuts>();
+    keys.undoButton = ui.game.undoButton;
+    keys.eraseButton = ui.game.eraseButton;
+    keys.notesButton = ui.game.notesButton;
+    keys.hintButtons = {ui.game.hintButton, ui.game.hintButtonCrazy};
+    keys.blockingPanels = {ui.game.mistakesPanel.panel};
+    keys.gameScreenId = LayoutId::GameScreen;
+    keys.helpPopupId = KeyboardHelpPopupId;
+    return keys;
+}
+
 }  // namespace
 
 GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
@@ -133,6 +150,9 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     out.glue = &AddLang3SG(glueObject, out);
     SceneObject& popupLayer = *out.ui.exitConfirm.popup->Object().Parent();
     const NotEnoughCurrencyLayout notEnough = BuildNotEnoughCurrencyPopup(popupLayer);
+    out.keyboardHelp = &BuildKeyboardHelpPopup(popupLayer);
+    // Before the managers, so the console takes its keys ahead of the back key's hooks.
+    if (config.debugConsole) out.console = &BuildDebugConsole(scene.CreateObject("DebugConsole"));
 
     // The managers come after every view, so each screen and popup exists when they start.
     // Savable ones load their records as they are created, the game manager last of them:
@@ -159,6 +179,7 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     out.popups = &interface.AddComponent<PopupManager>();
     out.popups->popupInfos = out.ui.PopupInfos();
     out.popups->popupInfos.push_back({NotEnoughCurrencyPopupId, notEnough.popup});
+    out.popups->popupInfos.push_back({KeyboardHelpPopupId, out.keyboardHelp});
     managers.AddComponent<SoundOffOn>();
     managers.AddComponent<RebuildCountGuard>().glue = out.glue;
     managers.AddComponent<ExitConfirmation>().popupId = LayoutId::GameExit;
@@ -178,6 +199,7 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     auto& follows = remote.AddComponent<RemoteFollowsPointer>();
     follows.remote = out.remote;
     follows.board = out.board.board;
+    out.shortcuts = &AddDesktopShortcuts(scene.CreateObject("Keyboard"), out.ui);
 
     WireButtons(scene, out);
     return out;

@@ -9,6 +9,7 @@
 #include "board/screen_layouts.h"
 
 namespace Fenwold {
+class DebugConsole;
 class PopupManager;
 class SaveManager;
 class Scene;
@@ -22,8 +23,10 @@ class SmartTV;
 namespace Fenwold::Sudoku {
 
 class CurrencyManager;
+class DesktopShortcuts;
 class GameManager;
 class OrientationSwitch;
+class KeyboardHelpPopup;
 
 // What the scene is made of, for the front ends and the tests that look inside it.
 struct GameScene {
@@ -40,6 +43,9 @@ struct GameScene {
     Lang3SG* glue = nullptr;  // on the object "Lang3SG"
     SmartTV* remote = nullptr;
     OrientationSwitch* orientation = nullptr;  // on the canvas
+    DesktopShortcuts* shortcuts = nullptr;      // on the object "Keyboard"
+    KeyboardHelpPopup* keyboardHelp = nullptr;  // popup "keyboard_help"
+    DebugConsole* console = nullptr;            // only with SceneConfig::debugConsole
 };
 
 // Theme indices of the theme choice.

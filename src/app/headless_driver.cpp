@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <thread>
+#include <vector>
 
 #include "app/game_options.h"
 #include "app/scene_dump.h"
@@ -273,15 +274,24 @@ bool HeadlessDriver::RunLine(const std::string& line, std::string& error) {
             Pointer(PointerEvent::Kind::Move, from + by * (static_cast<float>(i) / steps));
         Pointer(PointerEvent::Kind::Up, from + by);
     } else if (command == "key") {
-        if (w.size() != 2) return usage("a key name");
-        const auto key = KeyFromName(w[1]);
-        if (!key) {
-            error = "unknown key '" + w[1] + "'";
-            return false;
+        if (w.size() != 2) return usage("a key name, or names joined by +");
+        // "LeftControl+Z": the keys go down together, in order, as a chord does.
+        std::vector<KeyCode> chord;
+        for (size_t start = 0; start <= w[1].size();) {
+            size_t end = w[1].find('+', start);
+            if (end == std::string::npos) end = w[1].size();
+            const std::string name = w[1].substr(start, end - start);
+            const auto key = KeyFromName(name);
+            if (!key) {
+                error = "unknown key '" + name + "'";
+                return false;
+            }
+            chord.push_back(*key);
+            start = end + 1;
         }
-        scene.GetInput().PressKey(*key);
+        for (KeyCode key : chord) scene.GetInput().PressKey(key);
         Frames(1);
-        scene.GetInput().ReleaseKey(*key);
+        for (KeyCode key : chord) scene.GetInput().ReleaseKey(key);
     } else if (command == "size") {
         int width = 0, height = 0;
         if (w.size() != 2 || !ParseScreenSize(w[1], width, height))

@@ -20,6 +20,7 @@ struct SceneConfig {
     int startingHints = 3;               // the hint balance of a first start
     int hintsPerCompletedPuzzle = 1;
     int numLevelsBetweenAds = 3;  // game starts before an interstitial is asked for
+    bool debugConsole = false;    // the backquote key opens the debug console
     std::vector<DifficultyConfig> difficulties = GameDifficulties();
 
     // "easy" … "champion" with their English names.

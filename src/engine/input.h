@@ -11,7 +11,8 @@
 namespace Fenwold {
 
 struct PointerEvent {
-    enum class Kind { Down, Move, Up };
+    // Hover: a mouse moved with no button down. Leave: it left the screen. Touches never hover.
+    enum class Kind { Down, Move, Up, Hover, Leave };
     Kind kind = Kind::Down;
     float x = 0;  // screen pixels, origin at the top left
     float y = 0;
@@ -35,6 +36,9 @@ public:
     }
     void ReleaseKey(KeyCode key) { held.erase(key); }
     void PushPointer(const PointerEvent& event) { pointerEvents.push_back(event); }
+    // Mouse wheel turns, in lines: positive away from the player (scrolls up).
+    void AddScroll(float lines) { scroll += lines; }
+    float ScrollDelta() const { return scroll; }
 
     // Pointer events of this frame, oldest first; the UI event system consumes them.
     const std::vector<PointerEvent>& PointerEvents() const { return pointerEvents; }
@@ -43,12 +47,14 @@ public:
     void EndFrame() {
         down.clear();
         pointerEvents.clear();
+        scroll = 0;
     }
 
 private:
     std::set<KeyCode> down;
     std::set<KeyCode> held;
     std::vector<PointerEvent> pointerEvents;
+    float scroll = 0;
     DeviceType deviceType = DeviceType::Desktop;
 };
 

@@ -19,7 +19,7 @@ struct KeyTable {
         const std::pair<int, const char*> fixed[] = {
             {8, "Backspace"}, {9, "Tab"}, {13, "Return"}, {19, "Pause"}, {27, "Escape"},
             {32, "Space"}, {44, "Comma"}, {45, "Minus"}, {46, "Period"}, {47, "Slash"},
-            {59, "Semicolon"}, {61, "Equals"}, {91, "LeftBracket"}, {92, "Backslash"},
+            {59, "Semicolon"}, {61, "Equals"}, {63, "Question"}, {91, "LeftBracket"}, {92, "Backslash"},
             {93, "RightBracket"}, {96, "BackQuote"}, {127, "Delete"}, {266, "KeypadPeriod"},
             {267, "KeypadDivide"}, {268, "KeypadMultiply"}, {269, "KeypadMinus"},
             {270, "KeypadPlus"}, {271, "KeypadEnter"}, {273, "UpArrow"}, {274, "DownArrow"},

@@ -24,6 +24,7 @@ enum class KeyCode : int {
     Alpha0 = 48, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
     Semicolon = 59,
     Equals = 61,
+    Question = 63,  // the character '?', whichever keys the layout types it with
     LeftBracket = 91,
     Backslash = 92,
     RightBracket = 93,

@@ -135,21 +135,24 @@ TEST_F(TranslatorTest, TheViewportOfAnyWindowIsTheWholeDrawable) {
 }
 
 TEST_F(TranslatorTest, MouseBecomesPointerDownDragUpInScreenPixelsAndMouseKeys) {
-    Send(Mouse(SDL_MOUSEMOTION, 10, 10));  // no button held: no pointer event
+    Send(Mouse(SDL_MOUSEMOTION, 10, 10));  // no button held: a hover, not a drag
     Send(Mouse(SDL_MOUSEBUTTONDOWN, 640, 360));
     Send(Mouse(SDL_MOUSEMOTION, 650, 380));
     Send(Mouse(SDL_MOUSEBUTTONUP, 650, 380));
     Send(Mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT));
     // SDL's mouse copy of a touch is skipped; the finger event carries it.
     Send(Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
+    Send(Mouse(SDL_MOUSEMOTION, 5, 5, 0, SDL_TOUCH_MOUSEID));
     const auto& events = input.PointerEvents();
-    ASSERT_EQ(events.size(), 3u);
-    EXPECT_EQ(events[0].kind, PointerEvent::Kind::Down);
-    EXPECT_FLOAT_EQ(events[0].x, 640 * 2 - 875);
-    EXPECT_FLOAT_EQ(events[0].y, 720);
-    EXPECT_EQ(events[1].kind, PointerEvent::Kind::Move);
-    EXPECT_FLOAT_EQ(events[1].y, 760);
-    EXPECT_EQ(events[2].kind, PointerEvent::Kind::Up);
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].kind, PointerEvent::Kind::Hover);
+    EXPECT_FLOAT_EQ(events[0].x, 10 * 2 - 875);
+    EXPECT_EQ(events[1].kind, PointerEvent::Kind::Down);
+    EXPECT_FLOAT_EQ(events[1].x, 640 * 2 - 875);
+    EXPECT_FLOAT_EQ(events[1].y, 720);
+    EXPECT_EQ(events[2].kind, PointerEvent::Kind::Move);
+    EXPECT_FLOAT_EQ(events[2].y, 760);
+    EXPECT_EQ(events[3].kind, PointerEvent::Kind::Up);
     EXPECT_TRUE(input.GetKeyDown(KeyCode::Mouse0));
     EXPECT_FALSE(input.GetKey(KeyCode::Mouse0));
     EXPECT_TRUE(input.GetKey(KeyCode::Mouse1));

@@ -23,14 +23,22 @@ bool Button::IsSelected() const {
 
 void Button::Select() { EventSystem::Install(GetScene()).SetSelected(this); }
 
-Color Button::TintFor(bool selected, bool groupInteractive) const {
+bool Button::IsHovered() const {
+    const EventSystem* events = EventSystem::Of(GetScene());
+    return events && events->Hovered() == this;
+}
+
+Color Button::TintFor(bool selected, bool groupInteractive, bool hovered) const {
     if (!interactable || !groupInteractive) return disabledTint;
     if (IsPressed()) return pressedTint;
     if (selected) return selectedTint;
+    if (hovered) return hoverTint;
     return normalTint;
 }
 
-Color Button::CurrentTint() const { return TintFor(IsSelected(), FrameOf(Object()).interactive); }
+Color Button::CurrentTint() const {
+    return TintFor(IsSelected(), FrameOf(Object()).interactive, IsHovered());
+}
 
 void Button::OnPointerDown(const PointerData&) {
     if (IsInteractable()) ++pressCount;

@@ -19,6 +19,7 @@ public:
     Color normalTint = Color::White();
     Color pressedTint{0.78f, 0.78f, 0.78f, 1};
     Color selectedTint{0.85f, 0.9f, 1, 1};
+    Color hoverTint{0.9f, 0.92f, 0.96f, 1};  // a mouse rests over it
     Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
     // Runs the click listeners exactly as a tap would: only when interactable. Returns
@@ -30,10 +31,13 @@ public:
     // The scene's selected element (see EventSystem).
     bool IsSelected() const;
     void Select();
-    // The tint for the current state: disabled, pressed, selected, normal.
+    // A mouse rests over it (see EventSystem::Hovered).
+    bool IsHovered() const;
+    // The tint for the current state: disabled, pressed, selected, hovered, normal. The
+    // remote's focus wins over the mouse, so it never disappears under a resting pointer.
     Color CurrentTint() const;
     // The same for a state a walker already knows.
-    Color TintFor(bool selected, bool groupInteractive) const;
+    Color TintFor(bool selected, bool groupInteractive, bool hovered = false) const;
 
     int HandledKinds() const override { return PointerKind::Press | PointerKind::Click; }
     void OnPointerDown(const PointerData&) override;

@@ -58,9 +58,29 @@ void EventSystem::SetSelected(Button* button) { selected = button; }
 void EventSystem::ProcessFrame() {
     // A handler may push more events; copy the frame's list first.
     const std::vector<PointerEvent> events = scene.GetInput().PointerEvents();
-    if (events.empty()) return;
-    ApplyLayout(scene);
-    for (const PointerEvent& e : events) HandlePointer(e);
+    if (!events.empty()) {
+        ApplyLayout(scene);
+        for (const PointerEvent& e : events) HandlePointer(e);
+    }
+    UpdateHover();
+}
+
+void EventSystem::UpdateHover() {
+    if (!mouseOnScreen) {
+        hovered = nullptr;
+        return;
+    }
+    Button* found = nullptr;
+    const HitResult hit = HitTest(scene, mousePosition);
+    if (hit.target)
+        for (const auto& ref : Resolve(hit, PointerKind::Click)) {
+            auto* button = dynamic_cast<Button*>(ref.Get());
+            if (button && button->IsInteractable()) {
+                found = button;
+                break;
+            }
+        }
+    hovered = found;
 }
 
 EventSystem::Press* EventSystem::Find(int pointerId) {
@@ -75,6 +95,10 @@ bool EventSystem::IsPointerDown(int pointerId) const {
 }
 
 void EventSystem::HandlePointer(const PointerEvent& event) {
+    // The mouse is pointer 0; its presses move it too, once it has hovered.
+    if (event.kind == PointerEvent::Kind::Hover) mouseOnScreen = true;
+    if (event.kind == PointerEvent::Kind::Leave) mouseOnScreen = false;
+    if (event.pointerId == 0 && mouseOnScreen) mousePosition = {event.x, event.y};
     PointerData data;
     data.pointerId = event.pointerId;
     data.position = {event.x, event.y};
@@ -95,6 +119,9 @@ void EventSystem::HandlePointer(const PointerEvent& event) {
             break;
         case PointerEvent::Kind::Up:
             if (press) Up(*press, data);
+            break;
+        case PointerEvent::Kind::Hover:
+        case PointerEvent::Kind::Leave:
             break;
     }
 }

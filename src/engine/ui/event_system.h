@@ -30,6 +30,12 @@ public:
 
     bool IsPointerDown(int pointerId) const;
 
+    // The button a mouse rests over, when a click would press it: its hover look and the
+    // hand pointer follow it. Only mouse hover events set it, so touch and remote play never
+    // show one. Looked at again every frame, since a still mouse can find a popup opened
+    // over what it rested on.
+    Button* Hovered() const { return hovered.Get(); }
+
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
 
@@ -52,10 +58,14 @@ private:
     void Down(const PointerData& data);
     void Move(Press& press, const PointerData& data);
     void Up(Press& press, const PointerData& data);
+    void UpdateHover();
 
     Scene& scene;
     WeakRef<Button> selected;
     std::vector<Press> presses;  // pointers that are down
+    bool mouseOnScreen = false;  // a hover event came, and no leave since
+    Vec2 mousePosition;          // screen pixels
+    WeakRef<Button> hovered;
 };
 
 }  // namespace Fenwold

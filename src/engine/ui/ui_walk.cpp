@@ -39,6 +39,7 @@ struct Walker {
     UIVisit which;
     const Button* selected;
     float minTextPixels;  // 0: none
+    const Button* hovered;
 
     void Walk(const SceneObject& object, const UIFrame& parent, int depth) const {
         if (!object.ActiveSelf()) return;
@@ -55,7 +56,8 @@ struct Walker {
         e.button = parts.button;
         if (e.button) {
             e.selected = e.button == selected;
-            e.tint = e.button->TintFor(e.selected, e.frame.interactive);
+            e.hovered = e.button == hovered;
+            e.tint = e.button->TintFor(e.selected, e.frame.interactive, e.hovered);
         }
         visit(e);
         for (size_t i = 0; i < object.ChildCount(); ++i) Walk(object.Child(i), e.frame, depth + 1);
@@ -82,7 +84,8 @@ void ForEachUIElement(const Scene& scene, const std::function<void(const UIEleme
     const EventSystem* events = EventSystem::Of(scene);
     const Display* display = scene.Service<Display>();
     const Walker walker{visit, which, events ? events->Selected() : nullptr,
-                        display ? display->MinTextPixels() : 0};
+                        display ? display->MinTextPixels() : 0,
+                        events ? events->Hovered() : nullptr};
     for (const Canvas* canvas : RootCanvases(scene)) {
         const SceneObject& object = canvas->Object();
         walker.Walk(object, object.Parent() ? FrameOf(*object.Parent()) : OutsideFrame(), 0);

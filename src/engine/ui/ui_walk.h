@@ -29,6 +29,7 @@ struct UIElement {
     float fontSize = 0;  // the label's, in element units, raised to the display's smallest text
     const Button* button = nullptr;
     bool selected = false;  // the element is the selected (focused) button
+    bool hovered = false;   // a mouse rests over the element's button
     Color tint;             // the button's state tint for `image`; white otherwise
 
     // Screen pixels of the corners, for renderers.

@@ -1,10 +1,19 @@
 #include "platform/sdl/sdl_events.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/sdl/sdl_key_map.h"
 
 namespace Fenwold {
+
+namespace {
+bool IsFullScreenToggle(const SDL_Keysym& key) {
+    if (key.scancode == SDL_SCANCODE_F11) return true;
+    const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
+    return enter && (key.mod & KMOD_ALT) != 0;
+}
+}  // namespace
 
 void SdlEventTranslator::SetWindowSize(int widthPoints, int heightPoints) {
     windowWidth = std::max(widthPoints, 1);
@@ -68,6 +77,9 @@ WindowSignal SdlEventTranslator::Translate(const SDL_Event& event, Input& input)
                     return WindowSignal::Quit;
                 case SDL_WINDOWEVENT_EXPOSED:
                     return WindowSignal::Redraw;
+                case SDL_WINDOWEVENT_LEAVE:
+                    input.PushPointer({PointerEvent::Kind::Leave, 0, 0, 0});
+                    return WindowSignal::None;
                 default:
                     return WindowSignal::None;
             }
@@ -75,6 +87,7 @@ WindowSignal SdlEventTranslator::Translate(const SDL_Event& event, Input& input)
         case SDL_KEYDOWN:
             // Held keys repeat; the engine's "went down" means the first press only.
             if (event.key.repeat) return WindowSignal::None;
+            if (IsFullScreenToggle(event.key.keysym)) return WindowSignal::ToggleFullScreen;
             for (KeyCode k : KeysForKeyboard(event.key.keysym.sym, event.key.keysym.scancode))
                 input.PressKey(k);
             return WindowSignal::None;
@@ -111,9 +124,23 @@ WindowSignal SdlEventTranslator::Translate(const SDL_Event& event, Input& input)
             return WindowSignal::None;
         }
         case SDL_MOUSEMOTION:
-            if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown) return WindowSignal::None;
-            Pointer(input, PointerEvent::Kind::Move, static_cast<float>(event.motion.x),
-                    static_cast<float>(event.motion.y), 0);
+            if (event.motion.which == SDL_TOUCH_MOUSEID) return WindowSignal::None;
+            Pointer(input, mouseDown ? PointerEvent::Kind::Move : PointerEvent::Kind::Hover,
+                    static_cast<float>(event.motion.x), static_cast<float>(event.motion.y), 0);
+            return WindowSignal::None;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) return WindowSignal::None;
+            const int lines =
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            input.AddScroll(static_cast<float>(lines));
+            return WindowSignal::None;
+        }
+        // Characters whose keys differ between layouts come as typed text.
+        case SDL_TEXTINPUT:
+            if (std::string_view(event.text.text) == "?") {
+                input.PressKey(KeyCode::Question);
+                input.ReleaseKey(KeyCode::Question);
+            }
             return WindowSignal::None;
 
         case SDL_FINGERDOWN:

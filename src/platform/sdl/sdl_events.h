@@ -1,5 +1,6 @@
 #pragma once
-// Turns SDL events into the engine's input (keys, pointer down/drag/up in screen pixels)
+// Turns SDL events into the engine's input (keys, pointer down/drag/up and mouse hover in
+// screen pixels, wheel turns)
 // and tells the frame loop about focus, pause, resize and quit. It touches no device, so
 // tests feed it hand-made events.
 
@@ -21,7 +22,8 @@ enum class WindowSignal {
     Resumed,
     Resized,
     Redraw,
-    DeviceReset
+    DeviceReset,
+    ToggleFullScreen  // F11 or Alt+Enter: a matter of the window, so the game never sees them
 };
 
 class SdlEventTranslator {

@@ -6,10 +6,14 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/audio.h"
 #include "engine/log.h"
+#include "engine/ui/button.h"  // event_system.h needs the whole Button
 #include "engine/ui/display.h"
+#include "engine/ui/event_system.h"
 #include "platform/sdl/app_icon.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/painter.h"
@@ -17,6 +21,7 @@
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/text_cache.h"
 #include "engine/ui/ui_draw_list.h"
+#include "platform/sdl/window_state.h"
 
 namespace Fenwold {
 
@@ -39,6 +44,11 @@ private:
     void UpdateViewport();
     void Handle(const SDL_Event& event);
     bool DrawIfChanged();
+    std::vector<ScreenArea> UsableAreas() const;
+    void RememberNormalPlace();
+    void ToggleFullScreen();
+    void UpdateCursor();
+    void SaveState();
 
     Scene& scene;
     WindowOptions options;
@@ -57,6 +67,10 @@ private:
     bool paused = false;
     bool focused = true;
     double framePeriod = 1.0 / 60;  // seconds, from the display's refresh rate
+    WindowState normalPlace;        // the last place neither maximised nor full screen
+    SDL_Cursor* handCursor = nullptr;
+    SDL_Cursor* arrowCursor = nullptr;
+    bool handShown = false;
 };
 
 WindowLoop::~WindowLoop() {
@@ -64,6 +78,8 @@ WindowLoop::~WindowLoop() {
     painter.reset();
     text.reset();
     for (auto& [id, controller] : controllers) SDL_GameControllerClose(controller);
+    if (handCursor) SDL_FreeCursor(handCursor);
+    if (arrowCursor) SDL_FreeCursor(arrowCursor);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     if (sdlStarted) SDL_Quit();
@@ -84,25 +100,26 @@ bool WindowLoop::Open() {
         return false;
     }
 
-    int width = options.width, height = options.height;
-    SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.w > 0) {
-        const float fit =
-            std::min({1.0f, 0.9f * static_cast<float>(usable.h) / static_cast<float>(height),
-                      0.9f * static_cast<float>(usable.w) / static_cast<float>(width)});
-        width = std::max(1, static_cast<int>(static_cast<float>(width) * fit));
-        height = std::max(1, static_cast<int>(static_cast<float>(height) * fit));
-    }
+    std::optional<WindowState> remembered;
+    if (!options.stateFile.empty() && !options.sizeGiven)
+        remembered = ReadWindowState(options.stateFile);
+    normalPlace = PlaceWindow(remembered, UsableAreas(), options.width, options.height);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // A puzzle left open must not keep the screen awake or switch the desktop's effects off.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Opened at its normal place first, so leaving maximised or full screen returns there.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (remembered && remembered->maximized ? SDL_WINDOW_MAXIMIZED : 0);
+    const int x = remembered ? normalPlace.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = remembered ? normalPlace.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    window = SDL_CreateWindow(options.title.c_str(), x, y, normalPlace.width, normalPlace.height,
+                              flags);
     if (!window) {
         Log::Error(std::string("[Window] Cannot open a window: ") + SDL_GetError());
         return false;
     }
+    if (remembered && remembered->fullScreen) ToggleFullScreen();
     SDL_SetWindowMinimumSize(window, 180, 320);
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -134,7 +151,51 @@ bool WindowLoop::Open() {
         audioDevice = std::make_unique<SdlAudioDevice>(*output);
     }
     scene.GetInput().SetDeviceType(DeviceType::Desktop);
+    handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     return true;
+}
+
+std::vector<ScreenArea> WindowLoop::UsableAreas() const {
+    std::vector<ScreenArea> areas;
+    const int displays = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < displays; ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0) areas.push_back({r.x, r.y, r.w, r.h});
+    }
+    return areas;
+}
+
+void WindowLoop::RememberNormalPlace() {
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    if (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) return;
+    SDL_GetWindowPosition(window, &normalPlace.x, &normalPlace.y);
+    SDL_GetWindowSize(window, &normalPlace.width, &normalPlace.height);
+}
+
+void WindowLoop::ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warning(std::string("[Window] Cannot switch full screen: ") + SDL_GetError());
+    dirty = true;
+}
+
+void WindowLoop::UpdateCursor() {
+    const EventSystem* events = EventSystem::Of(scene);
+    const bool hand = events && events->Hovered();
+    if (hand == handShown) return;
+    handShown = hand;
+    if (SDL_Cursor* cursor = hand ? handCursor : arrowCursor) SDL_SetCursor(cursor);
+}
+
+void WindowLoop::SaveState() {
+    if (options.stateFile.empty() || !window) return;
+    RememberNormalPlace();
+    WindowState state = normalPlace;
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    state.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    state.fullScreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+    WriteWindowState(options.stateFile, state);
 }
 
 void WindowLoop::SetIcon() {
@@ -191,8 +252,14 @@ void WindowLoop::Handle(const SDL_Event& event) {
         translator.RemoveController(event.cdevice.which);
         return;
     }
+    if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_MOVED ||
+                                          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+        RememberNormalPlace();
     const WindowSignal signal = translator.Translate(event, scene.GetInput());
     switch (signal) {
+        case WindowSignal::ToggleFullScreen:
+            ToggleFullScreen();
+            break;
         case WindowSignal::Quit:
             scene.Quit();
             break;
@@ -258,6 +325,7 @@ int WindowLoop::Run() {
             continue;
         }
         scene.RunFrame(static_cast<float>(dt));
+        UpdateCursor();
         if (audio && !audioDevice->IsOpen()) audio->Advance(dt);
         unchanged = DrawIfChanged() ? 0 : unchanged + 1;
         if (unchanged > IdleAfterFrames) {
@@ -269,6 +337,7 @@ int WindowLoop::Run() {
         if (spent < framePeriod - 0.001)
             SDL_Delay(static_cast<Uint32>((framePeriod - spent) * 1000));
     }
+    SaveState();
     scene.Shutdown();
     return 0;
 }

@@ -3,6 +3,7 @@
 // the UI drawn through the accelerated renderer. When nothing on screen changes the loop
 // stops drawing and waits for input, so an idle game costs almost no CPU.
 
+#include <filesystem>
 #include <string>
 
 #include "engine/scene.h"
@@ -13,10 +14,14 @@ struct WindowOptions {
     std::string title = "Sudoku";
     int width = 540;  // points; shrunk to fit the display, keeping the shape
     int height = 960;
+    bool sizeGiven = false;            // asked for: the remembered place and size are not used
+    std::filesystem::path stateFile;  // where the window remembers its place; empty: nowhere
 };
 
 // Plays the scene until it quits (the scene's Quit, closing the window, Ctrl+C), then shuts
-// it down, so destroy hooks run and the game saves. Updates the scene's Display service
+// it down, so destroy hooks run and the game saves. F11 and Alt+Enter switch full screen;
+// the pointer is a hand over what can be clicked. The window opens where it was last time
+// (window_state.h) and writes its place back when the loop ends. Updates the scene's Display service
 // (added when missing) and plays its AudioOutput service, if any, on the audio device.
 // Returns the exit status: 1 when no window, renderer or font can be had.
 int RunInWindow(Scene& scene, const WindowOptions& options);

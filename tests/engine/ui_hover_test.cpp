@@ -1,0 +1,126 @@
+// The pointer-over state: the button a mouse rests over, its tint, and what never hovers.
+
+#include <gtest/gtest.h>
+
+#include "engine/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/drawable.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/group_opacity.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_walk.h"
+
+namespace Fenwold {
+namespace {
+
+using K = PointerEvent::Kind;
+
+struct HoverFixture {
+    Scene scene;
+    SceneObject& canvas = scene.CreateObject("canvas");
+    EventSystem& events = EventSystem::Install(scene);
+    Button* left = nullptr;
+    Button* right = nullptr;
+
+    HoverFixture() {
+        canvas.AddComponent<Canvas>();
+        left = &MakeButton("left", {0, 0});
+        right = &MakeButton("right", {200, 0});
+        scene.FinishBuild();
+    }
+    Button& MakeButton(std::string name, Vec2 at) {
+        SceneObject& o = CreateElement(canvas, std::move(name), {0, 0}, at, {100, 100}).Object();
+        o.AddComponent<Image>();
+        return o.AddComponent<Button>();
+    }
+    void Frame(K kind, Vec2 at, int id = 0) {
+        scene.GetInput().PushPointer({kind, at.x, at.y, id});
+        scene.RunFrame(0.016f);
+    }
+    void Frame() { scene.RunFrame(0.016f); }
+};
+
+TEST(Hover, TheButtonUnderAMouseIsHoveredUntilTheMouseMovesOffOrLeaves) {
+    HoverFixture f;
+    f.Frame(K::Hover, {50, 50});
+    EXPECT_EQ(f.events.Hovered(), f.left);
+    EXPECT_TRUE(f.left->IsHovered());
+    EXPECT_EQ(f.left->CurrentTint(), f.left->hoverTint);
+    EXPECT_EQ(f.right->CurrentTint(), f.right->normalTint);
+    f.Frame();  // a still mouse stays over it
+    EXPECT_EQ(f.events.Hovered(), f.left);
+    f.Frame(K::Hover, {250, 50});
+    EXPECT_EQ(f.events.Hovered(), f.right);
+    f.Frame(K::Hover, {150, 50});  // between the two
+    EXPECT_EQ(f.events.Hovered(), nullptr);
+    f.Frame(K::Hover, {250, 50});
+    f.Frame(K::Leave, {0, 0});
+    EXPECT_EQ(f.events.Hovered(), nullptr);
+    EXPECT_EQ(f.right->CurrentTint(), f.right->normalTint);
+}
+
+TEST(Hover, FocusPressAndDisabledLooksWinOverHover) {
+    HoverFixture f;
+    f.Frame(K::Hover, {50, 50});
+    f.left->Select();
+    EXPECT_EQ(f.left->CurrentTint(), f.left->selectedTint);  // the remote's focus stays visible
+    f.events.SetSelected(nullptr);
+    f.scene.GetInput().PushPointer({K::Down, 50, 50, 0});
+    f.Frame();
+    EXPECT_EQ(f.left->CurrentTint(), f.left->pressedTint);
+    f.Frame(K::Up, {50, 50});
+    EXPECT_EQ(f.left->CurrentTint(), f.left->hoverTint);  // the mouse is still there
+    f.left->interactable = false;
+    f.Frame();
+    EXPECT_EQ(f.events.Hovered(), nullptr);
+    EXPECT_EQ(f.left->CurrentTint(), f.left->disabledTint);
+}
+
+TEST(Hover, TouchesAndTapsWithoutAHoverNeverHover) {
+    HoverFixture f;
+    int clicks = 0;
+    f.left->onClick.AddListener([&clicks] { ++clicks; });
+    // A finger (pointer 1), then a tap of pointer 0 as the headless driver sends it.
+    for (int id : {1, 0}) {
+        f.scene.GetInput().PushPointer({K::Down, 50, 50, id});
+        f.Frame(K::Up, {50, 50}, id);
+        EXPECT_EQ(f.events.Hovered(), nullptr) << id;
+    }
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(Hover, WhatOpensOverAStillMouseTakesTheHoverAway) {
+    HoverFixture f;
+    f.Frame(K::Hover, {50, 50});
+    ASSERT_EQ(f.events.Hovered(), f.left);
+    // A panel that catches taps over everything, as a popup's dim does.
+    SceneObject& cover = CreateElement(f.canvas, "cover", {0, 0}, {0, 0}, {400, 400}).Object();
+    cover.AddComponent<Image>();
+    f.Frame();
+    EXPECT_EQ(f.events.Hovered(), nullptr);
+    cover.SetActive(false);
+    f.Frame();
+    EXPECT_EQ(f.events.Hovered(), f.left);
+    // A group that is not interactive swallows the hover like a tap.
+    f.left->Object().AddComponent<GroupOpacity>().interactive = false;
+    f.Frame();
+    EXPECT_EQ(f.events.Hovered(), nullptr);
+}
+
+TEST(Hover, TheUiWalkGivesRenderersTheHoverTint) {
+    HoverFixture f;
+    f.Frame(K::Hover, {250, 50});
+    int seen = 0;
+    ForEachUIElement(f.scene, [&](const UIElement& e) {
+        if (!e.button) return;
+        ++seen;
+        const bool isRight = e.button == f.right;
+        EXPECT_EQ(e.hovered, isRight);
+        EXPECT_EQ(e.tint, isRight ? f.right->hoverTint : f.left->normalTint);
+    });
+    EXPECT_EQ(seen, 2);
+}
+
+}  // namespace
+}  // namespace Fenwold
