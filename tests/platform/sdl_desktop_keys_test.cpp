@@ -14,7 +14,7 @@ class DesktopKeysTest : public ::testing::Test {
 protected:
     DesktopKeysTest() {
         translator.SetWindowSize(540, 960);
-        translator.SetViewport(FitPortrait(540, 960, 1));
+        translator.SetViewport(FitScreen(540, 960, 1));
     }
     WindowSignal Send(const SDL_Event& e) { return translator.Translate(e, input); }
     static SDL_Event Key(SDL_Scancode scancode, SDL_Keycode symbol, Uint16 mod = KMOD_NONE) {
