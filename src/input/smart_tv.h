@@ -212,4 +212,5 @@ private:
     View view = View::None;
     float viewCodes[4] = {0, NewGameCode, 0, StatsBackCode};  // NumButton of each view, by View
     std::vector<OverlayFocus> overlays;
+    Fenwold::Button* unplacedFocus = nullptr;  // given back by a closing overlay while hidden
 };
