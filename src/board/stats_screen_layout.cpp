@@ -38,7 +38,8 @@ SceneObject& BuildStatsListItem(Scene& scene, SceneObject* parent) {
     for (size_t i = 0; i < 3; ++i) {
         const float x = ColumnInset + column * static_cast<float>(i);
         const std::string name = names[i];
-        *captions[i] = &Text(row, name + "Caption", "", {{0, 0}, {x, 88}, {column - 12, 34}}, 26,
+        // Small enough for the longest caption, the Turkish "Tamamlanmış oyunlar:".
+        *captions[i] = &Text(row, name + "Caption", "", {{0, 0}, {x, 88}, {column - 12, 34}}, 24,
                              ScreenColor::TextMuted, Alignment::Left);
         *values[i] = &Text(row, name + "Text", "", {{0, 0}, {x, 122}, {column - 12, 46}}, 40,
                            ScreenColor::Text, Alignment::Left);

@@ -3,6 +3,10 @@
 
 #include "app/game_scene.h"
 
+#include "ads/house_banner_strip.h"
+#include "ads/house_interstitial_panel.h"
+#include "ads/house_texts.h"
+
 #include <gtest/gtest.h>
 
 #include "app/headless_driver.h"
@@ -106,6 +110,17 @@ TEST_F(GameSceneTest, TheThemeChoiceTicksTheThemeInUse) {
         ASSERT_TRUE(driver->RunLine(line, error)) << error;
     EXPECT_EQ(parts.themes->ActiveThemeIndex(), kDarkTheme);
     EXPECT_EQ(ticked(), (std::vector<bool>{false, true}));
+}
+
+TEST_F(GameSceneTest, TheHouseAdvertisementsSpeakTheDevicesLanguage) {
+    const HouseTexts turkish = HouseTextsFor(TextSet::Turkish);
+    const HouseInterstitialPanel& panel = *parts.ads.interstitialPanel;
+    EXPECT_EQ(panel.tips, turkish.tips);
+    EXPECT_EQ(panel.titleText->text, turkish.title);
+    const HouseBannerStrip* strip =
+        scene.FindByName("HouseBanner")->GetComponent<HouseBannerStrip>();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->text, turkish.banner);
 }
 
 }  // namespace
