@@ -137,9 +137,9 @@ SmartTV::View SmartTV::FrontView() const {
 void SmartTV::TrackView() {
     const View now = FrontView();
     if (now == View::None || now == view) return;
-    if (view != View::None) viewCodes[static_cast<int>(view)] = NumButton;
+    if (view != View::None) viewCodes[static_cast<size_t>(view)] = NumButton;
     view = now;
-    NumButton = viewCodes[static_cast<int>(now)];
+    NumButton = viewCodes[static_cast<size_t>(now)];
     switch (now) {
         case View::Main:
             if (!IsMainCode(NumButton) || !Usable(ButtonForCode(NumButton))) NumButton = NewGameCode;
