@@ -6,10 +6,11 @@
 
 #ifdef SUDOKU_HAS_WINDOW
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -40,13 +41,6 @@ namespace {
 
 constexpr int kWidth = 1080, kHeight = 1920;  // the canvas at one pixel a unit
 
-// A label's text measured as the painter lays it out: wrapped at the rectangle's width.
-struct Misfit {
-    std::string text;
-    int width, height;          // of the text, pixels
-    int boxWidth, boxHeight;    // of the rectangle
-};
-
 class LabelFitTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
@@ -66,7 +60,9 @@ protected:
     }
     void TearDown() override { PuzzleBoardCell::Mistake = 0; }
 
-    // Every label drawn now; each misfit is kept once, under the view it was seen on.
+    // Every label drawn now, measured as the painter lays it out (wrapped at the rectangle's
+    // width); each misfit is kept once, under the view it was seen on. SUDOKU_FIT_LOG=1
+    // prints every measurement, to see how much room a text has left.
     void Check(const std::string& view) {
         driver->Frames(60);  // transitions and entrances over
         for (const DrawCommand& c : BuildDrawList(scene)) {
