@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "ads/house_texts.h"
+
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drawable.h"
@@ -11,14 +13,7 @@
 using namespace Fenwold;
 
 std::vector<std::string> HouseInterstitialPanel::DefaultTips() {
-    return {
-        "Tip: a number that fits only one cell of a row, column or box belongs there.",
-        "Tip: turn notes on to pencil in the numbers a cell may still take.",
-        "Tip: with the notes setting on, a placed number clears itself from nearby notes.",
-        "Tip: a hint fills the selected cell with its number; finished puzzles earn more.",
-        "Tip: on a TV, move with the direction pad and press OK to choose.",
-        "Tip: on a keyboard, the digit keys enter numbers in the selected cell.",
-    };
+    return Fenwold::Sudoku::HouseTextsFor(Fenwold::Sudoku::TextSet::English).tips;
 }
 
 void HouseInterstitialPanel::OnCreate() {
@@ -106,7 +101,8 @@ HouseInterstitialPanel& BuildHouseInterstitialPanel(SceneObject& canvas) {
         label.color = color;
         return label;
     };
-    addLabel("Title", {0, -420}, {960, 140}, 96, Accent).text = "SUDOKU";
+    Label& title = addLabel("Title", {0, -420}, {960, 140}, 96, Accent);
+    title.text = "SUDOKU";
     Label& message = addLabel("Message", {0, -40}, {900, 360}, 52, Color::White());
 
     SceneObject& close =
@@ -122,6 +118,7 @@ HouseInterstitialPanel& BuildHouseInterstitialPanel(SceneObject& canvas) {
     closeText.color = Shade;
 
     HouseInterstitialPanel& panel = root.AddComponent<HouseInterstitialPanel>();
+    panel.titleText = &title;
     panel.messageText = &message;
     panel.closeButton = &button;
     return panel;

@@ -25,6 +25,7 @@ class HouseInterstitialPanel final : public Fenwold::UIView,
                                      public Fenwold::HouseInterstitialPresenter {
 public:
     // Set with the scene (BuildHouseInterstitialPanel makes and sets them).
+    Fenwold::Label* titleText = nullptr;
     Fenwold::Label* messageText = nullptr;
     Fenwold::Button* closeButton = nullptr;
     float closeDelay = 3;  // seconds of game time before the close button appears
@@ -33,7 +34,7 @@ public:
     Fenwold::Event<> OnOpened;  // the scene may pause the game on these
     Fenwold::Event<> OnClosed;
 
-    static std::vector<std::string> DefaultTips();
+    static std::vector<std::string> DefaultTips();  // the English ones
 
     // Refused while another advertisement is on the panel.
     bool Present(Fenwold::HouseInterstitial& interstitial) override;

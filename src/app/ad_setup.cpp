@@ -11,6 +11,7 @@
 #include "ads/house_advertising_service.h"
 #include "ads/house_banner_strip.h"
 #include "ads/house_interstitial_panel.h"
+#include "ads/house_texts.h"
 #include "ads/local_analytics_service.h"
 #include "ads/mobile_ads_manager.h"
 #include "ads/mobile_ads_settings.h"
@@ -19,12 +20,14 @@
 #include "ads/ya_interstitial.h"
 #include "ads/ya_metrica.h"
 #include "ads/ya_settings.h"
+#include "board/runtime_texts.h"
 #ifndef __EMSCRIPTEN__
 #include "engine/curl_web_client.h"
 #endif
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/ui/display.h"
+#include "engine/ui/drawable.h"
 
 namespace Fenwold::Sudoku {
 
@@ -111,8 +114,12 @@ AdPlacements BuildAdPlacements(Scene& scene, SceneObject& canvas, SceneObject& m
     out.manager = &managerObject.AddComponent<MobileAdsManager>();
     managerObject.AddComponent<SafeAreaAdsRefresh>();
 
-    BuildHouseBannerStrip(canvas);
+    // The house advertisements speak the device's language, as the rest of the scene does.
+    const HouseTexts texts = HouseTextsFor(CurrentTextSet(scene));
+    BuildHouseBannerStrip(canvas).text = texts.banner;
     out.interstitialPanel = &BuildHouseInterstitialPanel(canvas);
+    out.interstitialPanel->tips = texts.tips;
+    if (out.interstitialPanel->titleText) out.interstitialPanel->titleText->text = texts.title;
 
     SceneObject& ads = scene.CreateObject("Ads");
     ads.AddComponent<HouseAdDensity>();

@@ -137,9 +137,13 @@ PuzzleCompleteLayout BuildPuzzleCompletePopup(SceneObject& parent) {
     popup.bestTimeText = &StatLine(results, "BestTime", "Best Time:", 240, out.bestTimeCaption);
 
     // The new-best mark and the hints awarded, side by side under the results.
-    Image& mark = Shape(panel, "NewBestIndicator", Top(632, {360, 76}, -170), ScreenColor::Gold,
-                        ImageShape::RoundedRectangle, 38);
-    out.newBestText = &FillText(mark.Object(), "Text", "NEW BEST!", 34, ScreenColor::GoldText);
+    // The mark's text keeps clear of its rounded ends; the Russian one is the longest.
+    constexpr float markWidth = 400, markRadius = 38;
+    Image& mark = Shape(panel, "NewBestIndicator", Top(632, {markWidth, 76}, -170),
+                        ScreenColor::Gold, ImageShape::RoundedRectangle, markRadius);
+    out.newBestText = &Text(mark.Object(), "Text", "NEW BEST!",
+                            {{0.5f, 0.5f}, {}, {markWidth - 2 * markRadius, 60}}, 34,
+                            ScreenColor::GoldText);
     popup.newBestIndicator = &mark.Object();
     PlaceInLandscape(mark.Object(), {0.5f, 0}, {right - 140, 290}, {360, 76});
     Image& hints = Shape(panel, "AwardedHints", Top(632, {220, 76}, 230), ScreenColor::AccentSoft,

@@ -63,7 +63,8 @@ SceneObject& BuildStatsListItem(Scene& scene, SceneObject* parent) {
     for (size_t i = 0; i < 3; ++i) {
         const float share = static_cast<float>(i) / 3;
         const std::string name = names[i];
-        *captions[i] = &Text(row, name + "Caption", "", {}, 26, ScreenColor::TextMuted,
+        // Small enough for the longest caption, the Turkish "Tamamlanmış oyunlar:".
+        *captions[i] = &Text(row, name + "Caption", "", {}, 24, ScreenColor::TextMuted,
                              Alignment::Left);
         InRow((*captions[i])->Object(), share, 1.0f / 3, 12, 82, 40);
         *values[i] =

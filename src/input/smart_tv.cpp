@@ -137,9 +137,9 @@ SmartTV::View SmartTV::FrontView() const {
 void SmartTV::TrackView() {
     const View now = FrontView();
     if (now == View::None || now == view) return;
-    if (view != View::None) viewCodes[static_cast<int>(view)] = NumButton;
+    if (view != View::None) viewCodes[static_cast<size_t>(view)] = NumButton;
     view = now;
-    NumButton = viewCodes[static_cast<int>(now)];
+    NumButton = viewCodes[static_cast<size_t>(now)];
     switch (now) {
         case View::Main:
             if (!IsMainCode(NumButton) || !Usable(ButtonForCode(NumButton))) NumButton = NewGameCode;
@@ -178,10 +178,16 @@ void SmartTV::CloseOverlays() {
         const OverlayFocus closed = overlays.back();
         overlays.pop_back();
         NumButton = closed.code;
-        if (Usable(closed.focused))
+        // A button resting (the hint's cool-down) still shows where the focus is.
+        if (closed.focused && closed.focused->Object().ActiveInHierarchy()) {
             Focus(closed.focused);
-        else if (EventSystem* events = EventSystem::Of(GetScene()))
-            events->SetSelected(nullptr);  // no highlight left on a button that went away
+        } else {
+            if (EventSystem* events = EventSystem::Of(GetScene()))
+                events->SetSelected(nullptr);  // no highlight left on a button that went away
+            // Hidden for now (the board while an advertisement shows): an overlay opening
+            // in this frame gives it back when it closes.
+            unplacedFocus = closed.focused;
+        }
     }
 }
 
@@ -192,7 +198,8 @@ void SmartTV::OpenOverlay() {
     for (const OverlayFocus& open : overlays)
         if (open.overlay == front) return;
     const EventSystem* events = EventSystem::Of(GetScene());
-    overlays.push_back({front, NumButton, events ? events->Selected() : nullptr});
+    Button* focused = events ? events->Selected() : nullptr;
+    overlays.push_back({front, NumButton, unplacedFocus ? unplacedFocus : focused});
     EnterOverlay(front);
 }
 
@@ -281,6 +288,7 @@ void SmartTV::OnFrame() {
     CloseOverlays();
     TrackView();
     OpenOverlay();
+    unplacedFocus = nullptr;
     if (IsAdShown()) return;  // it has the keys to itself
     if (IsShown(GameExit)) {
         HandleTwoButtons(keys, exit, ExitYes, ExitNo);

@@ -11,6 +11,7 @@
 // screen's three round buttons (codes 20 and up). An overlay that opens takes the focus and
 // the keys; when it closes the focus goes back where it was. docs/focus-map.md has the map.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -216,6 +217,7 @@ private:
     void SkipHiddenNumbersLeft();
 
     View view = View::None;
-    float viewCodes[4] = {0, NewGameCode, 0, StatsBackCode};  // NumButton of each view, by View
+    std::array<float, 4> viewCodes = {0, NewGameCode, 0, StatsBackCode};  // NumButton, by View
     std::vector<OverlayFocus> overlays;
+    Fenwold::Button* unplacedFocus = nullptr;  // given back by a closing overlay while hidden
 };

@@ -3,6 +3,10 @@
 
 #include "app/game_scene.h"
 
+#include "ads/house_banner_strip.h"
+#include "ads/house_interstitial_panel.h"
+#include "ads/house_texts.h"
+
 #include <gtest/gtest.h>
 
 #include "app/headless_driver.h"
@@ -79,6 +83,26 @@ TEST_F(GameSceneTest, TheRemoteHasEveryButtonAndPanelButTheThreeWhoseImagesItWou
     EXPECT_FALSE(parts.ui.game.hintButton->Object().ActiveSelf());
 }
 
+TEST_F(GameSceneTest, TheRemoteHasItsOwnReferencesToEveryOtherPopupAndPanel) {
+    const SmartTV& tv = *parts.remote;
+    for (Button* button :
+         {tv.StatsRoundButton, tv.SettingsRoundButton, tv.ThemeRoundButton, tv.MusicSwitch,
+          tv.SoundSwitch, tv.GameSettingsButton, tv.SettingsClose, tv.MistakesSwitch,
+          tv.NotesSwitch, tv.NumbersSwitch, tv.GameSettingsClose, tv.LightButton, tv.DarkButton,
+          tv.ThemeClose, tv.StatsBack, tv.MistakeContinue, tv.MistakeNewGame, tv.OutOfHintsReward,
+          tv.OutOfHintsClose})
+        EXPECT_NE(button, nullptr);
+    for (SceneObject* panel : {tv.GameSettingsPopup, tv.StatsScreen, tv.MistakesPanel,
+                               tv.OutOfHintsPopup, tv.AdPanel})
+        EXPECT_NE(panel, nullptr);
+    EXPECT_EQ(tv.StatsRoundButton, parts.ui.main.statsButton);
+    EXPECT_EQ(tv.MistakesPanel, parts.glue->MistakesAD);
+    // A switch's focus target runs nothing of its own: a tap still only drags the switch.
+    for (Button* button : {tv.MusicSwitch, tv.SoundSwitch, tv.MistakesSwitch, tv.NotesSwitch,
+                           tv.NumbersSwitch})
+        EXPECT_EQ(button->onClick.ListenerCount(), 0u) << button->Object().Name();
+}
+
 TEST_F(GameSceneTest, EveryDifficultyHasItsPuzzlesAndStartsAGame) {
     ASSERT_EQ(parts.game->puzzleGroups.size(), DifficultyIds.size());
     for (size_t i = 0; i < DifficultyIds.size(); ++i) {
@@ -106,6 +130,17 @@ TEST_F(GameSceneTest, TheThemeChoiceTicksTheThemeInUse) {
         ASSERT_TRUE(driver->RunLine(line, error)) << error;
     EXPECT_EQ(parts.themes->ActiveThemeIndex(), kDarkTheme);
     EXPECT_EQ(ticked(), (std::vector<bool>{false, true}));
+}
+
+TEST_F(GameSceneTest, TheHouseAdvertisementsSpeakTheDevicesLanguage) {
+    const HouseTexts turkish = HouseTextsFor(TextSet::Turkish);
+    const HouseInterstitialPanel& panel = *parts.ads.interstitialPanel;
+    EXPECT_EQ(panel.tips, turkish.tips);
+    EXPECT_EQ(panel.titleText->text, turkish.title);
+    const HouseBannerStrip* strip =
+        scene.FindByName("HouseBanner")->GetComponent<HouseBannerStrip>();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->text, turkish.banner);
 }
 
 }  // namespace

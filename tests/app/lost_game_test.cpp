@@ -118,7 +118,7 @@ TEST_F(LostGameTest, ThePanelHoldsTheClockAndTheBoardAndComesBackWithTheLostGame
     const std::string digit = std::to_string(Puzzle().GetCorrectNumber(r, c));
     // Taps, digit keys and the remote's keys: none reaches the board.
     Run({"tap " + Tag(r, c), "tap 10" + digit, "key Alpha" + digit, "key Keypad" + digit,
-         "key JoystickButton15", "key JoystickButton13", "wait 3"});
+         "key Joystick1Button15", "key Joystick1Button13", "wait 3"});
     EXPECT_EQ(Numbers(), numbers);
     EXPECT_EQ(Puzzle().elapsedTime, held);
     EXPECT_TRUE(PanelShown());
