@@ -31,7 +31,7 @@
 #include "game/game_manager.h"
 #include "i18n/lang3sg.h"
 #include "platform/sdl/software_screen.h"
-#include "platform/sdl/ui_draw_list.h"
+#include "engine/ui/ui_draw_list.h"
 #include "ui/popup.h"
 #include "ui/popup_manager.h"
 #include "ui/screen_manager.h"
