@@ -103,6 +103,11 @@ ObjectTemplate PuzzleBoardCellTemplate() {
         grid.padding = {kNotesPadding, kNotesPadding, kNotesPadding, kNotesPadding};
         grid.childAlignment = Alignment::Center;
         cell.notesContainer = &grid;
+        // Notes of boxes too large for a slot each; shown only on such boards.
+        Label& notesText = FillingLabel(root, "notes_text", kNoteFontSize, Id::NoteText);
+        Themed(notesText, Id::NoteText);
+        notesText.Object().SetActive(false);
+        cell.notesText = &notesText;
 
         cell.numberText = &FillingLabel(root, "number", kNumberFontSize, Id::PlacedText);
 
