@@ -102,8 +102,8 @@ private:
     void WriteNotesText();
 
     int number = -1;
-    bool compactNotes = false;    // notes go to notesText
-    int noteRows = 0;             // the box shape notesText follows
+    bool compactNotes = false;  // notes go to notesText
+    int noteRows = 0;           // the box shape notesText follows
     int noteCols = 0;
     std::vector<bool> shownNotes;  // shownNotes[n]: note n is in notesText
 };
