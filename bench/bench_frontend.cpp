@@ -1,7 +1,12 @@
 // Cost of the front end on the game scene: a headless frame (scene, layout, event system),
-// reading the UI into a draw list, and a frame drawn by the software renderer.
+// reading the UI into a draw list, and a frame drawn by the software renderer; the same for
+// the largest board the game accepts, 25 × 25 with every note shown, against a 16.7 ms frame.
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
 
 #include "app/game_scene.h"
 #include "app/headless_driver.h"
@@ -10,6 +15,8 @@
 #include "engine/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "game/game_manager.h"
+#include "game/puzzle_data.h"
 #include "platform/sdl/software_screen.h"
 #include "engine/ui/ui_draw_list.h"
 #include "engine/ui/viewport.h"
@@ -24,7 +31,7 @@ struct GameSceneRun {
         Log::SetStderrEnabled(false);
         scene.SetService(std::make_shared<AudioOutput>());
         EventSystem::Install(scene);
-        BuildGameScene(scene, DefaultSceneConfig());
+        game = BuildGameScene(scene, DefaultSceneConfig()).game;
         driver = std::make_unique<HeadlessDriver>(scene, platform,
                                                   HeadlessOptions{false, width, height});
         driver->Frames(2);
@@ -32,26 +39,47 @@ struct GameSceneRun {
     Scene scene;
     HeadlessPlatform platform{"English"};
     std::unique_ptr<HeadlessDriver> driver;
+    GameManager* game = nullptr;
 };
 
-void BM_HeadlessFrame(benchmark::State& state) {
-    GameSceneRun run;
-    for (auto _ : state) run.driver->Frames(1);
-    state.SetItemsProcessed(state.iterations());  // frames per second of CPU time
+// A board of box × box boxes without clues, every cell showing all its notes or none. The
+// largest accepted board full of notes has the most views a board can have (625 cells,
+// 15,625 note labels).
+PuzzleData BoardOfNotes(int box, bool notes) {
+    const int size = box * box;
+    std::string text = "1," + std::to_string(box) + "," + std::to_string(box);
+    for (int r = 0; r < size; ++r)
+        for (int c = 0; c < size; ++c) text += "," + std::to_string((r * box + r / box + c) % size);
+    PuzzleData puzzle(text, 0, "champion");
+    std::vector<int> all;
+    for (int n = 1; n <= size; ++n) all.push_back(n);
+    for (auto& row : puzzle.cellDatas)
+        for (auto& cell : row) cell.notes = notes ? all : std::vector<int>{};
+    return puzzle;
 }
-BENCHMARK(BM_HeadlessFrame);
+constexpr int kLargestBox = 5;
+static_assert(kLargestBox * kLargestBox == PuzzleData::kMaxBoardSize);
 
-void BM_BuildDrawList(benchmark::State& state) {
+// Continue on the largest board full of notes: every cell view and note label from the pools.
+void BM_ShowLargestBoard(benchmark::State& state) {
     GameSceneRun run;
-    for (auto _ : state) benchmark::DoNotOptimize(BuildDrawList(run.scene));
+    const PuzzleData puzzle = BoardOfNotes(kLargestBox, true);
+    for (auto _ : state) run.game->PlayGame(puzzle);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_BuildDrawList);
+BENCHMARK(BM_ShowLargestBoard)->Unit(benchmark::kMillisecond);
 
-// One software-rendered frame: clear, every shape and label (text from the cache).
-void BM_SoftwareRenderedFrame(benchmark::State& state) {
-    const int width = static_cast<int>(state.range(0)), height = width * 16 / 9;
+// One whole frame on the game screen: the scene's frame with its layout and the draw list
+// (the window's work before its renderer), then the picture drawn by the software renderer.
+// Counters: the two parts in ms, and the frame's share of 16.7 ms. Boxes 3 (the shipped
+// 9 × 9 board, the peer) and 5 (the largest accepted, 25 × 25).
+void BM_BoardFrame(benchmark::State& state) {
+    const int box = static_cast<int>(state.range(0));
+    const bool notes = state.range(1) != 0;
+    const int width = static_cast<int>(state.range(2)), height = width * 16 / 9;
     GameSceneRun run(width, height);
+    run.game->PlayGame(BoardOfNotes(box, notes));
+    run.driver->Frames(60);  // the screen's slide in is over
     std::string error;
     auto screen = SoftwareScreen::Create(width, height, error);
     if (!screen) {
@@ -59,11 +87,31 @@ void BM_SoftwareRenderedFrame(benchmark::State& state) {
         return;
     }
     const Viewport viewport = FitPortrait(width, height, 1);
-    for (auto _ : state) screen->Draw(run.scene, viewport);
+    screen->Draw(run.scene, viewport);  // the text cache is warm, as after the first frame
+    using Clock = std::chrono::steady_clock;
+    Clock::duration scene{}, drawn{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        run.driver->Frames(1);
+        benchmark::DoNotOptimize(BuildDrawList(run.scene));
+        const auto middle = Clock::now();
+        screen->Draw(run.scene, viewport);
+        const auto end = Clock::now();
+        scene += middle - start;
+        drawn += end - middle;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    const double sceneMs = std::chrono::duration<double, std::milli>(scene).count() / frames;
+    const double drawnMs = std::chrono::duration<double, std::milli>(drawn).count() / frames;
+    state.counters["scene_ms"] = sceneMs;
+    state.counters["software_draw_ms"] = drawnMs;
+    state.counters["share_of_16.7ms"] = (sceneMs + drawnMs) / (1000.0 / 60);
     state.SetItemsProcessed(state.iterations());
-    state.counters["rasterised_texts"] = static_cast<double>(screen->Text().Rasterisations());
 }
-BENCHMARK(BM_SoftwareRenderedFrame)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardFrame)
+    ->ArgsProduct({{3, kLargestBox}, {0, 1}, {540, 1080}})
+    ->ArgNames({"box", "notes", "width"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

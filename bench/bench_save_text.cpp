@@ -1,6 +1,7 @@
 // The save text of a 9 × 9 game with 200 undo groups, written by the game's writer and, for
 // comparison, by nlohmann/json's dump of the same tree. A save follows every tap, so ours
-// should be no slower. Run with --benchmark_repetitions=10 for medians.
+// should be no slower. Also a group record with a very long "played" list, read against
+// parsed. Run with --benchmark_repetitions=10 for medians.
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +10,9 @@
 #include <variant>
 
 #include "game/puzzle_data.h"
+#include "game/puzzle_group_data.h"
 #include "save/json_writer.h"
+#include "save/save_node.h"
 
 namespace {
 
@@ -127,5 +130,32 @@ void BM_NlohmannDump(benchmark::State& state) {
 BENCHMARK(BM_NlohmannDump);
 
 }  // namespace
+
+// A group's record whose "played" list holds 400,000 entries, most of them repeats and
+// indices beyond the group's 200 files: reading it into the group, against parsing the
+// same text (the peer; one pass over it). Reading must stay a small multiple of parsing.
+std::string LongPlayedRecord() {
+    std::string text = R"({"played":[)";
+    for (int i = 0; i < 400000; ++i) text += (i ? "," : "") + std::to_string(i * 7 % 1000);
+    return text + R"(],"shift_amount":1,"puzzles_completed":2,"min_time":3,"total_time":4})";
+}
+
+void BM_ParseLongPlayedRecord(benchmark::State& state) {
+    const std::string text = LongPlayedRecord();
+    for (auto _ : state) benchmark::DoNotOptimize(Fenwold::ParseSaveText(text));
+}
+BENCHMARK(BM_ParseLongPlayedRecord)->Unit(benchmark::kMillisecond);
+
+void BM_LoadLongPlayedRecord(benchmark::State& state) {
+    const auto record = Fenwold::ParseSaveText(LongPlayedRecord());
+    Fenwold::Sudoku::PuzzleGroupData group;
+    group.puzzleFiles.resize(200);
+    for (auto _ : state) {
+        group.Load(*record);
+        benchmark::DoNotOptimize(group.playedPuzzles.data());
+    }
+    state.counters["played"] = static_cast<double>(group.playedPuzzles.size());
+}
+BENCHMARK(BM_LoadLongPlayedRecord)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -55,7 +55,8 @@ bool CheckSavesLoad(const std::vector<StoredEntry>& entries, std::string& error)
         reason = message.text;
         // Only the reason: what the game would do next is no part of the import.
         const size_t close = reason.rfind("); ");
-        if (reason.starts_with(damagedPrefix) && close != std::string::npos && close >= damagedPrefix.size())
+        if (reason.starts_with(damagedPrefix) && close != std::string::npos &&
+            close >= damagedPrefix.size())
             reason = reason.substr(damagedPrefix.size(), close - damagedPrefix.size());
         break;
     }

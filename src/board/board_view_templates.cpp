@@ -103,6 +103,13 @@ ObjectTemplate PuzzleBoardCellTemplate() {
         grid.padding = {kNotesPadding, kNotesPadding, kNotesPadding, kNotesPadding};
         grid.childAlignment = Alignment::Center;
         cell.notesContainer = &grid;
+        // Notes of boxes too large for a slot each; shown only on such boards.
+        Label& notesText = FillingLabel(root, "notes_text", kNoteFontSize, Id::NoteText);
+        // Inside the notes' padding: its picture is as wide as the label, and drawn 625 times.
+        RectOf(notesText.Object()).sizeDelta = {-2.0f * kNotesPadding, -2.0f * kNotesPadding};
+        Themed(notesText, Id::NoteText);
+        notesText.Object().SetActive(false);
+        cell.notesText = &notesText;
 
         cell.numberText = &FillingLabel(root, "number", kNumberFontSize, Id::PlacedText);
 

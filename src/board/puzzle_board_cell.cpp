@@ -1,5 +1,8 @@
 #include "board/puzzle_board_cell.h"
 
+#include <algorithm>
+#include <string>
+
 #include "board/mistake_count.h"
 #include "engine/scene.h"
 #include "engine/ui/drawable.h"
@@ -68,6 +71,24 @@ void PuzzleBoardCell::SetupNotesContainer(int boxRows, int boxCols) {
         (size.y - static_cast<float>(pad.top + pad.bottom)) / static_cast<float>(boxRows)};
     notesContainer->columns = boxCols;
     const size_t slots = static_cast<size_t>(boxRows) * static_cast<size_t>(boxCols);
+    compactNotes = notesText && slots > static_cast<size_t>(kMaxNoteSlots);
+    if (notesText) notesText->Object().SetActive(compactNotes);
+    if (compactNotes) {
+        for (SceneObject* slot : noteTextObjs) slot->SetActive(false);
+        noteRows = boxRows;
+        noteCols = boxCols;
+        shownNotes.assign(slots + 1, false);
+        // One line per box row; a line holds boxCols entries as wide as the widest number.
+        // Sized with room to spare (a digit 0.7 of the font size, a space half that, a line
+        // 1.25 high), so that no font's line wraps.
+        const float digits = static_cast<float>(std::to_string(slots).size());
+        const float lineWidth = static_cast<float>(boxCols) * (digits * 0.7f + 0.35f);
+        const float byHeight = notesContainer->cellSize.y / 1.25f;
+        const float byWidth = notesContainer->cellSize.x * static_cast<float>(boxCols) / lineWidth;
+        notesText->fontSize = std::max(1.0f, std::min(byHeight, byWidth));
+        WriteNotesText();
+        return;
+    }
     while (noteTextObjs.size() < slots) {
         RectTransform& slot = CreateElement(container, "text_obj");
         noteTextObjs.push_back(&slot.Object());
@@ -76,6 +97,14 @@ void PuzzleBoardCell::SetupNotesContainer(int boxRows, int boxCols) {
 }
 
 void PuzzleBoardCell::AddNote(int note, ObjectPool& notesPool) {
+    if (compactNotes) {
+        if (note < 1 || static_cast<size_t>(note) >= shownNotes.size() ||
+            shownNotes[static_cast<size_t>(note)])
+            return;
+        shownNotes[static_cast<size_t>(note)] = true;
+        WriteNotesText();
+        return;
+    }
     if (note < 1 || static_cast<size_t>(note) > noteTextObjs.size()) return;
     SceneObject& slot = *noteTextObjs[static_cast<size_t>(note - 1)];
     // A slot shows its digit once, however often it is added.
@@ -84,13 +113,46 @@ void PuzzleBoardCell::AddNote(int note, ObjectPool& notesPool) {
 }
 
 void PuzzleBoardCell::RemoveNote(int note) {
+    if (compactNotes) {
+        if (note < 1 || static_cast<size_t>(note) >= shownNotes.size() ||
+            !shownNotes[static_cast<size_t>(note)])
+            return;
+        shownNotes[static_cast<size_t>(note)] = false;
+        WriteNotesText();
+        return;
+    }
     if (note < 1 || static_cast<size_t>(note) > noteTextObjs.size()) return;
     SceneObject& slot = *noteTextObjs[static_cast<size_t>(note - 1)];
     if (slot.ChildCount() == 1) ObjectPool::ReturnObjectToPool(slot.Child(0));
 }
 
 void PuzzleBoardCell::RemoveAllNotes() {
+    if (compactNotes) {
+        shownNotes.assign(shownNotes.size(), false);
+        WriteNotesText();
+        return;
+    }
     for (size_t n = 1; n <= noteTextObjs.size(); ++n) RemoveNote(static_cast<int>(n));
+}
+
+void PuzzleBoardCell::WriteNotesText() {
+    // Laid out like the slots: note n at row (n − 1) ÷ columns, a missing note left blank
+    // (two spaces stand for a digit), so a note keeps its place as others come and go.
+    const size_t width = std::to_string(shownNotes.size() - 1).size();
+    std::string text;
+    bool any = false;
+    for (int row = 0; row < noteRows; ++row) {
+        if (row > 0) text += '\n';
+        for (int col = 0; col < noteCols; ++col) {
+            if (col > 0) text += ' ';
+            const auto note = static_cast<size_t>(row * noteCols + col + 1);
+            const std::string digits = shownNotes[note] ? std::to_string(note) : std::string();
+            any = any || shownNotes[note];
+            text.append(2 * (width - digits.size()), ' ');
+            text += digits;
+        }
+    }
+    notesText->text = any ? text : std::string();
 }
 
 Color PuzzleBoardCell::GetThemeColor(const std::string& itemId) const {

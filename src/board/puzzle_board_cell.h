@@ -46,6 +46,11 @@ public:
 
     // Note slots: slot i holds the digit i + 1. Made on first use, never destroyed.
     std::vector<SceneObject*> noteTextObjs;
+    // Boxes of more than kMaxNoteSlots cells show their notes as this one text instead, laid
+    // out like the box: a slot and a label for each of 25 notes in 625 cells would be more
+    // objects than a frame can walk. Inactive otherwise; set by its template.
+    Label* notesText = nullptr;
+    static constexpr int kMaxNoteSlots = 9;
 
     // Counted mistakes of the running game: 0, 1 or 2 (the third shows the limit instead).
     static inline int Mistake = 0;
@@ -77,6 +82,7 @@ public:
     void SetGridLines(bool left, bool top);
 
     // Notes: a grid shaped like one box; slots left over from a larger box are deactivated.
+    // A box of more than kMaxNoteSlots cells uses notesText, when there is one, and no slots.
     void SetupNotesContainer(int boxRows, int boxCols);
     // Shows the digit in its slot with a label from the pool (one label, however often it is
     // added); numbers without a slot are ignored.
@@ -88,11 +94,18 @@ public:
     // no theme manager.
     Color GetThemeColor(const std::string& itemId) const;
 
+    bool UsesNotesText() const { return compactNotes; }
+
 private:
     void SetTextColor(const std::string& itemId);
     void SetBackgroundColor(const std::string& itemId);
+    void WriteNotesText();
 
     int number = -1;
+    bool compactNotes = false;  // notes go to notesText
+    int noteRows = 0;           // the box shape notesText follows
+    int noteCols = 0;
+    std::vector<bool> shownNotes;  // shownNotes[n]: note n is in notesText
 };
 
 }  // namespace Fenwold::Sudoku

@@ -82,7 +82,9 @@ private:
     SceneObject* parent = nullptr;
     PoolBehaviour poolBehaviour = PoolBehaviour::WholeObject;
     struct ByCreation {
-        bool operator()(const PoolObject* a, const PoolObject* b) const { return a->order < b->order; }
+        bool operator()(const PoolObject* a, const PoolObject* b) const {
+            return a->order < b->order;
+        }
     };
     std::vector<PoolObject*> poolObjects;  // every live copy, in creation order
     // The pooled ones, so that a hand-out finds the first without walking every copy: a board

@@ -20,7 +20,8 @@ protected:
     Json Exported() {
         const Outcome played = Play(StartEasyGame() + TapCell(2) + "quit\n");
         EXPECT_EQ(played.status, 0) << played.err;
-        const Outcome exported = Run("saves export '" + (folder / "export.json").string() + "' " + DataDir());
+        const Outcome exported =
+            Run("saves export '" + (folder / "export.json").string() + "' " + DataDir());
         EXPECT_EQ(exported.status, 0) << exported.err;
         return Json::parse(ReadFile(folder / "export.json"));
     }
@@ -56,9 +57,10 @@ TEST_F(SavesCommand, ImportRefusesRecordsTheGameWouldNotLoadAndChangesNothing) {
          spoilt([](Json& r) { r["savedPuzzleGroups"][1]["data"]["played"] = 5; }),
          "the save text of game_manager would not load: loading it failed: expected a list but "
          "found number; nothing was changed"},
-        {"a game in progress whose solution repeats a number",
-         spoilt([](Json& r) { r["activePuzzle"]["savedCells"][1]["solvedState"] =
-                                  r["activePuzzle"]["savedCells"][0]["solvedState"]; }),
+        {"a game in progress whose solution repeats a number", spoilt([](Json& r) {
+             r["activePuzzle"]["savedCells"][1]["solvedState"] =
+                 r["activePuzzle"]["savedCells"][0]["solvedState"];
+         }),
          "the save text of game_manager would not load: [GameManager] The saved game in progress "
          "could not be restored and is dropped: the solution is not a valid grid: cell (0, 1) "
          "repeats stored number"},

@@ -96,6 +96,39 @@ TEST(PuzzleBoardCellView, NotesTakeASlotEachAndGoBackToTheirPool) {
     EXPECT_EQ(v.ActiveSlots(cell), 9);
 }
 
+TEST(PuzzleBoardCellView, BoxesOfMoreThanNineCellsShowTheirNotesAsOneTextLaidOutLikeTheBox) {
+    ViewScene v;
+    PuzzleBoardCell& cell = v.Cell();
+    SceneObject& parked = ObjectPool::CreatePoolContainer(&v.canvas, "parked");
+    ObjectPool notes(NoteTextTemplate(), 1, &parked);
+    ASSERT_NE(cell.notesText, nullptr);
+    EXPECT_FALSE(cell.notesText->Object().ActiveSelf());
+
+    cell.SetupNotesContainer(2, 5);  // a 10 × 10 board
+    EXPECT_TRUE(cell.UsesNotesText());
+    EXPECT_TRUE(cell.notesText->Object().ActiveSelf());
+    EXPECT_TRUE(cell.noteTextObjs.empty());  // no slot objects at all
+    EXPECT_EQ(cell.notesText->text, "");
+    for (int note : {7, 2, 10, 7, 11, 0}) cell.AddNote(note, notes);
+    // Two spaces stand for each missing digit; numbers as wide as the widest, "10".
+    EXPECT_EQ(cell.notesText->text, "       2               \n       7           10");
+    EXPECT_TRUE(notes.PoolObjects().front()->isInPool);  // no label taken
+    EXPECT_EQ(notes.PoolObjects().size(), 1u);
+    cell.RemoveNote(2);
+    cell.RemoveNote(3);
+    EXPECT_EQ(cell.notesText->text, std::string(24, ' ') + "\n       7           10");
+    cell.RemoveAllNotes();
+    EXPECT_EQ(cell.notesText->text, "");
+
+    // Back to a 9 × 9 board: slots again, and the text is hidden.
+    cell.SetupNotesContainer(3, 3);
+    EXPECT_FALSE(cell.UsesNotesText());
+    EXPECT_FALSE(cell.notesText->Object().ActiveSelf());
+    EXPECT_EQ(v.ActiveSlots(cell), 9);
+    cell.AddNote(4, notes);
+    EXPECT_EQ(cell.noteTextObjs[3]->ChildCount(), 1u);
+}
+
 TEST(PuzzleBoardCellView, NumberAndBackgroundStylesAreIndependent) {
     ViewScene v;
     PuzzleBoardCell& cell = v.Cell();

@@ -188,7 +188,8 @@ TEST(PuzzleFile, EveryShippedPuzzleLoads) {
     int files = 0;
     for (const auto& entry :
          fs::recursive_directory_iterator(fs::path(SUDOKU_SOURCE_DIR) / "assets" / "puzzles")) {
-        if (!entry.is_regular_file() || entry.path().parent_path().filename() == "puzzles") continue;
+        if (!entry.is_regular_file() || entry.path().parent_path().filename() == "puzzles")
+            continue;
         const PuzzleLoadResult loaded =
             PuzzleData::FromFile(Testing::ReadText(entry.path()), 0, "easy");
         EXPECT_TRUE(loaded) << entry.path() << ": " << loaded.error;

@@ -119,9 +119,10 @@ TEST(PuzzleRecord, MissingValuesReadAsTheirDefaults) {
     // A short list gives cells of stored 0 too, which repeat in the solution.
     const PuzzleLoadResult shortList = PuzzleData::FromSave(Parse(
         R"({"boxRows":1,"boxCols":2,"savedCells":[{"defaultState":-1,"solvedState":1,"placedNumber":-1}]})"));
-    EXPECT_EQ(shortList.error,
-              "the solution is not a valid grid: cell (1, 1) repeats stored number 0 of cell (1, 0) "
-              "in its row");
+    EXPECT_EQ(
+        shortList.error,
+        "the solution is not a valid grid: cell (1, 1) repeats stored number 0 of cell (1, 0) "
+        "in its row");
 }
 
 TEST(PuzzleRecord, RecordsWithoutCellsAreNoBoard) {
