@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ads/not_enough_currency_layout.h"
+#include "app/game_options.h"
 #include "app/game_scene.h"
 #include "app/headless_driver.h"
 #include "app/headless_platform.h"
@@ -405,6 +406,99 @@ TEST_F(ScreenShapes, WithoutATelevisionTextKeepsItsDesignedSize) {
         if (c.shape == DrawShape::Text && c.fontSize * c.transform.Scale() < 1080.0f / 30 - 0.5f)
             smallerThanAThirtieth = true;
     EXPECT_TRUE(smallerThanAThirtieth);  // the notes switch's word, for one
+}
+
+// What the player has on the screen, object by object: turning must change none of it.
+struct GameState {
+    std::vector<int> numbers;  // every cell's, row by row
+    std::vector<std::vector<int>> notes;
+    std::vector<const SceneObject*> cells;  // the views tagged "1" … "81"
+    std::pair<int, int> selection;
+    bool notesOn = false;
+    const Button* focused = nullptr;
+    int32_t area = 0, cell = 0, number = 0;
+    float code = 0;
+    bool popupShown = false;
+    std::string mistakes;
+
+    bool operator==(const GameState&) const = default;
+};
+
+TEST_F(ScreenShapes, TurningTheScreenMidGameKeepsTheGameTheSelectionThePopupAndTheFocus) {
+    Open({540, 960});
+    Run("tap NewGameButton");
+    Settle();
+    Run("tap EasyButton");
+    Settle();
+    PuzzleData& puzzle = Puzzle();
+    std::vector<std::pair<int, int>> blanks;
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c)
+            if (puzzle.GetCellType(r, c) == PuzzleData::CellType::Blank) blanks.push_back({r, c});
+    ASSERT_GE(blanks.size(), 3u);
+    const auto tag = [](std::pair<int, int> cell) { return std::to_string(cell.first * 9 + cell.second + 1); };
+    Run("tap " + tag(blanks[0]));
+    Run("tap " + std::to_string(100 + puzzle.GetCorrectNumber(blanks[0].first, blanks[0].second)));
+    Run("tap NotesButton");
+    Run("tap " + tag(blanks[1]));
+    Run("tap 104");
+    Run("tap 106");
+    Run("key Keypad6");  // the remote takes over: its focus enters the board
+    Run("key Keypad2");
+    PopupManager::Instance()->Show(NotEnoughCurrencyPopupId);
+    Settle();
+
+    const auto state = [&] {
+        GameState s;
+        for (int r = 0; r < 9; ++r)
+            for (int c = 0; c < 9; ++c) {
+                s.numbers.push_back(puzzle.GetNumber(r, c));
+                s.notes.push_back(puzzle.GetNotes(r, c));
+                s.cells.push_back(scene->FindByTag(std::to_string(r * 9 + c + 1)));
+            }
+        s.selection = {parts.board.board->SelectedCellRow(), parts.board.board->SelectedCellCol()};
+        s.notesOn = parts.board.board->IsNotesOn();
+        s.focused = EventSystem::Of(*scene)->Selected();
+        s.area = Remote().BottomMenu;
+        s.cell = Remote().TagBoard;
+        s.number = Remote().BottomButton;
+        s.code = Remote().NumButton;
+        const SceneObject* popup = scene->FindByName(NotEnoughCurrencyPopupId);
+        s.popupShown = popup && popup->ActiveInHierarchy();
+        if (const SceneObject* count = scene->FindByName("MistakeInt"))
+            s.mistakes = count->GetComponent<Label>()->text;
+        return s;
+    };
+    const GameState before = state();
+    ASSERT_NE(before.focused, nullptr);
+    ASSERT_EQ(before.area, SmartTV::BoardArea);
+
+    for (const char* size : {"1920x1080", "2560x1080", "1080x1920", "1280x720", "540x960"}) {
+        Run(std::string("size ") + size);
+        Run("frames 2");
+        const bool landscape = std::string(size) == "1920x1080" || std::string(size) == "2560x1080" ||
+                               std::string(size) == "1280x720";
+        EXPECT_EQ(parts.orientation->Current(),
+                  landscape ? Orientation::Landscape : Orientation::Portrait)
+            << size;
+        EXPECT_TRUE(state() == before) << size;
+        EXPECT_EQ(parts.screens->CurrentScreenId(), "game") << size;
+        ASSERT_TRUE(ParseScreenSize(size, shape.width, shape.height));
+        Check("turned");
+    }
+
+    // Play goes on in the new shape: the popup closes, the remote moves as it is shown.
+    Run("size 1920x1080");
+    Run("key Escape");
+    Settle();
+    Remote().TagBoard = 40;
+    Run("key Keypad6");
+    EXPECT_EQ(Remote().BottomMenu, SmartTV::BoardArea);
+    EXPECT_EQ(Remote().TagBoard, 41);
+    Remote().TagBoard = 9;
+    Run("key Keypad6");  // off the board's right edge: the actions beside it
+    EXPECT_EQ(Remote().BottomMenu, SmartTV::ActionRow);
+    EXPECT_EQ(Remote().NumButton, SmartTV::UndoCode);
 }
 
 }  // namespace
