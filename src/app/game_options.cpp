@@ -17,7 +17,7 @@ bool ParseScreenSize(const std::string& text, int& width, int& height) {
 
 std::optional<GameOptions> ParseGameOptions(const CommandArgs& args, std::string& error) {
     GameOptions options;
-    bool scriptGiven = false;
+    bool scriptGiven = false, sizeGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
         auto value = [&]() -> const std::string* {
@@ -53,6 +53,7 @@ std::optional<GameOptions> ParseGameOptions(const CommandArgs& args, std::string
                 error = "--size takes WIDTHxHEIGHT in pixels, such as 540x960";
                 return std::nullopt;
             }
+            sizeGiven = true;
         } else {
             error = "unknown option " + name;
             return std::nullopt;
@@ -61,6 +62,11 @@ std::optional<GameOptions> ParseGameOptions(const CommandArgs& args, std::string
     if ((scriptGiven || options.realtime) && !options.headless) {
         error = std::string(scriptGiven ? "--script" : "--realtime") + " needs --headless";
         return std::nullopt;
+    }
+    // A television is a wide screen: without a size, a 16:9 one.
+    if (options.television && !sizeGiven) {
+        options.width = 1280;
+        options.height = 720;
     }
     return options;
 }
