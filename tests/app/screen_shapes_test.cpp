@@ -357,6 +357,7 @@ TEST_F(ScreenShapes, EveryViewFitsPortraitAndLandscapeScreens) {
     const Screen screens[] = {
         {540, 960}, {1080, 1920}, {1080, 2400, false, {0, 100, 1080, 2240}},  // a phone's notch
         {1280, 720}, {1920, 1080}, {2560, 1080}, {1024, 768},
+        {2400, 1080, false, {120, 0, 2160, 1040}},  // a phone on its side: notch and home bar
     };
     for (const Screen& screen : screens) {
         Open(screen);
