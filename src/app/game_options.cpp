@@ -65,6 +65,11 @@ std::optional<GameOptions> ParseGameOptions(const CommandArgs& args, std::string
         error = std::string(scriptGiven ? "--script" : "--realtime") + " needs --headless";
         return std::nullopt;
     }
+    // A television is a wide screen: without a size, a 16:9 one.
+    if (options.television && !options.sizeGiven) {
+        options.width = 1280;
+        options.height = 720;
+    }
     return options;
 }
 

@@ -17,7 +17,7 @@ struct GameOptions {
     bool realtime = false;          // headless frames at real time instead of a fixed 1/60 s
     int width = 540;                // window (or headless screen) size in pixels
     int height = 960;
-    bool television = false;        // the screen is a television (`--tv`)
+    bool television = false;        // the screen is a television (`--tv`); 1280 × 720 unless sized
     bool sizeGiven = false;         // --size was given: the window's remembered size is not used
     bool debugConsole = false;      // --debug-console: the console even when not built in
 };

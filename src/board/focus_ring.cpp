@@ -84,7 +84,9 @@ void FocusRing::Follow() {
     for (size_t i = 0; i < ring.ChildCount(); ++i) ring.Child(i).SetActive(shown);
     if (!shown) return;
     const float band = Thickness(), gap = std::max(2.0f, band / 3);
-    const Rect bounds = RectOf(const_cast<SceneObject&>(button->Object())).CanvasBounds();
+    const RectTransform* target = button->Object().GetComponent<RectTransform>();
+    if (!target) return;
+    const Rect bounds = target->CanvasBounds();
     RectTransform& rect = RectOf(ring);
     rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
     rect.anchoredPosition = bounds.Min() - Vec2{gap + band, gap + band};

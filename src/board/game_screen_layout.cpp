@@ -42,11 +42,20 @@ constexpr float BoardScale = (ColumnBottom - ColumnTop) / 1000;  // of the 1000-
 constexpr float BoardX = -LandscapeContent.x / 2 + 500 * BoardScale + 4;
 constexpr float ColumnWidth = 740;
 constexpr float ColumnX = LandscapeContent.x / 2 - ColumnWidth / 2 - 6;
-constexpr Vec2 LandscapeAction{(ColumnWidth - 3 * Gap) / 4, ActionSize.y};
-constexpr float MistakeY = ColumnTop + 120 + 16 + 33;             // centre of the pill
-constexpr float ActionRowY = MistakeY + 33 + 16 + ActionSize.y / 2;  // centre of the row
-constexpr float PadTop = ActionRowY + ActionSize.y / 2 + 20;  // the pad runs to the bottom
+// The actions two by two, each an icon beside its caption, so a caption has the width
+// of a word in large letters.
+constexpr Vec2 LandscapeAction{(ColumnWidth - Gap) / 2, 120};
+constexpr float LandscapeActionsHeight = 2 * LandscapeAction.y + Gap;
+constexpr Place LandscapeIcon{{0, 0.5f}, {28, 0}, {80, 80}};
+constexpr Place LandscapeCaption{{0, 0}, {120, 64}, {LandscapeAction.x - 132, 44}};
+constexpr float MistakeY = ColumnTop + 120 + 16 + 33;  // centre of the pill
+constexpr float ActionRowY = MistakeY + 33 + 16 + LandscapeActionsHeight / 2;  // its centre
+constexpr float PadTop = ActionRowY + LandscapeActionsHeight / 2 + 20;  // the pad runs to the bottom
 constexpr float PadRowGap = 16;
+
+void Landscape(SceneObject& element, const Place& place) {
+    PlaceInLandscape(element, place.anchor, place.position, place.size);
+}
 
 // An action tile's caption under its icon, across the tile whatever its width.
 Place Caption() { return {{0.5f, 0}, {0, 110}, {ActionSize.x - 12, 44}}; }
@@ -58,15 +67,19 @@ ActionButton Action(SceneObject& row, const std::string& name, int slot, const s
     const float x = (ActionSize.x + Gap) * (static_cast<float>(slot) - 1.5f);
     ButtonParts parts =
         RoundButton(row, name, Top(0, ActionSize, x), ScreenColor::SurfaceAlt, {}, {}, 0, 36);
+    const int column = slot % 2, line = slot / 2;
     PlaceInLandscape(parts.button->Object(), {0.5f, 0},
-                     {(LandscapeAction.x + Gap) * (static_cast<float>(slot) - 1.5f), 0},
+                     {(LandscapeAction.x + Gap) * (static_cast<float>(column) - 0.5f),
+                      (LandscapeAction.y + Gap) * static_cast<float>(line)},
                      LandscapeAction);
     SceneObject& iconArea =
         CreateElement(parts.button->Object(), "IconArea", {0.5f, 0}, {0, 22}, {80, 80}).Object();
     drawIcon(iconArea);
+    Landscape(iconArea, LandscapeIcon);
     ActionButton out{parts.button, nullptr};
     out.caption = &Text(parts.button->Object(), "Text", text, Caption(), SmallFont, ScreenColor::Text);
     StretchAcross(out.caption->Object(), 6);
+    Landscape(out.caption->Object(), LandscapeCaption);
     return out;
 }
 
@@ -116,7 +129,7 @@ void BuildActionRow(SceneObject& root, GameScreenLayout& out) {
     SceneObject& row = CreateElement(root, "ActionRow", {0.5f, 0}, {0, 1410},
                                      {4 * ActionSize.x + 3 * Gap, ActionSize.y})
                            .Object();
-    PlaceInLandscape(row, Middle, {ColumnX, ActionRowY}, {ColumnWidth, ActionSize.y});
+    PlaceInLandscape(row, Middle, {ColumnX, ActionRowY}, {ColumnWidth, LandscapeActionsHeight});
     const std::string ink = ScreenColor::Text;
     const std::string tile = ScreenColor::SurfaceAlt;
     ActionButton undo =
@@ -144,7 +157,7 @@ void BuildActionRow(SceneObject& root, GameScreenLayout& out) {
     Image& state = Shape(notes.button->Object(), "NoteOnOff", {{1, 0}, {-12, 12}, {78, 40}},
                          ScreenColor::Accent, ImageShape::RoundedRectangle, 20);
     state.tapTarget = false;
-    PlaceInLandscape(state.Object(), {1, 0}, {-8, 8}, {88, 44});
+    PlaceInLandscape(state.Object(), {1, 0}, {-12, 12}, {88, 44});
     out.noteOnOffText =
         &FillText(state.Object(), "NoteOnOffText", "OFF", 24, ScreenColor::AccentText);
 
@@ -156,6 +169,7 @@ void BuildActionRow(SceneObject& root, GameScreenLayout& out) {
     out.hintTimerText =
         &Text(crazyObject, "TextHintTimer", "60", Caption(), SmallFont, ScreenColor::TextMuted);
     StretchAcross(out.hintTimerText->Object(), 6);
+    Landscape(out.hintTimerText->Object(), LandscapeCaption);
     out.hintTimerText->Object().SetActive(false);
     // Until the scene picks one, the plain hint button is the one offered.
     crazyObject.SetActive(false);

@@ -1,6 +1,8 @@
 #include "board/orientation_layout.h"
 
+#include "engine/scene.h"
 #include "engine/scene_object.h"
+#include "engine/ui/display.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/rect_transform.h"
@@ -78,6 +80,12 @@ void ApplyOrientation(SceneObject& root, Orientation orientation) {
     if (auto* place = root.GetComponent<OrientedPlace>()) place->Apply(orientation);
     if (auto* grid = root.GetComponent<OrientedGrid>()) grid->Apply(orientation);
     for (size_t i = 0; i < root.ChildCount(); ++i) ApplyOrientation(root.Child(i), orientation);
+}
+
+void OrientationSwitch::OnCreate() {
+    Update();
+    if (Display* display = GetScene().Service<Display>())
+        displayChanged = display->OnChanged.Subscribe([this] { Update(); });
 }
 
 void OrientationSwitch::Update() {

@@ -10,6 +10,7 @@
 
 #include "engine/component.h"
 #include "engine/ui/alignment.h"
+#include "engine/ui/event.h"
 #include "engine/ui/geometry.h"
 
 namespace Fenwold {
@@ -80,12 +81,15 @@ public:
     std::optional<Orientation> Current() const { return current; }
 
 protected:
-    void OnStart() override { Update(); }
+    // At once when the screen changes, so a tap right after a turn finds things where they
+    // are drawn; and every frame, for a canvas whose screen changes some other way.
+    void OnCreate() override;
     void OnFrame() override { Update(); }
 
 private:
     void Update();
     std::optional<Orientation> current;
+    Subscription displayChanged;
 };
 
 }  // namespace Fenwold::Sudoku

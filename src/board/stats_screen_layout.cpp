@@ -93,9 +93,9 @@ StatsScreenLayout BuildStatsScreen(SceneObject& parent) {
     out.titleText =
         &Text(root, "Title", "STATISTICS", Top(164, {700, 92}), TitleFont, ScreenColor::Text);
     constexpr float landscapeTop = LandscapeTop;
-    PlaceInLandscape(back.button->Object(), Middle, {-LandscapeRow.x / 2 + 52, landscapeTop + 46},
+    PlaceInLandscape(back.button->Object(), Middle, {-LandscapeRow.x / 2 + 52, landscapeTop + 56},
                      {92, 92});
-    PlaceInLandscape(out.titleText->Object(), Middle, {0, landscapeTop + 46}, {700, 92});
+    PlaceInLandscape(out.titleText->Object(), Middle, {0, landscapeTop + 56}, {700, 92});
 
     out.listContainer = &CreateElement(root, "StatsList", {0.5f, 0}, {0, 300},
                                        {RowSize.x, 8 * RowSize.y + 7 * RowSpacing});

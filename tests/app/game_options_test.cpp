@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace Fenwold::Sudoku {
 namespace {
 
@@ -23,6 +25,42 @@ TEST(GameOptions, ReadsEveryOption) {
     EXPECT_FALSE(window->headless);
     EXPECT_EQ(window->width, 540);
     EXPECT_EQ(window->height, 960);
+    EXPECT_FALSE(window->television);
+}
+
+TEST(GameOptions, ATelevisionIsWideUnlessGivenASize) {
+    std::string error;
+    auto tv = ParseGameOptions({"--tv"}, error);
+    ASSERT_TRUE(tv) << error;
+    EXPECT_TRUE(tv->television);
+    EXPECT_EQ(tv->width, 1280);
+    EXPECT_EQ(tv->height, 720);
+    for (const CommandArgs& args : {CommandArgs{"--tv", "--size", "1920x1080"},
+                                    CommandArgs{"--size", "1920x1080", "--headless", "--tv"}}) {
+        auto sized = ParseGameOptions(args, error);
+        ASSERT_TRUE(sized) << error;
+        EXPECT_TRUE(sized->television);
+        EXPECT_EQ(sized->width, 1920);
+        EXPECT_EQ(sized->height, 1080);
+    }
+}
+
+TEST(GameOptions, ScreenSizesHaveTwoWholeNumbersWithinLimits) {
+    const std::tuple<const char*, bool, int, int> cases[] = {
+        {"1920x1080", true, 1920, 1080}, {"16x16", true, 16, 16},
+        {"16384x16384", true, 16384, 16384}, {"15x900", false, 0, 0},
+        {"900x16385", false, 0, 0},      {"1920X1080", false, 0, 0},
+        {"1920x", false, 0, 0},          {"x1080", false, 0, 0},
+        {"-5x100", false, 0, 0},         {"", false, 0, 0},
+    };
+    for (const auto& [text, ok, w, h] : cases) {
+        int width = 0, height = 0;
+        EXPECT_EQ(ParseScreenSize(text, width, height), ok) << text;
+        if (ok) {
+            EXPECT_EQ(width, w) << text;
+            EXPECT_EQ(height, h) << text;
+        }
+    }
 }
 
 TEST(GameOptions, RefusesWhatItCannotUse) {
