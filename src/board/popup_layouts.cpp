@@ -145,10 +145,15 @@ PuzzleCompleteLayout BuildPuzzleCompletePopup(SceneObject& parent) {
                             {{0.5f, 0.5f}, {}, {markWidth - 2 * markRadius, 60}}, 34,
                             ScreenColor::GoldText);
     popup.newBestIndicator = &mark.Object();
-    PlaceInLandscape(mark.Object(), {0.5f, 0}, {right - 140, 290}, {360, 76});
+    // Wider in landscape, where a television's larger text must still fit on one line; the
+    // text may then reach into the rounded ends by half their radius.
+    constexpr float landscapeMark = 460;
+    PlaceInLandscape(mark.Object(), {0.5f, 0}, {right - 100, 290}, {landscapeMark, 76});
+    PlaceInLandscape(out.newBestText->Object(), {0.5f, 0.5f}, {},
+                     {landscapeMark - markRadius, 60});
     Image& hints = Shape(panel, "AwardedHints", Top(632, {220, 76}, 230), ScreenColor::AccentSoft,
                          ImageShape::RoundedRectangle, 38);
-    PlaceInLandscape(hints.Object(), {0.5f, 0}, {right + 190, 290}, {220, 76});
+    PlaceInLandscape(hints.Object(), {0.5f, 0}, {right + 240, 290}, {180, 76});
     SceneObject& bulb =
         CreateElement(hints.Object(), "BulbArea", {0, 0.5f}, {24, 0}, {48, 48}).Object();
     BulbIcon(bulb, 48, ScreenColor::Accent);

@@ -42,7 +42,7 @@
 #include "input/smart_tv.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/text_cache.h"
-#include "platform/sdl/ui_draw_list.h"
+#include "engine/ui/ui_draw_list.h"
 #include "ui/popup_manager.h"
 #include "ui/screen_manager.h"
 
@@ -444,8 +444,8 @@ TEST_F(ScreenShapes, TurningTheScreenMidGameKeepsTheGameTheSelectionThePopupAndT
     Run("tap " + tag(blanks[1]));
     Run("tap 104");
     Run("tap 106");
-    Run("key Keypad6");  // the remote takes over: its focus enters the board
-    Run("key Keypad2");
+    Run("key Joystick1Button15");  // the remote takes over: its focus enters the board
+    Run("key Joystick1Button13");
     PopupManager::Instance()->Show(NotEnoughCurrencyPopupId);
     Settle();
 
@@ -493,11 +493,11 @@ TEST_F(ScreenShapes, TurningTheScreenMidGameKeepsTheGameTheSelectionThePopupAndT
     Run("key Escape");
     Settle();
     Remote().TagBoard = 40;
-    Run("key Keypad6");
+    Run("key Joystick1Button15");
     EXPECT_EQ(Remote().BottomMenu, SmartTV::BoardArea);
     EXPECT_EQ(Remote().TagBoard, 41);
     Remote().TagBoard = 9;
-    Run("key Keypad6");  // off the board's right edge: the actions beside it
+    Run("key Joystick1Button15");  // off the board's right edge: the actions beside it
     EXPECT_EQ(Remote().BottomMenu, SmartTV::ActionRow);
     EXPECT_EQ(Remote().NumButton, SmartTV::UndoCode);
 }
