@@ -28,7 +28,11 @@ namespace {
 // What both front ends give the scene before it is built: saves, sound and pointer events.
 void InstallServices(Scene& scene, const GameOptions& options) {
     const auto folder = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
-    if (auto store = OpenGamePreferenceStore(folder)) scene.SetService<PreferenceStore>(store);
+    GamePreferenceStore opened = OpenGameStore(folder);
+    if (opened.store)
+        scene.SetService<PreferenceStore>(opened.store);
+    else
+        scene.SetService(std::make_shared<PreferenceStoreUnavailable>(opened.unavailable));
     scene.SetService(std::make_shared<AudioOutput>());
     EventSystem::Install(scene);
 }
