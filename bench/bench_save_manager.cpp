@@ -7,10 +7,10 @@
 #include <sqlite3.h>
 #include <stdlib.h>
 
-#include <filesystem>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -36,7 +36,9 @@ public:
     void ShareOfFrame(benchmark::State& state) const {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const double perIteration = seconds / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        const double perIteration =
+            seconds /
+            static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
         state.counters["frame_share_pct"] = 100 * perIteration / FrameSeconds;
     }
 
@@ -160,7 +162,7 @@ struct SaveScene {
     explicit SaveScene(std::shared_ptr<PreferenceStore> store) {
         scene.SetService<PreferenceStore>(std::move(store));
         game = &scene.CreateObject("game").AddComponent<FixedManager<1>>("game_manager",
-                                                                        GameManagerRecord());
+                                                                         GameManagerRecord());
         scene.CreateObject("currency")
             .AddComponent<FixedManager<2>>(
                 "currency_manager", SaveRecord().Set("amounts", SaveRecord().Set("hints", 4)));
@@ -170,8 +172,7 @@ struct SaveScene {
         scene.CreateObject("theme").AddComponent<FixedManager<4>>(
             "theme_manager", SaveRecord().Set("active_theme_index", 1));
         scene.CreateObject("ads").AddComponent<FixedManager<5>>(
-            "mobile_ads_manager",
-            SaveRecord().Set("ads_removed", false).Set("consent_status", 0));
+            "mobile_ads_manager", SaveRecord().Set("ads_removed", false).Set("consent_status", 0));
         saveManager = &scene.CreateObject("saves").AddComponent<SaveManager>();
         scene.FinishBuild();
         scene.RunFrame(static_cast<float>(FrameSeconds));  // starts the save manager
@@ -219,7 +220,8 @@ void BM_SaveRefusedByABusyStore(benchmark::State& state) {
     std::shared_ptr<PreferenceStore> store = GameStore(state, folder);
     if (!store) return;
     sqlite3* other = nullptr;
-    if (sqlite3_open((folder.path / SqlitePreferenceStore::FileName).c_str(), &other) != SQLITE_OK ||
+    if (sqlite3_open((folder.path / SqlitePreferenceStore::FileName).c_str(), &other) !=
+            SQLITE_OK ||
         sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
         state.SkipWithError("cannot hold the write lock");
         sqlite3_close(other);

@@ -40,7 +40,8 @@ TEST_F(StoreNoticeE2E, ASecondCopySaysItDoesNotSaveAndLeavesTheFirstCopysGameAlo
     EXPECT_EQ(Saved("game_manager"), before);  // the second copy wrote nothing
 
     // The first copy plays and saves on.
-    ASSERT_TRUE(first.Send(TapCell(cell) + TapNumber(fresh.Solution(cell)) + "frames 3\necho moved\n"));
+    ASSERT_TRUE(
+        first.Send(TapCell(cell) + TapNumber(fresh.Solution(cell)) + "frames 3\necho moved\n"));
     ASSERT_TRUE(first.WaitFor("moved"));
     first.Kill();
     EXPECT_EQ(SavedActiveGame().placed[static_cast<size_t>(cell - 1)], fresh.Solution(cell));
@@ -51,10 +52,10 @@ TEST_F(StoreNoticeE2E, AStoreThatCannotBeOpenedIsSaidOnceAndLeftAsItIs) {
     fs::create_directories(folder / "data");
     std::ofstream(folder / "data" / "prefs.sqlite3", std::ios::binary) << damaged;
 
-    const Outcome run = Play(DumpLine("start") + Tap("StoreNotice") + DumpLine("tapped") +
-                                 StartEasyGame() + Tap("BackButton") + Wait(0.5) +
-                                 DumpLine("back") + "quit\n",
-                             English);
+    const Outcome run =
+        Play(DumpLine("start") + Tap("StoreNotice") + DumpLine("tapped") + StartEasyGame() +
+                 Tap("BackButton") + Wait(0.5) + DumpLine("back") + "quit\n",
+             English);
     ASSERT_EQ(run.status, 0) << run.err;
     const Dump start = Dumped("start");
     EXPECT_TRUE(start.Shown("StoreNotice"));

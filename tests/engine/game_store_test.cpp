@@ -31,9 +31,9 @@ TEST_F(GameStore, ASecondCopyOnTheSameFolderGetsNoStoreAndIsToldWhy) {
     GamePreferenceStore second = OpenGameStore(folder);
     EXPECT_EQ(second.store, nullptr);
     EXPECT_TRUE(second.unavailable.inUseByAnotherCopy);
-    EXPECT_TRUE(log.Contains("[PreferenceStore] Another copy of the game is using the data folder " +
-                             folder.string() +
-                             "; this copy runs without saving and leaves the saved game as it is"));
+    EXPECT_TRUE(log.Contains(
+        "[PreferenceStore] Another copy of the game is using the data folder " + folder.string() +
+        "; this copy runs without saving and leaves the saved game as it is"));
 
     // The tools still read the store while the game plays.
     std::string error;
