@@ -1,9 +1,15 @@
 // One full save (every record of the game, one of them a 9 x 9 game with 200 undo groups)
-// as a tap triggers it, into the SQLite store and, for comparison, into memory.
+// as a tap triggers it, into the SQLite store and, for comparison, into memory; a frame with
+// a move in it, whose end saves everything, against a frame without one; and a save that
+// another program's write lock refuses. Each states its share of a 16.7 ms frame.
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +26,25 @@ using namespace Fenwold;
 
 constexpr int BoardSize = 9;
 constexpr int UndoGroups = 200;
+constexpr double FrameSeconds = 1.0 / 60;
+
+// Wall time of the measured loop, for the share of a frame.
+class LoopClock {
+public:
+    LoopClock() : start(std::chrono::steady_clock::now()) {}
+    // The time per iteration as a percentage of a 60 Hz frame.
+    void ShareOfFrame(benchmark::State& state) const {
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double perIteration =
+            seconds /
+            static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        state.counters["frame_share_pct"] = 100 * perIteration / FrameSeconds;
+    }
+
+private:
+    std::chrono::steady_clock::time_point start;
+};
 
 SaveList Grid(int offset) {
     SaveList rows;
@@ -100,6 +125,9 @@ public:
     std::string SaveId() const override { return saveId; }
     SaveRecord Save() override { return record; }
     void LoadSaveData(bool, const SaveNode&) override {}
+    std::uint64_t ChangeCount() const override { return moves; }
+
+    std::uint64_t moves = 0;  // a move in the game in progress, saved at the end of its frame
 
 protected:
     void OnCreate() override {
@@ -126,25 +154,87 @@ public:
     std::filesystem::path path;
 };
 
-void RunFullSave(benchmark::State& state, std::shared_ptr<PreferenceStore> store) {
+struct SaveScene {
     Scene scene;
-    scene.SetService<PreferenceStore>(std::move(store));
-    scene.CreateObject("game").AddComponent<FixedManager<1>>("game_manager", GameManagerRecord());
-    scene.CreateObject("currency")
-        .AddComponent<FixedManager<2>>("currency_manager",
-                                       SaveRecord().Set("amounts", SaveRecord().Set("hints", 4)));
-    scene.CreateObject("sound").AddComponent<FixedManager<3>>(
-        "sound_manager", SaveRecord().Set("is_music_on", true).Set("is_sound_effects_on", true));
-    scene.CreateObject("theme").AddComponent<FixedManager<4>>(
-        "theme_manager", SaveRecord().Set("active_theme_index", 1));
-    scene.CreateObject("ads").AddComponent<FixedManager<5>>(
-        "mobile_ads_manager", SaveRecord().Set("ads_removed", false).Set("consent_status", 0));
-    auto& saveManager = scene.CreateObject("saves").AddComponent<SaveManager>();
-    scene.FinishBuild();
+    FixedManager<1>* game = nullptr;
+    SaveManager* saveManager = nullptr;
 
-    for (auto _ : state) saveManager.Save();
+    explicit SaveScene(std::shared_ptr<PreferenceStore> store) {
+        scene.SetService<PreferenceStore>(std::move(store));
+        game = &scene.CreateObject("game").AddComponent<FixedManager<1>>("game_manager",
+                                                                         GameManagerRecord());
+        scene.CreateObject("currency")
+            .AddComponent<FixedManager<2>>(
+                "currency_manager", SaveRecord().Set("amounts", SaveRecord().Set("hints", 4)));
+        scene.CreateObject("sound").AddComponent<FixedManager<3>>(
+            "sound_manager",
+            SaveRecord().Set("is_music_on", true).Set("is_sound_effects_on", true));
+        scene.CreateObject("theme").AddComponent<FixedManager<4>>(
+            "theme_manager", SaveRecord().Set("active_theme_index", 1));
+        scene.CreateObject("ads").AddComponent<FixedManager<5>>(
+            "mobile_ads_manager", SaveRecord().Set("ads_removed", false).Set("consent_status", 0));
+        saveManager = &scene.CreateObject("saves").AddComponent<SaveManager>();
+        scene.FinishBuild();
+        scene.RunFrame(static_cast<float>(FrameSeconds));  // starts the save manager
+    }
+};
+
+void RunFullSave(benchmark::State& state, std::shared_ptr<PreferenceStore> store) {
+    SaveScene game(std::move(store));
+    const LoopClock clock;
+    for (auto _ : state) game.saveManager->Save();
+    clock.ShareOfFrame(state);
     state.counters["game_text_bytes"] =
         static_cast<double>(ConvertToJsonString(GameManagerRecord()).size());
+}
+
+std::shared_ptr<PreferenceStore> GameStore(benchmark::State& state, const TempFolder& folder) {
+    std::string error;
+    std::shared_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(
+        folder.path, error, {.busyTimeoutMs = SqlitePreferenceStore::GameBusyTimeoutMs});
+    if (!store) state.SkipWithError(error.c_str());
+    return store;
+}
+
+// A frame of the game with (or without) a move: the move's save at the end of the frame.
+void RunFrames(benchmark::State& state, bool withMove) {
+    TempFolder folder;
+    std::shared_ptr<PreferenceStore> store = GameStore(state, folder);
+    if (!store) return;
+    SaveScene game(std::move(store));
+    const LoopClock clock;
+    for (auto _ : state) {
+        if (withMove) ++game.game->moves;
+        game.scene.RunFrame(static_cast<float>(FrameSeconds));
+    }
+    clock.ShareOfFrame(state);
+}
+
+void BM_FrameWithAMoveIntoSqlite(benchmark::State& state) { RunFrames(state, true); }
+void BM_FrameWithoutAMove(benchmark::State& state) { RunFrames(state, false); }
+
+// Another program holds the store's write lock: the save waits the game's short busy time,
+// is refused, and is left for a later frame.
+void BM_SaveRefusedByABusyStore(benchmark::State& state) {
+    TempFolder folder;
+    std::shared_ptr<PreferenceStore> store = GameStore(state, folder);
+    if (!store) return;
+    sqlite3* other = nullptr;
+    if (sqlite3_open((folder.path / SqlitePreferenceStore::FileName).c_str(), &other) !=
+            SQLITE_OK ||
+        sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        state.SkipWithError("cannot hold the write lock");
+        sqlite3_close(other);
+        return;
+    }
+    {
+        SaveScene game(std::move(store));
+        const LoopClock clock;
+        for (auto _ : state) game.saveManager->Save();
+        clock.ShareOfFrame(state);
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
 }
 
 void BM_FullSaveIntoSqlite(benchmark::State& state) {
@@ -165,6 +255,9 @@ void BM_FullSaveIntoMemory(benchmark::State& state) {
 // Wall time: the store's writes wait on the file system, not the processor.
 BENCHMARK(BM_FullSaveIntoSqlite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_FullSaveIntoMemory)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_FrameWithAMoveIntoSqlite)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_FrameWithoutAMove)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SaveRefusedByABusyStore)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

@@ -39,7 +39,11 @@ void InstallServices(Scene& scene, const GameOptions& options) {
     display->SetTelevision(options.television);
     scene.SetService<Display>(display);
     const auto folder = DataFolder(options);
-    if (auto store = OpenGamePreferenceStore(folder)) scene.SetService<PreferenceStore>(store);
+    GamePreferenceStore opened = OpenGameStore(folder);
+    if (opened.store)
+        scene.SetService<PreferenceStore>(opened.store);
+    else
+        scene.SetService(std::make_shared<PreferenceStoreUnavailable>(opened.unavailable));
     scene.SetService(std::make_shared<AudioOutput>());
     EventSystem::Install(scene);
 }

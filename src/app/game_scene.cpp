@@ -6,6 +6,7 @@
 #include "app/remote_follows_pointer.h"
 #include "app/remote_navigation.h"
 #include "app/scene_texts.h"
+#include "app/store_notice.h"
 #include "app/theme_choice_mark.h"
 #include "app/scene_wiring.h"
 
@@ -201,6 +202,7 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     follows.board = out.board.board;
     out.shortcuts = &AddDesktopShortcuts(scene.CreateObject("Keyboard"), out.ui);
 
+    BuildStoreNotice(canvas);  // last on the canvas: over everything while it shows
     WireButtons(scene, out);
     return out;
 }

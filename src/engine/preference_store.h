@@ -51,6 +51,12 @@ public:
     virtual std::vector<DamagedText> GetDamaged() const = 0;  // oldest first
 };
 
+// Why the game runs without a store, registered on the scene in the store's place so the
+// player can be told that what is saved on disk is safe.
+struct PreferenceStoreUnavailable {
+    bool inUseByAnotherCopy = false;  // another copy of the game holds the data folder
+};
+
 // The store in memory, with a switch that makes every write fail.
 class MemoryPreferenceStore final : public PreferenceStore {
 public:

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "engine/data_folder_lock.h"
 #include "engine/log.h"
 
 namespace Fenwold {
@@ -250,11 +251,49 @@ std::vector<DamagedText> SqlitePreferenceStore::GetDamaged() const {
     return list;
 }
 
-std::shared_ptr<PreferenceStore> OpenGamePreferenceStore(const std::filesystem::path& folder) {
+GamePreferenceStore OpenGameStore(const std::filesystem::path& folder) {
+    GamePreferenceStore opened;
     std::string error;
-    std::shared_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(folder, error);
-    if (!store) Log::Error("[PreferenceStore] " + error);
-    return store;
+    // The lock lives in the folder; when the folder cannot be made, Open says why.
+    std::unique_ptr<DataFolderLock> lock;
+    bool folderReady = false;
+    if (!folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        folderReady = !ec && std::filesystem::is_directory(folder, ec);
+    }
+    if (folderReady) {
+        DataFolderLock::Outcome outcome{};
+        lock = DataFolderLock::Take(folder, outcome, error);
+        if (outcome == DataFolderLock::Outcome::HeldByAnother) {
+            Log::Error("[PreferenceStore] Another copy of the game is using the data folder " +
+                       folder.string() +
+                       "; this copy runs without saving and leaves the saved game as it is");
+            opened.unavailable.inUseByAnotherCopy = true;
+            return opened;
+        }
+        // A lock that cannot be made (a read-only folder) leaves the store to say what fails.
+        error.clear();
+    }
+    struct Held {
+        std::unique_ptr<DataFolderLock> lock;
+        std::unique_ptr<SqlitePreferenceStore> store;
+    };
+    auto held = std::make_shared<Held>();
+    held->store = SqlitePreferenceStore::Open(
+        folder, error, {.busyTimeoutMs = SqlitePreferenceStore::GameBusyTimeoutMs});
+    if (!held->store) {
+        Log::Error("[PreferenceStore] " + error);
+        return opened;
+    }
+    held->lock = std::move(lock);
+    // The store shares the holder's life, and with it the lock's.
+    opened.store = std::shared_ptr<PreferenceStore>(held, held->store.get());
+    return opened;
+}
+
+std::shared_ptr<PreferenceStore> OpenGamePreferenceStore(const std::filesystem::path& folder) {
+    return OpenGameStore(folder).store;
 }
 
 }  // namespace Fenwold

@@ -19,6 +19,9 @@ public:
     struct Options {
         int busyTimeoutMs = 2000;  // how long a write waits for another program's lock
     };
+    // The game's own wait: a frame never stands still for more than this, and a refused save
+    // is tried again later (SaveManager::RetryAfter). Tools keep the long default.
+    static constexpr int GameBusyTimeoutMs = 4;
 
     // Opens folder/prefs.sqlite3, creating the folder and the file when they are missing.
     // Null, with the reason in error, when the folder cannot be written or the file is not
@@ -47,8 +50,17 @@ private:
     std::unique_ptr<Connection> db;
 };
 
-// The game's store in folder, for Scene::SetService<PreferenceStore>. When it cannot be
-// opened the reason is logged and the answer is null: the game then runs without saving.
+// The game's store in folder, for Scene::SetService<PreferenceStore>: the short busy wait,
+// and the folder's DataFolderLock held as long as the store lives, so a second copy of the
+// game on the same folder neither loads nor overwrites what the first one plays. When the
+// store cannot be opened the reason is logged and store is null: the game then runs
+// without saving, and the front end registers the PreferenceStoreUnavailable in its place.
+struct GamePreferenceStore {
+    std::shared_ptr<PreferenceStore> store;
+    PreferenceStoreUnavailable unavailable;  // why store is null
+};
+GamePreferenceStore OpenGameStore(const std::filesystem::path& folder);
+// The store alone.
 std::shared_ptr<PreferenceStore> OpenGamePreferenceStore(const std::filesystem::path& folder);
 
 }  // namespace Fenwold

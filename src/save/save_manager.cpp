@@ -214,7 +214,8 @@ void SaveManager::SetSaveNextTime() {
 void SaveManager::OnStart() {
     SetSaveNextTime();
     // After every component and timer of the frame, so that the frame's moves are all made.
-    frameEndHook = GetScene().AddFrameHook(FramePhase::AfterComponents, [this] { SaveAtFrameEnd(); });
+    frameEndHook =
+        GetScene().AddFrameHook(FramePhase::AfterComponents, [this] { SaveAtFrameEnd(); });
 }
 
 void SaveManager::SaveAtFrameEnd() {

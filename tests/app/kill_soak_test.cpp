@@ -132,7 +132,8 @@ Move RandomMove(const Play& p, std::mt19937& random) {
                                    : pick(1, m.boardSize);
             std::vector<int> counts;
             m.CheckBoard(counts);
-            if (counts[static_cast<size_t>(n - 1)] >= m.boardSize) continue;  // its button is hidden
+            if (counts[static_cast<size_t>(n - 1)] >= m.boardSize)
+                continue;  // its button is hidden
             Play after = p;
             EnterNumber(after, n);
             if (Complete(after.puzzle)) continue;
@@ -146,7 +147,8 @@ Move RandomMove(const Play& p, std::mt19937& random) {
         if (kind <= 8) {
             return {"tap EraseButton\n", [](Play& q) {
                         const auto t = q.puzzle.GetCellType(q.row, q.col);
-                        if (t == PuzzleData::CellType::Clue || t == PuzzleData::CellType::Hint) return;
+                        if (t == PuzzleData::CellType::Clue || t == PuzzleData::CellType::Hint)
+                            return;
                         q.puzzle.BeginUndo();
                         q.puzzle.RemoveNumbers(q.row, q.col);
                         q.puzzle.EndUndo();
@@ -181,7 +183,9 @@ TEST_F(KillSoak, EveryFinishedMoveSurvivesAKillAtARandomMoment) {
         SetRecord(run == 0);
         std::optional<PuzzleData> stored = StoredPuzzle();
         ASSERT_TRUE(stored) << "no game in progress is stored";
-        struct Play play{std::move(*stored)};
+        struct Play play {
+            std::move(*stored)
+        };
 
         // Up to eight moves, killed a moment after sending the last; none: during start-up.
         const int moves = std::uniform_int_distribution<int>(0, 8)(random);
@@ -206,8 +210,8 @@ TEST_F(KillSoak, EveryFinishedMoveSurvivesAKillAtARandomMoment) {
                 ASSERT_TRUE(game.WaitFor(mark)) << move.line << ReadFile(folder / "err");
                 ++movesChecked;
             } else {
-                std::this_thread::sleep_for(std::chrono::microseconds(
-                    std::uniform_int_distribution<int>(0, 1500)(random)));
+                std::this_thread::sleep_for(
+                    std::chrono::microseconds(std::uniform_int_distribution<int>(0, 1500)(random)));
             }
         }
         game.Kill();
@@ -226,15 +230,14 @@ TEST_F(KillSoak, EveryFinishedMoveSurvivesAKillAtARandomMoment) {
         if (moves > 0 && lastAnswered) ++movesChecked;
         if (moves > 0 && !lastAnswered && hasLast) ++inFlightKept;
         const std::string err = ReadFile(folder / "err");
-        for (const char* fault : {"damaged", "could not be stored", "runs without saving",
-                                  "could not be restored"})
+        for (const char* fault :
+             {"damaged", "could not be stored", "runs without saving", "could not be restored"})
             EXPECT_EQ(err.find(fault), std::string::npos) << err;
     }
     const std::string figure = std::to_string(kills) + " kills (" + std::to_string(startupKills) +
                                " during start-up), " + std::to_string(movesChecked) +
                                " answered moves checked, " + std::to_string(inFlightKept) +
-                               " moves in flight kept, " + std::to_string(failures) +
-                               " failures";
+                               " moves in flight kept, " + std::to_string(failures) + " failures";
     RecordProperty("figure", figure);
     std::cout << "kill soak: " << figure << "\n";
 }

@@ -22,7 +22,8 @@ protected:
     void PlayAndKill(const std::string& moves) {
         PipedGame game(Binary(), folder / "data", folder / "err");
         ASSERT_TRUE(game.Started());
-        ASSERT_TRUE(game.Send(Tap("ContinueButton") + Wait(0.5) + moves + "frames 3\necho moved\n"));
+        ASSERT_TRUE(
+            game.Send(Tap("ContinueButton") + Wait(0.5) + moves + "frames 3\necho moved\n"));
         ASSERT_TRUE(game.WaitFor("moved")) << ReadFile(folder / "err");
         game.Kill();
         EXPECT_TRUE(game.KilledBySignal());

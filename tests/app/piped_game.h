@@ -70,7 +70,8 @@ public:
 
     // Reads standard output until the line `word` came (true) or the time is up or the
     // program ended (false).
-    bool WaitFor(const std::string& word, std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
+    bool WaitFor(const std::string& word,
+                 std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
         const auto until = std::chrono::steady_clock::now() + timeout;
         while (true) {
             if (Seen(word)) return true;

@@ -76,6 +76,27 @@ TEST_F(SaveManagerOnSqlite, NothingOfASaveIsLostWhenTheProcessIsKilledRightAfter
     EXPECT_EQ(game.currency->value, 22);
 }
 
+// Another program (a backup, `sudoku saves import`, an SQLite shell) holds the write lock.
+TEST_F(SaveManagerOnSqlite, AMoveRefusedByAnotherProgramsLockIsStoredSoonAfterTheLockIsGone) {
+    game.Start(OpenGamePreferenceStore(folder.Path()));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / SqlitePreferenceStore::FileName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    game.game->value = 31;
+    ++game.game->changes;
+    game.Frame();
+    EXPECT_TRUE(log.ContainsPart("[SaveManager] The save could not be stored"));
+    EXPECT_EQ(Open()->Get("game"), std::nullopt);
+
+    // No tap, no key: the refused save is simply tried again a little later.
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    for (int i = 0; i < 30; ++i) game.Frame();
+    EXPECT_EQ(Open()->Get("game"), "{\"value\":31,\"items\":[]}");
+    EXPECT_TRUE(log.Contains("[SaveManager] Saving works again"));
+}
+
 TEST_F(SaveManagerOnSqlite, UnwritableFolderLeavesTheGameRunningWithoutSaving) {
     std::ofstream(folder / "in-the-way") << "a file where the folder should be";
     game.Start(OpenGamePreferenceStore(folder / "in-the-way" / "fenwold-sudoku"));

@@ -1,0 +1,83 @@
+#include "app/store_notice.h"
+
+#include "board/runtime_texts.h"
+#include "engine/preference_store.h"
+#include "engine/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/drawable.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Fenwold::Sudoku {
+
+std::string StoreNotice::Text(TextSet set, bool inUseByAnotherCopy) {
+    switch (set) {
+        case TextSet::Russian:
+            return inUseByAnotherCopy
+                       ? "Игра уже открыта в другом окне. Эта копия не сохраняет игру; ваше "
+                         "сохранение цело."
+                       : "Сохранение сейчас не открывается. Эта игра не сохраняется; ничего "
+                         "сохранённого не потеряно.";
+        case TextSet::Turkish:
+            return inUseByAnotherCopy
+                       ? "Oyunun başka bir kopyası açık. Bu kopya kaydetmez; kayıtlı oyununuz "
+                         "güvende."
+                       : "Kayıtlı oyun şu an açılamıyor. Bu oyun kaydedilmez; kayıtlı hiçbir şey "
+                         "kaybolmaz.";
+        case TextSet::English:
+            break;
+    }
+    return inUseByAnotherCopy
+               ? "Another copy of the game is open. This copy does not save; your saved game "
+                 "is safe."
+               : "Your saved game cannot be opened now. This game is not saved; nothing saved "
+                 "is lost.";
+}
+
+void StoreNotice::OnCreate() {
+    SetVisible(false);
+    const Scene& scene = GetScene();
+    const auto* unavailable = scene.Service<PreferenceStoreUnavailable>();
+    if (scene.Service<PreferenceStore>() || !unavailable) return;
+    if (message) message->text = Text(CurrentTextSet(scene), unavailable->inUseByAnotherCopy);
+    if (button) tapped = button->onClick.Subscribe([this] { Hide(); });
+    shown = true;
+    SetVisible(true);
+    Object().SetAsLastSibling();
+}
+
+void StoreNotice::OnFrame() {
+    if (!shown) return;
+    shownFor += GetScene().Time().DeltaTime();
+    if (shownFor >= ShowSeconds) Hide();
+}
+
+void StoreNotice::Hide() {
+    if (!shown) return;
+    shown = false;
+    SetVisible(false);
+}
+
+StoreNotice& BuildStoreNotice(SceneObject& canvas) {
+    constexpr Color Strip = Color::FromBytes(52, 58, 64);
+    RectTransform& rect = CreateElement(canvas, "StoreNotice", {0.5f, 1}, {}, {0, 200});
+    // Across the whole width, standing on the bottom edge.
+    rect.anchorMin = {0, 1};
+    rect.anchorMax = {1, 1};
+    rect.pivot = {0.5f, 1};
+    SceneObject& root = rect.Object();
+    root.AddComponent<Image>().color = Strip;
+    Button& button = root.AddComponent<Button>();
+    RectTransform& textRect = CreateFilling(root, "Text");
+    textRect.SetOffsetMin({40, 20});
+    textRect.SetOffsetMax({-40, -20});
+    Label& message = textRect.Object().AddComponent<Label>();
+    message.fontSize = 40;
+    message.color = Color::White();
+
+    StoreNotice& notice = root.AddComponent<StoreNotice>();
+    notice.message = &message;
+    notice.button = &button;
+    return notice;
+}
+
+}  // namespace Fenwold::Sudoku

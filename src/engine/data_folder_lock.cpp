@@ -1,0 +1,34 @@
+#include "engine/data_folder_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace Fenwold {
+
+std::unique_ptr<DataFolderLock> DataFolderLock::Take(const std::filesystem::path& folder,
+                                                     Outcome& outcome, std::string& error) {
+    const std::filesystem::path path = folder / FileName;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        outcome = Outcome::Failed;
+        error = "cannot make the lock file " + path.string() + ": " + std::strerror(errno);
+        return nullptr;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int reason = errno;
+        ::close(fd);
+        outcome = reason == EWOULDBLOCK ? Outcome::HeldByAnother : Outcome::Failed;
+        error = "cannot lock " + path.string() + ": " + std::strerror(reason);
+        return nullptr;
+    }
+    outcome = Outcome::Taken;
+    return std::unique_ptr<DataFolderLock>(new DataFolderLock(fd));
+}
+
+DataFolderLock::~DataFolderLock() { ::close(fd); }
+
+}  // namespace Fenwold
