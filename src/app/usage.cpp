@@ -5,10 +5,10 @@
 void PrintUsage() {
     std::cout <<
         R"(usage:
-  sudoku [--data-dir DIR] [--lang NAME] [--size WxH]
+  sudoku [--data-dir DIR] [--lang NAME] [--size WxH] [--debug-console]
                                            play in a window
   sudoku --headless [--script FILE] [--data-dir DIR] [--lang NAME] [--realtime] [--size WxH]
-                                           run the game without a window, driven by a script
+         [--debug-console]                 run the game without a window, driven by a script
   sudoku puzzle show FILE [--shift K]      the board as the player first sees it
   sudoku puzzle solution FILE [--shift K]  the solution in board numbers
   sudoku puzzle record FILE [--shift K] [--group ID]
