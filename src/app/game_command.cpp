@@ -26,11 +26,11 @@
 namespace Fenwold::Sudoku {
 namespace {
 
-// What both front ends give the scene before it is built: saves, sound and pointer events.
 std::filesystem::path DataFolder(const GameOptions& options) {
     return options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
 }
 
+// What both front ends give the scene before it is built: saves, sound and pointer events.
 void InstallServices(Scene& scene, const GameOptions& options) {
     const auto folder = DataFolder(options);
     if (auto store = OpenGamePreferenceStore(folder)) scene.SetService<PreferenceStore>(store);
