@@ -128,6 +128,48 @@ TEST(Hover, WhatOpensOverAStillMouseTakesTheHoverAway) {
     EXPECT_EQ(f.events.Hovered(), nullptr);
 }
 
+// Takes presses like a switch does, without being a button.
+class Switch final : public Component, public PointerHandler {
+public:
+    int HandledKinds() const override { return PointerKind::Press | PointerKind::Drag; }
+};
+class DragOnly final : public Component, public PointerHandler {
+public:
+    int HandledKinds() const override { return static_cast<int>(PointerKind::Drag); }
+};
+
+TEST(Hover, AHandShowsOverWhatAPressActsOnAndOnlyButtonsTakeTheHoverShade) {
+    HoverFixture f;
+    SceneObject& toggle = CreateElement(f.canvas, "switch", {0, 0}, {0, 300}, {100, 100}).Object();
+    toggle.AddComponent<Image>();
+    toggle.AddComponent<Switch>();
+    SceneObject& list = CreateElement(f.canvas, "list", {0, 0}, {200, 300}, {100, 100}).Object();
+    list.AddComponent<Image>();
+    list.AddComponent<DragOnly>();
+    struct Case {
+        Vec2 at;
+        bool pressable;
+        const Button* hovered;
+    };
+    const Case cases[] = {
+        {{50, 50}, true, f.left},
+        {{50, 350}, true, nullptr},   // the switch
+        {{250, 350}, false, nullptr}, // dragged, not pressed
+        {{150, 50}, false, nullptr},  // nothing
+    };
+    for (const Case& c : cases) {
+        f.Frame(K::Hover, c.at);
+        EXPECT_EQ(f.events.OverPressable(), c.pressable) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(f.events.Hovered(), c.hovered) << c.at.x << "," << c.at.y;
+    }
+    f.Frame(K::Hover, {50, 50});
+    f.left->interactable = false;
+    f.Frame();
+    EXPECT_FALSE(f.events.OverPressable());  // a disabled button is no place for a hand
+    f.Frame(K::Leave, {});
+    EXPECT_FALSE(f.events.OverPressable());
+}
+
 TEST(Hover, TheUiWalkGivesRenderersTheHoveredImageShaded) {
     HoverFixture f;
     f.left->GetComponent<Image>()->color = Color::FromBytes(28, 34, 48);

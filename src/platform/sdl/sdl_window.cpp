@@ -192,7 +192,7 @@ void WindowLoop::ToggleFullScreen() {
 
 void WindowLoop::UpdateCursor() {
     const EventSystem* events = EventSystem::Of(scene);
-    const bool hand = events && events->Hovered();
+    const bool hand = events && events->OverPressable();
     if (hand == handShown) return;
     handShown = hand;
     if (SDL_Cursor* cursor = hand ? handCursor : arrowCursor) SDL_SetCursor(cursor);
