@@ -27,12 +27,12 @@
 namespace Fenwold::Sudoku {
 namespace {
 
-// What both front ends give the scene before it is built: saves, sound, pointer events and
-// the screen (the front end sizes it; a television is marked as such).
 std::filesystem::path DataFolder(const GameOptions& options) {
     return options.dataDir.empty() ? DefaultDataFolder() : options.dataDir;
 }
 
+// What both front ends give the scene before it is built: saves, sound, pointer events and
+// the screen (the front end sizes it; a television is marked as such).
 void InstallServices(Scene& scene, const GameOptions& options) {
     auto display = std::make_shared<Display>(Vec2{static_cast<float>(options.width),
                                                   static_cast<float>(options.height)});

@@ -254,6 +254,17 @@ bool HeadlessDriver::RunLine(const std::string& line, std::string& error) {
         if (!target(w[1], at)) return false;
         Pointer(PointerEvent::Kind::Down, at);
         Pointer(PointerEvent::Kind::Up, at);
+    } else if (command == "hover") {
+        // A mouse coming to rest over the target, as a desktop player's does; "hover off"
+        // takes it out of the window.
+        Vec2 at;
+        if (w.size() != 2) return usage("a target, or off");
+        if (w[1] == "off") {
+            Pointer(PointerEvent::Kind::Leave, {});
+        } else {
+            if (!target(w[1], at)) return false;
+            Pointer(PointerEvent::Kind::Hover, at);
+        }
     } else if (command == "tapat") {
         float x = 0, y = 0;
         if (w.size() != 3 || !ParseFloat(w[1], x) || !ParseFloat(w[2], y))

@@ -7,7 +7,7 @@
 // with spaces goes in double quotes):
 //   frames N | wait SECONDS
 //   tap TARGET | tapat X Y | drag TARGET DX DY      (TARGET: object name, tag, or the end
-//                                                    of a path "Parent/Name"; canvas units)
+//   hover TARGET|off                                 of a path "Parent/Name"; canvas units)
 //   key NAME | lang NAME | focus on|off | pause on|off | quit
 //   size WIDTHxHEIGHT                                (the screen turns or is resized)
 //   dump FILE | screenshot FILE                      (FILE "-": standard output, dump only)

@@ -19,6 +19,7 @@ nlohmann::ordered_json ColorJson(const Color& c) {
 
 struct Dumper {
     const Button* selected = nullptr;
+    const Button* hovered = nullptr;
     nlohmann::ordered_json objects = nlohmann::ordered_json::array();
 
     void Visit(const SceneObject& object, const UIFrame& parent, bool parentActive) {
@@ -51,6 +52,7 @@ struct Dumper {
         o["button"] = button != nullptr;
         o["interactable"] = button != nullptr && button->interactable;
         o["selected"] = button != nullptr && button == selected;
+        o["hovered"] = button != nullptr && button == hovered;
         objects.push_back(std::move(o));
         for (size_t i = 0; i < object.ChildCount(); ++i) Visit(object.Child(i), frame, active);
     }
@@ -60,7 +62,10 @@ struct Dumper {
 
 nlohmann::ordered_json DumpScene(const Scene& scene) {
     Dumper dumper;
-    if (const EventSystem* events = EventSystem::Of(scene)) dumper.selected = events->Selected();
+    if (const EventSystem* events = EventSystem::Of(scene)) {
+        dumper.selected = events->Selected();
+        dumper.hovered = events->Hovered();
+    }
     for (const SceneObject* root : scene.Roots()) dumper.Visit(*root, OutsideFrame(), true);
     nlohmann::ordered_json dump;
     dump["frame"] = scene.Time().FrameCount();

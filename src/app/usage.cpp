@@ -5,10 +5,10 @@
 void PrintUsage() {
     std::cout <<
         R"(usage:
-  sudoku [--data-dir DIR] [--lang NAME] [--size WxH] [--tv]
+  sudoku [--data-dir DIR] [--lang NAME] [--size WxH] [--tv] [--debug-console]
                                            play in a window (--tv: seen from a sofa)
   sudoku --headless [--script FILE] [--data-dir DIR] [--lang NAME] [--realtime] [--size WxH]
-         [--tv]
+         [--tv] [--debug-console]
                                            run the game without a window, driven by a script
   sudoku puzzle show FILE [--shift K]      the board as the player first sees it
   sudoku puzzle solution FILE [--shift K]  the solution in board numbers

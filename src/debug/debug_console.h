@@ -21,9 +21,7 @@
 namespace Fenwold {
 
 class Button;
-class Canvas;
 class Label;
-class LogHistory;
 class SceneObject;
 
 class DebugConsole final : public Component {

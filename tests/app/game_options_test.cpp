@@ -63,6 +63,18 @@ TEST(GameOptions, ScreenSizesHaveTwoWholeNumbersWithinLimits) {
     }
 }
 
+TEST(GameOptions, TheDebugConsoleAndAGivenSizeAreNoted) {
+    std::string error;
+    auto plain = ParseGameOptions({}, error);
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->debugConsole);
+    EXPECT_FALSE(plain->sizeGiven);  // the window may open at its remembered size
+    auto o = ParseGameOptions({"--debug-console", "--size", "800x600"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->debugConsole);
+    EXPECT_TRUE(o->sizeGiven);
+}
+
 TEST(GameOptions, RefusesWhatItCannotUse) {
     const std::pair<CommandArgs, const char*> cases[] = {
         {{"--fullscreen"}, "unknown option --fullscreen"},

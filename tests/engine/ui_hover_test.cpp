@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -46,8 +48,7 @@ TEST(Hover, TheButtonUnderAMouseIsHoveredUntilTheMouseMovesOffOrLeaves) {
     f.Frame(K::Hover, {50, 50});
     EXPECT_EQ(f.events.Hovered(), f.left);
     EXPECT_TRUE(f.left->IsHovered());
-    EXPECT_EQ(f.left->CurrentTint(), f.left->hoverTint);
-    EXPECT_EQ(f.right->CurrentTint(), f.right->normalTint);
+    EXPECT_FALSE(f.right->IsHovered());
     f.Frame();  // a still mouse stays over it
     EXPECT_EQ(f.events.Hovered(), f.left);
     f.Frame(K::Hover, {250, 50});
@@ -57,24 +58,43 @@ TEST(Hover, TheButtonUnderAMouseIsHoveredUntilTheMouseMovesOffOrLeaves) {
     f.Frame(K::Hover, {250, 50});
     f.Frame(K::Leave, {0, 0});
     EXPECT_EQ(f.events.Hovered(), nullptr);
-    EXPECT_EQ(f.right->CurrentTint(), f.right->normalTint);
+    EXPECT_FALSE(f.right->IsHovered());
 }
 
-TEST(Hover, FocusPressAndDisabledLooksWinOverHover) {
+TEST(Hover, AHoveredButtonStaysHoveredWhilePressedAndLosesItWhenDisabled) {
     HoverFixture f;
     f.Frame(K::Hover, {50, 50});
-    f.left->Select();
-    EXPECT_EQ(f.left->CurrentTint(), f.left->selectedTint);  // the remote's focus stays visible
-    f.events.SetSelected(nullptr);
     f.scene.GetInput().PushPointer({K::Down, 50, 50, 0});
     f.Frame();
+    EXPECT_EQ(f.events.Hovered(), f.left);
     EXPECT_EQ(f.left->CurrentTint(), f.left->pressedTint);
     f.Frame(K::Up, {50, 50});
-    EXPECT_EQ(f.left->CurrentTint(), f.left->hoverTint);  // the mouse is still there
+    EXPECT_EQ(f.events.Hovered(), f.left);  // the mouse is still there
     f.left->interactable = false;
     f.Frame();
     EXPECT_EQ(f.events.Hovered(), nullptr);
     EXPECT_EQ(f.left->CurrentTint(), f.left->disabledTint);
+}
+
+TEST(Hover, TheShadeDarkensLightColoursAndLightensDarkOnesKeepingAlpha) {
+    struct Case {
+        Color shown;
+        bool lighter;
+    };
+    const Case cases[] = {
+        {Color::White(), false},
+        {Color::FromBytes(232, 237, 246), false},  // a light theme's button
+        {Color::FromBytes(28, 34, 48), true},      // a dark theme's cell
+        {Color::Black().WithAlpha(0.5f), true},
+    };
+    for (const Case& c : cases) {
+        const Color shaded = HoverShade(c.shown);
+        const float before = c.shown.r + c.shown.g + c.shown.b;
+        const float after = shaded.r + shaded.g + shaded.b;
+        EXPECT_EQ(after > before, c.lighter) << before;
+        EXPECT_GT(std::abs(after - before), 0.1f) << before;  // enough to see
+        EXPECT_FLOAT_EQ(shaded.a, c.shown.a);
+    }
 }
 
 TEST(Hover, TouchesAndTapsWithoutAHoverNeverHover) {
@@ -108,8 +128,52 @@ TEST(Hover, WhatOpensOverAStillMouseTakesTheHoverAway) {
     EXPECT_EQ(f.events.Hovered(), nullptr);
 }
 
-TEST(Hover, TheUiWalkGivesRenderersTheHoverTint) {
+// Takes presses like a switch does, without being a button.
+class Switch final : public Component, public PointerHandler {
+public:
+    int HandledKinds() const override { return PointerKind::Press | PointerKind::Drag; }
+};
+class DragOnly final : public Component, public PointerHandler {
+public:
+    int HandledKinds() const override { return static_cast<int>(PointerKind::Drag); }
+};
+
+TEST(Hover, AHandShowsOverWhatAPressActsOnAndOnlyButtonsTakeTheHoverShade) {
     HoverFixture f;
+    SceneObject& toggle = CreateElement(f.canvas, "switch", {0, 0}, {0, 300}, {100, 100}).Object();
+    toggle.AddComponent<Image>();
+    toggle.AddComponent<Switch>();
+    SceneObject& list = CreateElement(f.canvas, "list", {0, 0}, {200, 300}, {100, 100}).Object();
+    list.AddComponent<Image>();
+    list.AddComponent<DragOnly>();
+    struct Case {
+        Vec2 at;
+        bool pressable;
+        const Button* hovered;
+    };
+    const Case cases[] = {
+        {{50, 50}, true, f.left},
+        {{50, 350}, true, nullptr},   // the switch
+        {{250, 350}, false, nullptr}, // dragged, not pressed
+        {{150, 50}, false, nullptr},  // nothing
+    };
+    for (const Case& c : cases) {
+        f.Frame(K::Hover, c.at);
+        EXPECT_EQ(f.events.OverPressable(), c.pressable) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(f.events.Hovered(), c.hovered) << c.at.x << "," << c.at.y;
+    }
+    f.Frame(K::Hover, {50, 50});
+    f.left->interactable = false;
+    f.Frame();
+    EXPECT_FALSE(f.events.OverPressable());  // a disabled button is no place for a hand
+    f.Frame(K::Leave, {});
+    EXPECT_FALSE(f.events.OverPressable());
+}
+
+TEST(Hover, TheUiWalkGivesRenderersTheHoveredImageShaded) {
+    HoverFixture f;
+    f.left->GetComponent<Image>()->color = Color::FromBytes(28, 34, 48);
+    f.right->GetComponent<Image>()->color = Color::FromBytes(28, 34, 48);
     f.Frame(K::Hover, {250, 50});
     int seen = 0;
     ForEachUIElement(f.scene, [&](const UIElement& e) {
@@ -117,7 +181,8 @@ TEST(Hover, TheUiWalkGivesRenderersTheHoverTint) {
         ++seen;
         const bool isRight = e.button == f.right;
         EXPECT_EQ(e.hovered, isRight);
-        EXPECT_EQ(e.tint, isRight ? f.right->hoverTint : f.left->normalTint);
+        const Color plain = e.image->color * e.tint;
+        EXPECT_EQ(e.ImageColor(), isRight ? HoverShade(plain) : plain);
     });
     EXPECT_EQ(seen, 2);
 }

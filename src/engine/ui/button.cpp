@@ -28,16 +28,19 @@ bool Button::IsHovered() const {
     return events && events->Hovered() == this;
 }
 
-Color Button::TintFor(bool selected, bool groupInteractive, bool hovered) const {
+Color Button::TintFor(bool selected, bool groupInteractive) const {
     if (!interactable || !groupInteractive) return disabledTint;
     if (IsPressed()) return pressedTint;
     if (selected) return selectedTint;
-    if (hovered) return hoverTint;
     return normalTint;
 }
 
-Color Button::CurrentTint() const {
-    return TintFor(IsSelected(), FrameOf(Object()).interactive, IsHovered());
+Color Button::CurrentTint() const { return TintFor(IsSelected(), FrameOf(Object()).interactive); }
+
+Color HoverShade(Color shown) {
+    const float luminance = 0.2126f * shown.r + 0.7152f * shown.g + 0.0722f * shown.b;
+    return luminance > 0.5f ? LerpColor(shown, Color::Black().WithAlpha(shown.a), 0.08f)
+                            : LerpColor(shown, Color::White().WithAlpha(shown.a), 0.14f);
 }
 
 void Button::OnPointerDown(const PointerData&) {

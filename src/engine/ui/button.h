@@ -19,7 +19,6 @@ public:
     Color normalTint = Color::White();
     Color pressedTint{0.78f, 0.78f, 0.78f, 1};
     Color selectedTint{0.85f, 0.9f, 1, 1};
-    Color hoverTint{0.9f, 0.92f, 0.96f, 1};  // a mouse rests over it
     Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
     // Runs the click listeners exactly as a tap would: only when interactable. Returns
@@ -31,13 +30,12 @@ public:
     // The scene's selected element (see EventSystem).
     bool IsSelected() const;
     void Select();
-    // A mouse rests over it (see EventSystem::Hovered).
+    // A mouse rests over it (see EventSystem::Hovered); its image is then drawn HoverShade'd.
     bool IsHovered() const;
-    // The tint for the current state: disabled, pressed, selected, hovered, normal. The
-    // remote's focus wins over the mouse, so it never disappears under a resting pointer.
+    // The tint for the current state: disabled, pressed, selected, normal.
     Color CurrentTint() const;
     // The same for a state a walker already knows.
-    Color TintFor(bool selected, bool groupInteractive, bool hovered = false) const;
+    Color TintFor(bool selected, bool groupInteractive) const;
 
     int HandledKinds() const override { return PointerKind::Press | PointerKind::Click; }
     void OnPointerDown(const PointerData&) override;
@@ -47,5 +45,10 @@ public:
 private:
     int pressCount = 0;  // pointers holding it down
 };
+
+// How a hovered button's image looks: its colour a step towards contrast, darker when it is
+// light and lighter when it is dark, so the pointer-over state shows on every theme and on
+// top of the state tints.
+Color HoverShade(Color shown);
 
 }  // namespace Fenwold

@@ -66,21 +66,19 @@ void EventSystem::ProcessFrame() {
 }
 
 void EventSystem::UpdateHover() {
-    if (!mouseOnScreen) {
-        hovered = nullptr;
-        return;
-    }
-    Button* found = nullptr;
+    hovered = nullptr;
+    overPressable = false;
+    if (!mouseOnScreen) return;
     const HitResult hit = HitTest(scene, mousePosition);
-    if (hit.target)
-        for (const auto& ref : Resolve(hit, PointerKind::Click)) {
-            auto* button = dynamic_cast<Button*>(ref.Get());
-            if (button && button->IsInteractable()) {
-                found = button;
-                break;
-            }
+    if (!hit.target) return;
+    for (PointerKind kind : {PointerKind::Click, PointerKind::Press})
+        for (const auto& ref : Resolve(hit, kind)) {
+            PointerHandler* handler = ref.Get();
+            auto* button = dynamic_cast<Button*>(handler);
+            if (button ? !button->IsInteractable() : handler == nullptr) continue;
+            overPressable = true;
+            if (button && !hovered.Get()) hovered = button;
         }
-    hovered = found;
 }
 
 EventSystem::Press* EventSystem::Find(int pointerId) {

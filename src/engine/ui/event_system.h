@@ -35,6 +35,9 @@ public:
     // show one. Looked at again every frame, since a still mouse can find a popup opened
     // over what it rested on.
     Button* Hovered() const { return hovered.Get(); }
+    // The mouse rests over something a press acts on: a hovered button, or another element
+    // taking presses or clicks (a switch). The front end shows a hand pointer then.
+    bool OverPressable() const { return overPressable; }
 
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
@@ -66,6 +69,7 @@ private:
     bool mouseOnScreen = false;  // a hover event came, and no leave since
     Vec2 mousePosition;          // screen pixels
     WeakRef<Button> hovered;
+    bool overPressable = false;
 };
 
 }  // namespace Fenwold

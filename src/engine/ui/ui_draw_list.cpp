@@ -44,7 +44,7 @@ DrawList BuildDrawList(const Scene& scene, float originX, float originY) {
         if (e.image && e.image->color.a > 0) {
             DrawCommand c = base;
             c.shape = ShapeOf(e.image->shape);
-            c.colour = ToRgba(e.image->color * e.tint, f.opacity);
+            c.colour = ToRgba(e.ImageColor(), f.opacity);
             c.radius = e.image->cornerRadius;
             list.push_back(std::move(c));
         }

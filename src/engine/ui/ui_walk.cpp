@@ -57,7 +57,7 @@ struct Walker {
         if (e.button) {
             e.selected = e.button == selected;
             e.hovered = e.button == hovered;
-            e.tint = e.button->TintFor(e.selected, e.frame.interactive, e.hovered);
+            e.tint = e.button->TintFor(e.selected, e.frame.interactive);
         }
         visit(e);
         for (size_t i = 0; i < object.ChildCount(); ++i) Walk(object.Child(i), e.frame, depth + 1);
@@ -69,6 +69,12 @@ Quad UIElement::ScreenCorners() const {
     Quad q = corners;
     for (Vec2& p : q) p = p * frame.canvasScale;
     return q;
+}
+
+Color UIElement::ImageColor() const {
+    if (!image) return tint;
+    const Color tinted = image->color * tint;
+    return hovered ? HoverShade(tinted) : tinted;
 }
 
 std::vector<const Canvas*> RootCanvases(const Scene& scene) {

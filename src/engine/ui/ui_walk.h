@@ -34,6 +34,8 @@ struct UIElement {
 
     // Screen pixels of the corners, for renderers.
     Quad ScreenCorners() const;
+    // What `image` shows: its colour with the button's tint, shaded while hovered.
+    Color ImageColor() const;
 };
 
 enum class UIVisit {

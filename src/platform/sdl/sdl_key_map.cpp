@@ -132,6 +132,11 @@ KeyList KeysForKeyboard(SDL_Keycode symbol, SDL_Scancode scancode) {
     }
     if (symbol >= SDLK_a && symbol <= SDLK_z)
         return {KeyFromInt(KeyValue(KeyCode::A) + (symbol - SDLK_a))};
+    // A layout without Latin letters (Russian, say) types a letter of its own there: the key
+    // is taken by its position, so Ctrl+Z and the letter shortcuts still work.
+    const bool nonLatin = symbol >= 0x80 && (symbol & SDLK_SCANCODE_MASK) == 0;
+    if (nonLatin && scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
+        return {KeyFromInt(KeyValue(KeyCode::A) + (scancode - SDL_SCANCODE_A))};
     if (auto key = KeyByScancode(scancode)) return {*key};
     return {};
 }

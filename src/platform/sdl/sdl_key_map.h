@@ -16,7 +16,7 @@ namespace Fenwold {
 using KeyList = std::vector<KeyCode>;
 
 // Keys by position (scancode) where the layout must not matter (digits, keypad, arrows),
-// letters by the symbol the layout gives.
+// letters by the symbol the layout gives, or by position where it gives no Latin letter.
 KeyList KeysForKeyboard(SDL_Keycode symbol, SDL_Scancode scancode);
 // controller: 1 for the first one connected; only controllers 1 to 8 have keys of their own.
 KeyList KeysForControllerButton(int controller, SDL_GameControllerButton button);

@@ -174,15 +174,25 @@ void WindowLoop::RememberNormalPlace() {
 }
 
 void WindowLoop::ToggleFullScreen() {
-    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    const bool full = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!full) RememberNormalPlace();
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         Log::Warning(std::string("[Window] Cannot switch full screen: ") + SDL_GetError());
+        return;
+    }
+    // Back at the normal place whatever the desktop does, so late size events of the full
+    // screen cannot be taken for it.
+    if (full && !(flags & SDL_WINDOW_MAXIMIZED)) {
+        SDL_SetWindowSize(window, normalPlace.width, normalPlace.height);
+        SDL_SetWindowPosition(window, normalPlace.x, normalPlace.y);
+    }
     dirty = true;
 }
 
 void WindowLoop::UpdateCursor() {
     const EventSystem* events = EventSystem::Of(scene);
-    const bool hand = events && events->Hovered();
+    const bool hand = events && events->OverPressable();
     if (hand == handShown) return;
     handShown = hand;
     if (SDL_Cursor* cursor = hand ? handCursor : arrowCursor) SDL_SetCursor(cursor);
