@@ -1,0 +1,201 @@
+// The browser build played in headless Chromium with real touches and keys at the places
+// the page's dump gives, as a player on a phone, a desktop or a television would.
+import {after, before, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  frames, openBrowser, openGame, phone, press, savedGame, scene, serveSiteAgain, television,
+  touch, until,
+} from './harness.mjs';
+
+const tvAgent = 'Mozilla/5.0 (SMART-TV; LINUX; Tizen 6.0) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+                'SamsungBrowser/4.0 Chrome/76.0.3809.146 TV Safari/537.36';
+let run;
+// Screens and popups slide for half a second; a key during the slide is not for them yet.
+const settle = () => new Promise((r) => setTimeout(r, 600));
+
+before(async () => { run = await openBrowser(); });
+after(async () => { await run.close(); });
+
+// Each test in a context of its own: its own storage, service worker and tabs.
+async function context() { return run.browser.createBrowserContext(); }
+
+async function startEasyGameByTouch(page) {
+  await touch(page, 'NewGameButton');
+  await until(page, (s) => s.shown('EasyButton'), 'the difficulty choice');
+  await settle();
+  await touch(page, 'EasyButton');
+  await until(page, (s) => s.shown('GameScreen') && s.text('GameScreen/TopBar/DifficultyText') === 'Easy',
+              'the game screen');
+  await settle();
+  // A press anywhere saves (as on the desktop), so the new game is in the store.
+  await touch(page, 'GameScreen/TopBar/TimeText');
+  const game = await savedGame(page);
+  assert.ok(game, 'a game in progress is stored');
+  return game;
+}
+
+function seconds(clock) {
+  const [m, s] = clock.split(':').map(Number);
+  return m * 60 + s;
+}
+
+test('a game started by touch keeps its numbers, notes, mistake and time across a reload', async () => {
+  const ctx = await context();
+  const page = await openGame(ctx, run.site.url, {viewport: phone});
+  const game = await startEasyGameByTouch(page);
+  const [placed, wrong, noted] = game.blankTags;
+  const shownNumbers = [1, 2, 3, 4, 5, 6, 7, 8, 9].filter((n) => game.count(n) < 9);
+  const wrongNumber = shownNumbers.find((n) => n !== game.solution[wrong - 1]);
+  const notes = shownNumbers
+    .filter((n) => n !== game.solution[placed - 1] && n !== wrongNumber)
+    .sort((a, b) => game.count(a) - game.count(b)).slice(0, 2).sort();
+
+  await touch(page, placed);
+  await touch(page, 100 + game.solution[placed - 1]);
+  await until(page, (s) => s.cellNumber(placed) === String(game.solution[placed - 1]), 'the number');
+
+  await touch(page, wrong);
+  await touch(page, 100 + wrongNumber);
+  let s = await until(page, (x) => x.text('MistakeInt') === '1/3', 'the mistake counted');
+  assert.equal(s.cellNumber(wrong), String(wrongNumber));
+
+  await touch(page, noted);
+  await touch(page, 'NotesButton');
+  for (const n of notes) await touch(page, 100 + n);
+  await touch(page, 'NotesButton');
+  s = await until(page, (x) => x.cellNotes(noted).join() === notes.join(), 'the notes');
+
+  // Play a little, then reload: the page's hiding saves everything.
+  await new Promise((r) => setTimeout(r, 2200));
+  const before = seconds((await scene(page)).text('GameScreen/TopBar/TimeText'));
+  assert.ok(before >= 2, `the clock ran (${before} s)`);
+  await page.reload({waitUntil: 'load'});
+  await page.evaluate(() => window.sudokuTest.ready);
+  await until(page, (x) => x.shown('ContinueButton'), 'the continue button');
+  await touch(page, 'ContinueButton');
+  s = await until(page, (x) => x.shown('GameScreen'), 'the continued game');
+  await settle();
+  assert.equal(s.cellNumber(placed), String(game.solution[placed - 1]));
+  assert.deepEqual(s.cellNotes(noted), notes.map(String));
+  assert.ok(seconds(s.text('GameScreen/TopBar/TimeText')) >= before, 'the time goes on from where it was');
+  const stored = await savedGame(page);
+  assert.equal(stored.placed[placed - 1], game.solution[placed - 1]);
+  assert.deepEqual(stored.notes[noted - 1], notes);
+  assert.ok(stored.elapsedTime >= before, `stored time ${stored.elapsedTime}`);
+  assert.deepEqual(page.errors, []);
+  await ctx.close();
+});
+
+test('a television remote plays with keys only: OK, the arrows and back', async () => {
+  const ctx = await context();
+  const page = await openGame(ctx, run.site.url, {viewport: television, userAgent: tvAgent});
+  // New game is focused at start; the difficulty choice focuses easy.
+  await press(page, 'Enter');
+  await until(page, (x) => x.shown('EasyButton'), 'the difficulty choice');
+  await settle();
+  await press(page, 'Enter');
+  await until(page, (x) => x.shown('GameScreen'), 'the game screen');
+  await settle();
+  // The remote's back key (Samsung's 10009) goes home; down and OK continue the game.
+  await press(page, {keyCode: 10009, key: 'XF86Back'});
+  await until(page, (x) => x.shown('MainScreen') && x.shown('ContinueButton'), 'home');
+  await settle();
+  await press(page, 'ArrowDown');
+  await press(page, 'Enter');
+  await until(page, (x) => x.shown('GameScreen'), 'the continued game');
+  await settle();
+  const game = await savedGame(page);
+  assert.ok(game, 'OK saved the game');
+  const cell = game.blankTags[0];
+  const number = game.solution[cell - 1];
+  for (let tag = 1; tag < cell; tag++) await press(page, 'ArrowRight');
+  await press(page, 'Enter');
+  // Hidden numbers are skipped, so only the shown ones before it count.
+  for (let n = 1; n < number; n++) if (game.count(n) < 9) await press(page, 'ArrowRight');
+  await press(page, 'Enter');
+  const s = await until(page, (x) => x.cellNumber(cell) === String(number), 'the placed number');
+  assert.equal(s.tagged(cell).selected, true, 'the focus is back on the cell');
+  // LG's back key (461) leaves the game as well.
+  await press(page, {keyCode: 461, key: 'GoBack'});
+  await until(page, (x) => x.shown('MainScreen'), 'home again');
+  assert.deepEqual(page.errors, []);
+  await ctx.close();
+});
+
+test('Escape, Backspace and the browser back button are the back key', async () => {
+  const ctx = await context();
+  const page = await openGame(ctx, run.site.url, {viewport: phone});
+  await touch(page, 'StatsButton');
+  await until(page, (x) => x.shown('StatsScreen'), 'the statistics');
+  await settle();
+  await press(page, 'Escape');
+  await until(page, (x) => x.shown('MainScreen') && !x.shown('StatsScreen'), 'home from Escape');
+  await settle();
+  await touch(page, 'SettingsButton');
+  await until(page, (x) => x.shown('SettingsPopup'), 'the settings');
+  await settle();
+  await press(page, 'Backspace');
+  await until(page, (x) => !x.shown('SettingsPopup'), 'the settings closed by Backspace');
+  await settle();
+  // On the home screen the back button asks before quitting, and stays on the page.
+  const url = page.url();
+  await page.goBack();
+  await until(page, (x) => x.shown('GameExit'), 'the exit question from the back button');
+  assert.equal(page.url(), url);
+  await settle();
+  await page.goBack();
+  await until(page, (x) => !x.shown('GameExit') && x.shown('MainScreen'), 'the question closed');
+  assert.deepEqual(page.errors, []);
+  await ctx.close();
+});
+
+for (const [language, newGame, pro] of [['ru-RU,ru,en', 'НОВАЯ ИГРА', 'ПРОФИ'],
+                                        ['tr-TR,tr', 'YENİ OYUN', 'PROF']]) {
+  test(`the browser's language ${language.slice(0, 2)} is the game's`, async () => {
+    const ctx = await context();
+    const page = await openGame(ctx, run.site.url, {viewport: phone, language});
+    const s = await scene(page);
+    assert.equal(s.text('NewGameButton/Text'), newGame);
+    assert.equal(s.text('ProButton/Text'), pro);
+    assert.deepEqual(page.errors, []);
+    await ctx.close();
+  });
+}
+
+test('after a first visit the game starts offline', async () => {
+  const own = await serveSiteAgain();
+  const ctx = await context();
+  const page = await openGame(ctx, own.url, {viewport: phone});
+  await page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    // Installed means every file is cached.
+    if (!registration.active) throw new Error('no active service worker');
+  });
+  await own.close();  // the server is gone
+  await page.reload({waitUntil: 'load'});
+  await page.evaluate(() => window.sudokuTest.ready);
+  const s = await until(page, (x) => x.shown('NewGameButton'), 'the home screen offline');
+  assert.equal(s.text('NewGameButton/Text'), 'NEW GAME');
+  const controlled = await page.evaluate(() => Boolean(navigator.serviceWorker.controller));
+  assert.ok(controlled, 'the service worker served the page');
+  await ctx.close();
+});
+
+test('a second tab takes the saves over and the first one stops saving and says so', async () => {
+  const ctx = await context();
+  const first = await openGame(ctx, run.site.url, {viewport: phone});
+  const game = await startEasyGameByTouch(first);
+  const second = await openGame(ctx, run.site.url, {viewport: phone});
+  await first.waitForSelector('#notice[data-notice="taken-over"]', {timeout: 5000});
+  const stored = await second.evaluate(() => localStorage.getItem('fenwold-sudoku/save/game_manager'));
+  // A move in the first tab is refused by the store, so the second tab's saves stay.
+  const cell = game.blankTags[0];
+  await first.bringToFront();
+  await first.evaluate(() => document.getElementById('notice').remove());  // as if read
+  await touch(first, cell);
+  await touch(first, 100 + game.solution[cell - 1]);
+  await frames(first, 3);
+  const after = await second.evaluate(() => localStorage.getItem('fenwold-sudoku/save/game_manager'));
+  assert.equal(after, stored);
+  await ctx.close();
+});
