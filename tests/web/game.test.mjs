@@ -3,8 +3,8 @@
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  frames, openBrowser, openGame, phone, press, savedGame, scene, serveSiteAgain, television,
-  touch, until,
+  frames, openBrowser, openGame, phone, press, reload, savedGame, scene, serveSiteAgain,
+  television, touch, until,
 } from './harness.mjs';
 
 const tvAgent = 'Mozilla/5.0 (SMART-TV; LINUX; Tizen 6.0) AppleWebKit/537.36 (KHTML, like Gecko) ' +
@@ -69,8 +69,7 @@ test('a game started by touch keeps its numbers, notes, mistake and time across 
   await new Promise((r) => setTimeout(r, 2200));
   const before = seconds((await scene(page)).text('GameScreen/TopBar/TimeText'));
   assert.ok(before >= 2, `the clock ran (${before} s)`);
-  await page.reload({waitUntil: 'load'});
-  await page.evaluate(() => window.sudokuTest.ready);
+  await reload(page);
   await until(page, (x) => x.shown('ContinueButton'), 'the continue button');
   await touch(page, 'ContinueButton');
   s = await until(page, (x) => x.shown('GameScreen'), 'the continued game');
@@ -145,6 +144,13 @@ test('Escape, Backspace and the browser back button are the back key', async () 
   await settle();
   await page.goBack();
   await until(page, (x) => !x.shown('GameExit') && x.shown('MainScreen'), 'the question closed');
+  await settle();
+  // "Yes" ends the game: it is shut down (and saved), and the page says so.
+  await press(page, 'Escape');
+  await until(page, (x) => x.shown('GameExit'), 'the exit question again');
+  await settle();
+  await touch(page, 'ExitYes');
+  await page.waitForSelector('#notice[data-notice="ended"]', {timeout: 5000});
   assert.deepEqual(page.errors, []);
   await ctx.close();
 });
@@ -172,8 +178,7 @@ test('after a first visit the game starts offline', async () => {
     if (!registration.active) throw new Error('no active service worker');
   });
   await own.close();  // the server is gone
-  await page.reload({waitUntil: 'load'});
-  await page.evaluate(() => window.sudokuTest.ready);
+  await reload(page);
   const s = await until(page, (x) => x.shown('NewGameButton'), 'the home screen offline');
   assert.equal(s.text('NewGameButton/Text'), 'NEW GAME');
   const controlled = await page.evaluate(() => Boolean(navigator.serviceWorker.controller));

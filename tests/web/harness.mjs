@@ -68,9 +68,27 @@ export async function openGame(browser, url, {viewport = phone, language, userAg
       acceptLanguage: language || 'en-US,en',
     });
   }
+  page.messages = [];
+  page.on('console', (m) => page.messages.push(m.text()));
   await page.goto(url, {waitUntil: 'load'});
-  await page.evaluate(() => window.sudokuTest.ready);
+  await ready(page);
   return page;
+}
+
+// Waits for the first drawn frame; a page that never draws fails with what it said.
+export async function ready(page, timeoutMs = 20000) {
+  const drawn = await page.evaluate((ms) => Promise.race([
+    window.sudokuTest.ready.then(() => true),
+    new Promise((resolve) => setTimeout(() => resolve(false), ms)),
+  ]), timeoutMs);
+  if (!drawn)
+    throw new Error(`the game drew no frame; the page said: ${page.messages.join(' | ')} ${page.errors.join(' | ')}`);
+}
+
+export async function reload(page) {
+  page.messages.length = 0;
+  await page.reload({waitUntil: 'load'});
+  await ready(page);
 }
 
 // The scene as the dump shows it, read as the desktop's end-to-end tests read theirs.
@@ -136,9 +154,11 @@ export async function until(page, check, what = 'the scene to change', timeoutMs
 
 // Two drawn frames, so what the last input did has been through a frame.
 export async function frames(page, n = 2) {
+  // A page the browser stopped drawing (hidden) has no frames: half a second at most.
   await page.evaluate((count) => new Promise((resolve) => {
     const step = (left) => (left === 0 ? resolve() : requestAnimationFrame(() => step(left - 1)));
     step(count);
+    setTimeout(resolve, 500);
   }), n);
 }
 

@@ -2,7 +2,7 @@
 // scripts/web build): what a first visit transfers (gzip, as the server sent it), the time
 // from navigation to the first drawn frame (median of 5 first visits and of 5 visits with the
 // service worker), the main thread's time per frame while playing, and the program's memory.
-import {chromiumPath, openGame, phone, savedGame, scene, siteFolder, touch, until} from './harness.mjs';
+import {chromiumPath, openGame, phone, reload, savedGame, scene, siteFolder, touch, until} from './harness.mjs';
 import {mkdtempSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
@@ -39,8 +39,7 @@ const files = [...perFile.entries()].map(([p, n]) => `${p} ${(n / 1024).toFixed(
 
 const warm = [];
 for (let i = 0; i < 5; i++) {
-  await page.reload({waitUntil: 'load'});
-  await page.evaluate(() => window.sudokuTest.ready);
+  await reload(page);
   warm.push(await firstFrameMs(page));
 }
 
