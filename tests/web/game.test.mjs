@@ -204,3 +204,31 @@ test('a second tab takes the saves over and the first one stops saving and says 
   assert.equal(after, stored);
   await ctx.close();
 });
+
+test('sound starts with the first tap, on Web Audio, and not before', async () => {
+  const ctx = await context();
+  const page = await openGame(ctx, run.site.url, {viewport: phone});
+  const cdp = await page.createCDPSession();
+  const contexts = new Map();
+  const nodes = [];
+  cdp.on('WebAudio.contextCreated', (e) => contexts.set(e.context.contextId, e.context.contextState));
+  cdp.on('WebAudio.contextChanged', (e) => contexts.set(e.context.contextId, e.context.contextState));
+  cdp.on('WebAudio.audioNodeCreated', (e) => nodes.push(e.node.nodeType));
+  await cdp.send('WebAudio.enable');
+  await frames(page, 10);
+  assert.equal(contexts.size, 0, 'no audio before a gesture');
+  await touch(page, 'NewGameButton');
+  const end = Date.now() + 5000;
+  while (![...contexts.values()].includes('running') && Date.now() < end)
+    await new Promise((r) => setTimeout(r, 50));
+  assert.deepEqual([...contexts.values()], ['running']);
+  assert.ok(nodes.includes('ScriptProcessor'), `the mixer's node (${nodes})`);
+  // The device pulls the mix: its clock moves on.
+  const [id] = contexts.keys();
+  const first = (await cdp.send('WebAudio.getRealtimeData', {contextId: id})).realtimeData.currentTime;
+  await new Promise((r) => setTimeout(r, 300));
+  const later = (await cdp.send('WebAudio.getRealtimeData', {contextId: id})).realtimeData.currentTime;
+  assert.ok(later > first, `the audio clock runs (${first} → ${later})`);
+  assert.deepEqual(page.errors, []);
+  await ctx.close();
+});
