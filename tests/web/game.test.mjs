@@ -232,3 +232,25 @@ test('sound starts with the first tap, on Web Audio, and not before', async () =
   assert.deepEqual(page.errors, []);
   await ctx.close();
 });
+
+test('a hidden page is paused: everything is saved and the clock stops', async () => {
+  const ctx = await context();
+  const page = await openGame(ctx, run.site.url, {viewport: phone});
+  await startEasyGameByTouch(page);
+  await new Promise((r) => setTimeout(r, 2200));
+  const shown = seconds((await scene(page)).text('GameScreen/TopBar/TimeText'));
+  const other = await ctx.newPage();
+  await other.bringToFront();  // the game's tab is hidden now
+  await page.waitForFunction(() => document.visibilityState === 'hidden');
+  await new Promise((r) => setTimeout(r, 300));
+  const stored = await savedGame(page);
+  assert.ok(stored.elapsedTime >= shown, `saved ${stored.elapsedTime} s, shown ${shown} s`);
+  await new Promise((r) => setTimeout(r, 2000));
+  await page.bringToFront();
+  await page.waitForFunction(() => document.visibilityState === 'visible');
+  await frames(page, 3);
+  const after = seconds((await scene(page)).text('GameScreen/TopBar/TimeText'));
+  assert.ok(after <= shown + 1, `the clock stood still while hidden (${shown} s, then ${after} s)`);
+  assert.deepEqual(page.errors, []);
+  await ctx.close();
+});
