@@ -275,3 +275,38 @@ test('a turned or resized page lays the canvas out again, and touches still land
   assert.deepEqual(page.errors, []);
   await ctx.close();
 });
+
+test('a full storage is reported once and the game goes on', async () => {
+  const ctx = await context();
+  const page = await openGame(ctx, run.site.url, {viewport: phone});
+  const game = await startEasyGameByTouch(page);
+  // Fill the site's storage to the last character.
+  await page.evaluate(() => {
+    let n = 0;
+    for (let size = 1 << 20; size >= 1; size = Math.floor(size / 2)) {
+      const chunk = 'x'.repeat(size);
+      try {
+        for (;;) localStorage.setItem('filler-' + n++, chunk);
+      } catch (e) { /* full at this size */ }
+    }
+  });
+  const cells = game.blankTags.slice(0, 3);
+  for (const cell of cells) {
+    await touch(page, cell);
+    await touch(page, 100 + game.solution[cell - 1]);
+  }
+  const s = await until(page, (x) => cells.every((c) => x.cellNumber(c) === String(game.solution[c - 1])),
+                        'the numbers placed');
+  assert.equal(s.text('MistakeInt'), '0/3');
+  const full = page.messages.filter((m) => m.includes("The browser's storage for this site is full"));
+  assert.equal(full.length, 1, page.messages.join('\n'));
+  // Room again: the next save is stored.
+  await page.evaluate(() => {
+    for (const key of Object.keys(localStorage)) if (key.startsWith('filler-')) localStorage.removeItem(key);
+  });
+  await touch(page, 'GameScreen/TopBar/TimeText');
+  const stored = await savedGame(page);
+  for (const cell of cells) assert.equal(stored.placed[cell - 1], game.solution[cell - 1]);
+  assert.deepEqual(page.errors, []);
+  await ctx.close();
+});
