@@ -81,6 +81,8 @@ test('a game started by touch keeps its numbers, notes, mistake and time across 
   assert.equal(stored.placed[placed - 1], game.solution[placed - 1]);
   assert.deepEqual(stored.notes[noted - 1], notes);
   assert.ok(stored.elapsedTime >= before, `stored time ${stored.elapsedTime}`);
+  // Nothing came from elsewhere, and the page's policy refused nothing (it would say so).
+  assert.deepEqual(page.requests.filter((u) => !u.startsWith(run.site.url)), []);
   assert.deepEqual(page.errors, []);
   await ctx.close();
 });

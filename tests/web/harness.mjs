@@ -70,6 +70,9 @@ export async function openGame(browser, url, {viewport = phone, language, userAg
   }
   page.messages = [];
   page.on('console', (m) => page.messages.push(m.text()));
+  page.requests = [];
+  page.on('request', (r) => page.requests.push(r.url()));
+  // (Chromium reports whatever the page's policy refuses as a console error.)
   await page.goto(url, {waitUntil: 'load'});
   await ready(page);
   return page;
