@@ -188,22 +188,29 @@ test('after a first visit the game starts offline', async () => {
   await ctx.close();
 });
 
-test('a second tab takes the saves over and the first one stops saving and says so', async () => {
+test('a second tab takes the saves over and the first one stops and says so', async () => {
   const ctx = await context();
   const first = await openGame(ctx, run.site.url, {viewport: phone});
   const game = await startEasyGameByTouch(first);
   const second = await openGame(ctx, run.site.url, {viewport: phone});
   await first.waitForSelector('#notice[data-notice="taken-over"]', {timeout: 5000});
   const stored = await second.evaluate(() => localStorage.getItem('fenwold-sudoku/save/game_manager'));
-  // A move in the first tab is refused by the store, so the second tab's saves stay.
+  // The first tab's game stops under the notice: its clock stands, and even a move made
+  // past the notice, or the tab hidden and shown again, changes nothing stored.
   const cell = game.blankTags[0];
   await first.bringToFront();
-  await first.evaluate(() => document.getElementById('notice').remove());  // as if read
+  const clock = (await scene(first)).text('GameScreen/TopBar/TimeText');
+  await first.evaluate(() => document.getElementById('notice').remove());
   await touch(first, cell);
   await touch(first, 100 + game.solution[cell - 1]);
-  await frames(first, 3);
+  await press(first, 'Escape');
+  await new Promise((r) => setTimeout(r, 1200));
+  const s = await scene(first);
+  assert.equal(s.text('GameScreen/TopBar/TimeText'), clock);
+  assert.ok(s.shown('GameScreen'));
   const after = await second.evaluate(() => localStorage.getItem('fenwold-sudoku/save/game_manager'));
   assert.equal(after, stored);
+  assert.deepEqual(first.errors, []);
   await ctx.close();
 });
 

@@ -38,6 +38,7 @@ public:
     void Pointer(int kind, float cssX, float cssY, int button);
     void PageHidden(bool hidden);
     void Back();
+    void TakenOver();
     void AudioStarted(int sampleRate);
     float* RenderAudio(int frames);
     std::string Dump() const;
@@ -65,6 +66,7 @@ private:
     bool paused = false;
     bool focused = true;
     bool ended = false;
+    bool takenOver = false;  // another tab keeps the saves: this one stays paused
     bool toldFirstFrame = false;
     double lastTime = -1;  // ms, of the previous frame
     bool audioStarted = false;
@@ -193,13 +195,20 @@ void BrowserFrontEnd::Pointer(int kind, float cssX, float cssY, int button) {
 }
 
 void BrowserFrontEnd::PageHidden(bool hidden) {
-    if (ended || hidden == paused) return;
+    if (ended || takenOver || hidden == paused) return;
     paused = hidden;
     sudoku_js_audio_muted(hidden ? 1 : 0);
     // The engine's pause: every record is saved before the page may be gone.
     scene->SetPaused(hidden);
     lastTime = -1;
     dirty = true;
+}
+
+void BrowserFrontEnd::TakenOver() {
+    if (ended || takenOver) return;
+    // A game that can no longer be saved is not played on under the page's notice.
+    PageHidden(true);
+    takenOver = true;
 }
 
 void BrowserFrontEnd::Back() {
@@ -287,6 +296,7 @@ EMSCRIPTEN_KEEPALIVE void sudoku_web_page_hidden(void* frontEnd, int hidden) {
     Fenwold::Of(frontEnd).PageHidden(hidden != 0);
 }
 EMSCRIPTEN_KEEPALIVE void sudoku_web_back(void* frontEnd) { Fenwold::Of(frontEnd).Back(); }
+EMSCRIPTEN_KEEPALIVE void sudoku_web_taken_over(void* frontEnd) { Fenwold::Of(frontEnd).TakenOver(); }
 EMSCRIPTEN_KEEPALIVE void sudoku_web_audio_started(void* frontEnd, int sampleRate) {
     Fenwold::Of(frontEnd).AudioStarted(sampleRate);
 }

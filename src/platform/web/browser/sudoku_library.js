@@ -287,6 +287,7 @@ mergeInto(LibraryManager.library, {
     }
     page.notice.textContent = page.noticeText(which);
     page.notice.dataset.notice = which === 1 ? 'taken-over' : 'ended';
+    if (which === 1 && page.frontEnd) _sudoku_web_taken_over(page.frontEnd);
   },
 
   sudoku_js_quit__deps: ['$SudokuPage', 'sudoku_js_show_notice'],
