@@ -319,3 +319,28 @@ test('a full storage is reported once and the game goes on', async () => {
   assert.deepEqual(page.errors, []);
   await ctx.close();
 });
+
+test('only the first touch acts: a second finger meanwhile does nothing', async () => {
+  const ctx = await context();
+  const page = await openGame(ctx, run.site.url, {viewport: phone});
+  const s = await scene(page);
+  const at = (name) => {
+    const r = s.at(name).pageRect;
+    return {x: r.x + r.width / 2, y: r.y + r.height / 2};
+  };
+  const first = {...at('StatsButton'), id: 1};
+  const second = {...at('SettingsButton'), id: 2};
+  const cdp = await page.createCDPSession();
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [first]});
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [first, second]});
+  await frames(page);
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: [first]});
+  await frames(page);
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  const after = await until(page, (x) => x.shown('StatsScreen'), 'the first finger\'s button');
+  await new Promise((r) => setTimeout(r, 600));
+  assert.equal((await scene(page)).shown('SettingsPopup'), false, 'the second finger did nothing');
+  assert.ok(after);
+  assert.deepEqual(page.errors, []);
+  await ctx.close();
+});
