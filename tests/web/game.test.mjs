@@ -170,7 +170,7 @@ for (const [language, newGame, pro] of [['ru-RU,ru,en', 'НОВАЯ ИГРА', '
   });
 }
 
-test('after a first visit the game starts offline', async () => {
+test('after a first visit the game can be installed and starts offline', async () => {
   const own = await serveSiteAgain();
   const ctx = await context();
   const page = await openGame(ctx, own.url, {viewport: phone});
@@ -179,6 +179,14 @@ test('after a first visit the game starts offline', async () => {
     // Installed means every file is cached.
     if (!registration.active) throw new Error('no active service worker');
   });
+  // The browser would install it to a home screen.
+  const cdp = await page.createCDPSession();
+  const manifest = await cdp.send('Page.getAppManifest');
+  assert.deepEqual(manifest.errors, []);
+  // (The test's own browser context counts as private, where nothing is installed.)
+  const refusals = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors
+    .map((e) => e.errorId).filter((id) => id !== 'in-incognito');
+  assert.deepEqual(refusals, []);
   await own.close();  // the server is gone
   await reload(page);
   const s = await until(page, (x) => x.shown('NewGameButton'), 'the home screen offline');
