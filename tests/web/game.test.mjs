@@ -3,7 +3,7 @@
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  frames, openBrowser, openGame, phone, press, reload, savedGame, scene, serveSiteAgain,
+  click, desktop, frames, openBrowser, openGame, phone, press, reload, savedGame, scene, serveSiteAgain,
   television, touch, until,
 } from './harness.mjs';
 
@@ -349,6 +349,29 @@ test('only the first touch acts: a second finger meanwhile does nothing', async 
   await new Promise((r) => setTimeout(r, 600));
   assert.equal((await scene(page)).shown('SettingsPopup'), false, 'the second finger did nothing');
   assert.ok(after);
+  assert.deepEqual(page.errors, []);
+  await ctx.close();
+});
+
+test('a desktop plays with the mouse and the digit keys, on the row and the keypad', async () => {
+  const ctx = await context();
+  const page = await openGame(ctx, run.site.url, {viewport: desktop, finePointer: true});
+  await click(page, 'NewGameButton');
+  await until(page, (x) => x.shown('EasyButton'), 'the difficulty choice');
+  await settle();
+  await click(page, 'EasyButton');
+  await until(page, (x) => x.shown('GameScreen'), 'the game screen');
+  await settle();
+  await click(page, 'GameScreen/TopBar/TimeText');  // a click saves, as a tap does
+  const game = await savedGame(page);
+  const [a, b] = game.blankTags;
+  await click(page, a);
+  await press(page, 'Digit' + game.solution[a - 1]);
+  await click(page, b);
+  await press(page, 'Numpad' + game.solution[b - 1]);
+  const s = await until(page, (x) => x.cellNumber(a) === String(game.solution[a - 1]) &&
+                                     x.cellNumber(b) === String(game.solution[b - 1]), 'both numbers');
+  assert.equal(s.text('MistakeInt'), '0/3');
   assert.deepEqual(page.errors, []);
   await ctx.close();
 });

@@ -54,8 +54,10 @@ export const desktop = {width: 540, height: 960, deviceScaleFactor: 1};
 export const television = {width: 960, height: 540, deviceScaleFactor: 2};
 
 // A page of the game, drawn once. language: an Accept-Language list ("ru-RU,ru") that
-// becomes navigator.languages; userAgent: another browser's (a television's).
-export async function openGame(browser, url, {viewport = phone, language, userAgent, page} = {}) {
+// becomes navigator.languages; userAgent: another browser's (a television's); finePointer:
+// the page is told of a mouse, as a desktop browser tells it (headless Chromium has none).
+export async function openGame(browser, url, {viewport = phone, language, userAgent, page,
+                                              finePointer = false} = {}) {
   page = page || await browser.newPage();
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(String(e)));
@@ -73,6 +75,14 @@ export async function openGame(browser, url, {viewport = phone, language, userAg
   page.requests = [];
   page.on('request', (r) => page.requests.push(r.url()));
   // (Chromium reports whatever the page's policy refuses as a console error.)
+  if (finePointer) {
+    await page.evaluateOnNewDocument(() => {
+      const real = window.matchMedia.bind(window);
+      window.matchMedia = (query) => (query === '(pointer: fine)' || query === '(hover: hover)'
+        ? {matches: true, media: query, addEventListener() {}, removeEventListener() {}}
+        : real(query));
+    });
+  }
   await page.goto(url, {waitUntil: 'load'});
   await ready(page);
   return page;
