@@ -4,6 +4,7 @@
 import {createServer} from 'node:http';
 import {readFile, stat} from 'node:fs/promises';
 import {extname, join, normalize, resolve, sep} from 'node:path';
+import {createHash} from 'node:crypto';
 import {gzipSync} from 'node:zlib';
 
 export const contentSecurityPolicy =
@@ -18,10 +19,11 @@ const types = {
   '.webmanifest': 'application/manifest+json', '.txt': 'text/plain; charset=utf-8',
 };
 
-// Starts serving root; resolves to {server, url, close()} once listening.
-export function serveSite(root, {host = '127.0.0.1', port = 8080, log = () => {}} = {}) {
+// Starts serving root; resolves to {server, url, close()} once listening. sent(path, bytes)
+// hears of every response body as it went out (compressed or not).
+export function serveSite(root, {host = '127.0.0.1', port = 8080, log = () => {}, sent = () => {}} = {}) {
   const base = resolve(root);
-  const zipped = new Map();  // path → {mtime, body}
+  const files = new Map();  // path → {mtime, etag, body, zipped}
   const server = createServer(async (req, res) => {
     try {
       if (req.method !== 'GET' && req.method !== 'HEAD') {
@@ -48,22 +50,31 @@ export function serveSite(root, {host = '127.0.0.1', port = 8080, log = () => {}
         // The service worker keeps the site's files; the server always says what is current.
         'Cache-Control': 'no-cache',
       };
-      let body = await readFile(file);
+      let entry = files.get(file);
+      if (!entry || entry.mtime !== info.mtimeMs) {
+        const body = await readFile(file);
+        entry = {mtime: info.mtimeMs, body, zipped: null,
+                 etag: '"' + createHash('sha256').update(body).digest('hex').slice(0, 32) + '"'};
+        files.set(file, entry);
+      }
+      headers['ETag'] = entry.etag;
+      headers['Vary'] = 'Accept-Encoding';
+      // A browser (or the service worker) that has the file already gets no body again.
+      if ((req.headers['if-none-match'] || '').split(/\s*,\s*/).includes(entry.etag)) {
+        res.writeHead(304, headers).end();
+        sent(path, 0);
+        return;
+      }
+      let body = entry.body;
       if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
-        const cached = zipped.get(file);
-        if (cached && cached.mtime === info.mtimeMs) {
-          body = cached.body;
-        } else {
-          const z = gzipSync(body, {level: 9});
-          zipped.set(file, {mtime: info.mtimeMs, body: z});
-          body = z;
-        }
+        if (!entry.zipped) entry.zipped = gzipSync(entry.body, {level: 9});
+        body = entry.zipped;
         headers['Content-Encoding'] = 'gzip';
-        headers['Vary'] = 'Accept-Encoding';
       }
       headers['Content-Length'] = body.length;
       res.writeHead(200, headers);
       res.end(req.method === 'HEAD' ? undefined : body);
+      sent(path, req.method === 'HEAD' ? 0 : body.length);
       log(`${req.method} ${path} ${body.length}`);
     } catch (e) {
       res.writeHead(500).end();

@@ -38,6 +38,7 @@ public:
     void Pointer(int kind, float cssX, float cssY, int button);
     void PageHidden(bool hidden);
     void Back();
+    void TakenOver();
     void AudioStarted(int sampleRate);
     float* RenderAudio(int frames);
     std::string Dump() const;
@@ -65,6 +66,7 @@ private:
     bool paused = false;
     bool focused = true;
     bool ended = false;
+    bool takenOver = false;  // another tab keeps the saves: this one stays paused
     bool toldFirstFrame = false;
     double lastTime = -1;  // ms, of the previous frame
     bool audioStarted = false;
@@ -84,8 +86,11 @@ void BrowserFrontEnd::Start() {
     audio = scene->Service<AudioOutput>();
     char* agent = sudoku_js_user_agent();
     const int flags = sudoku_js_pointer_flags();
-    scene->GetInput().SetDeviceType(
-        DeviceTypeForBrowser(agent ? agent : "", (flags & 1) != 0, (flags & 2) != 0));
+    const DeviceType device =
+        DeviceTypeForBrowser(agent ? agent : "", (flags & 1) != 0, (flags & 2) != 0);
+    scene->GetInput().SetDeviceType(device);
+    // A television browser is seen from across the room: its overscan margin and text floor.
+    if (device == DeviceType::Console) display->SetTelevision(true);
     std::free(agent);
 
     sudoku_js_open_page(this);
@@ -106,7 +111,7 @@ void BrowserFrontEnd::Layout() {
     pixelRatio = page[2] > 0 ? page[2] : 1;
     const int width = std::max(1, static_cast<int>(std::lround(page[0] * pixelRatio)));
     const int height = std::max(1, static_cast<int>(std::lround(page[1] * pixelRatio)));
-    viewport = FitPortrait(width, height, pixelRatio);
+    viewport = FitScreen(width, height, pixelRatio);
     const Vec2 size{static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
     // The safe area: the page less its insets, within the viewport, from its origin.
     const float left = std::max(page[6] * pixelRatio, static_cast<float>(viewport.x));
@@ -193,13 +198,20 @@ void BrowserFrontEnd::Pointer(int kind, float cssX, float cssY, int button) {
 }
 
 void BrowserFrontEnd::PageHidden(bool hidden) {
-    if (ended || hidden == paused) return;
+    if (ended || takenOver || hidden == paused) return;
     paused = hidden;
     sudoku_js_audio_muted(hidden ? 1 : 0);
     // The engine's pause: every record is saved before the page may be gone.
     scene->SetPaused(hidden);
     lastTime = -1;
     dirty = true;
+}
+
+void BrowserFrontEnd::TakenOver() {
+    if (ended || takenOver) return;
+    // A game that can no longer be saved is not played on under the page's notice.
+    PageHidden(true);
+    takenOver = true;
 }
 
 void BrowserFrontEnd::Back() {
@@ -287,6 +299,7 @@ EMSCRIPTEN_KEEPALIVE void sudoku_web_page_hidden(void* frontEnd, int hidden) {
     Fenwold::Of(frontEnd).PageHidden(hidden != 0);
 }
 EMSCRIPTEN_KEEPALIVE void sudoku_web_back(void* frontEnd) { Fenwold::Of(frontEnd).Back(); }
+EMSCRIPTEN_KEEPALIVE void sudoku_web_taken_over(void* frontEnd) { Fenwold::Of(frontEnd).TakenOver(); }
 EMSCRIPTEN_KEEPALIVE void sudoku_web_audio_started(void* frontEnd, int sampleRate) {
     Fenwold::Of(frontEnd).AudioStarted(sampleRate);
 }

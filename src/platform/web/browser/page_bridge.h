@@ -50,6 +50,7 @@ void sudoku_js_audio_muted(int muted);
 void sudoku_web_pointer(void* frontEnd, int kind, float cssX, float cssY, int button);
 void sudoku_web_page_hidden(void* frontEnd, int hidden);
 void sudoku_web_back(void* frontEnd);
+void sudoku_web_taken_over(void* frontEnd);  // another tab keeps the saves now
 void sudoku_web_audio_started(void* frontEnd, int sampleRate);
 float* sudoku_web_audio_render(void* frontEnd, int frames);
 char* sudoku_web_dump(void* frontEnd);

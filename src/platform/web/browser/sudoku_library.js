@@ -16,6 +16,7 @@ mergeInto(LibraryManager.library, {
     nextFetch: 1,          // are copied into the program as plain literals)
     wrapped: null,         // Map of wrapped lines by size, width and text
     notice: null,
+    markedHeap: 0,
 
     hooks: function () { return Module['sudokuPage'] || {}; },
 
@@ -262,6 +263,11 @@ mergeInto(LibraryManager.library, {
       }
     }
     g.restore();
+    // The program's memory for measuring scripts (a number, nothing of the game).
+    if (HEAP8.length !== page.markedHeap && performance.mark) {
+      page.markedHeap = HEAP8.length;
+      try { performance.mark('sudoku-heap', {detail: {bytes: HEAP8.length}}); } catch (e) {}
+    }
   },
 
   sudoku_js_first_frame__deps: ['$SudokuPage'],
@@ -281,6 +287,7 @@ mergeInto(LibraryManager.library, {
     }
     page.notice.textContent = page.noticeText(which);
     page.notice.dataset.notice = which === 1 ? 'taken-over' : 'ended';
+    if (which === 1 && page.frontEnd) _sudoku_web_taken_over(page.frontEnd);
   },
 
   sudoku_js_quit__deps: ['$SudokuPage', 'sudoku_js_show_notice'],
