@@ -280,13 +280,13 @@ test('a turned or resized page lays the canvas out again, and touches still land
     return [c.width, c.height];
   });
   assert.deepEqual(await size(), [phone.width * 2, phone.height * 2]);  // CSS pixels × ratio
-  // Landscape: the portrait screen between bars, in the middle of the page.
+  // Landscape: the interface takes the whole page, laid out for its width.
   await page.setViewport({...phone, width: 720, height: 405, isLandscape: true});
   const s = await until(page, (x) => x.at('Canvas').pageRect.height === 405, 'the new layout');
   const canvas = s.at('Canvas').pageRect;
   assert.deepEqual(await size(), [1440, 810]);
-  assert.ok(Math.abs(canvas.width - 810 * 9 / 16 / 2) <= 1, `width ${canvas.width}`);
-  assert.ok(Math.abs(canvas.x - (720 - canvas.width) / 2) <= 1, `x ${canvas.x}`);
+  assert.ok(Math.abs(canvas.width - 720) <= 1, `width ${canvas.width}`);
+  assert.ok(Math.abs(canvas.x) <= 1, `x ${canvas.x}`);
   await touch(page, 'StatsButton');
   await until(page, (x) => x.shown('StatsScreen'), 'the statistics by touch in landscape');
   assert.deepEqual(page.errors, []);
