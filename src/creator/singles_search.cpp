@@ -218,10 +218,35 @@ bool SinglesSearch::LockedCandidates(Level& level, bool& cleared) {
     return true;
 }
 
-int SinglesSearch::ChooseCell(const Level& level, CreatorRandom* rand) const {
+int SinglesSearch::ChooseCell(const Level& level, CreatorRandom* rand) {
     int fewest = size + 1;
     int chosen = -1;
     int ties = 0;
+    if (!rand && size > 9) {
+        // Counting on large boards: the fewest candidates, and of those the cell whose
+        // units have the fewest open cells, where contradictions are nearest. Up to 9 × 9
+        // the count costs more than it spares.
+        openInUnit.assign(static_cast<std::size_t>(3 * size), 0);
+        for (int u = 0; u < 3 * size; ++u)
+            for (int k = 0; k < size; ++k)
+                openInUnit[static_cast<std::size_t>(u)] +=
+                    level.candidates[units[static_cast<std::size_t>(u * size + k)]] != 0;
+        int leastOpen = 1 << 30;
+        for (int i = 0; i < cellCount; ++i) {
+            const NumberMask m = level.candidates[static_cast<std::size_t>(i)];
+            if (!m) continue;  // filled
+            const int count = ByteScan::CountBits(m);
+            if (count > fewest) continue;
+            const auto c = static_cast<std::size_t>(i) * 3;
+            const int open = openInUnit[unitsOf[c]] + openInUnit[unitsOf[c + 1]] + openInUnit[unitsOf[c + 2]];
+            if (count < fewest || open < leastOpen) {
+                fewest = count;
+                chosen = i;
+                leastOpen = open;
+            }
+        }
+        return chosen;
+    }
     for (int i = 0; i < cellCount; ++i) {
         const NumberMask m = level.candidates[static_cast<std::size_t>(i)];
         if (!m) continue;  // filled

@@ -57,7 +57,7 @@ private:
     // Pointing and box-line eliminations, one pass; cleared tells whether any flag went.
     bool LockedCandidates(Level& level, bool& cleared);
     bool Clear(Level& level, int cell, NumberMask numbers, bool& cleared);
-    int ChooseCell(const Level& level, CreatorRandom* rand) const;
+    int ChooseCell(const Level& level, CreatorRandom* rand);
     // A number with exactly two places left in some unit, and those places.
     bool NumberWithTwoPlaces(const Level& level, int& first, int& second, int& number) const;
     void Search(int depth, CreatorRandom* rand);
@@ -75,6 +75,7 @@ private:
     std::vector<std::uint16_t> unitsOf;  // [cell * 3 + kind]
     std::vector<Level> levels;
     std::vector<int> singles;  // cells that became naked singles, still to place
+    std::vector<int> openInUnit;  // [unit]: its open cells, for ChooseCell
     std::vector<NumberMask> rowSegments;  // [row * boxRows + box across]
     std::vector<NumberMask> colSegments;  // [col * boxCols + box down]
 
