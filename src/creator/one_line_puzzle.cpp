@@ -50,7 +50,9 @@ std::string OneLineText(const Grid& grid) {
     std::string text;
     for (const auto& row : grid)
         for (int n : row)
-            text += n < 0 ? '.' : n < 9 ? static_cast<char>('1' + n) : static_cast<char>('A' + n - 9);
+            text += n < 0   ? '.'
+                    : n < 9 ? static_cast<char>('1' + n)
+                            : static_cast<char>('A' + n - 9);
     return text;
 }
 

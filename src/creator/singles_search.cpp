@@ -193,7 +193,8 @@ bool SinglesSearch::LockedCandidates(Level& level, bool& cleared) {
                         if (!Clear(level, rr * size + c, inLine, cleared)) return false;
             if (inBox)
                 for (int c = 0; c < size; ++c)
-                    if (c / boxCols != k && !Clear(level, r * size + c, inBox, cleared)) return false;
+                    if (c / boxCols != k && !Clear(level, r * size + c, inBox, cleared))
+                        return false;
         }
     }
     for (int c = 0; c < size; ++c) {
@@ -212,7 +213,8 @@ bool SinglesSearch::LockedCandidates(Level& level, bool& cleared) {
                         if (!Clear(level, r * size + cc, inLine, cleared)) return false;
             if (inBox)
                 for (int r = 0; r < size; ++r)
-                    if (r / boxRows != k && !Clear(level, r * size + c, inBox, cleared)) return false;
+                    if (r / boxRows != k && !Clear(level, r * size + c, inBox, cleared))
+                        return false;
         }
     }
     return true;
@@ -238,7 +240,8 @@ int SinglesSearch::ChooseCell(const Level& level, CreatorRandom* rand) {
             const int count = ByteScan::CountBits(m);
             if (count > fewest) continue;
             const auto c = static_cast<std::size_t>(i) * 3;
-            const int open = openInUnit[unitsOf[c]] + openInUnit[unitsOf[c + 1]] + openInUnit[unitsOf[c + 2]];
+            const int open =
+                openInUnit[unitsOf[c]] + openInUnit[unitsOf[c + 1]] + openInUnit[unitsOf[c + 2]];
             if (count < fewest || open < leastOpen) {
                 fewest = count;
                 chosen = i;
@@ -367,7 +370,8 @@ int SinglesSearch::Count(const WorkingBoard& board, int solutionLimit, Grid* sol
     Search(0, nullptr);
     if (stopped) return -1;
     if (solution && found > 0) {
-        solution->assign(static_cast<std::size_t>(size), std::vector<int>(static_cast<std::size_t>(size)));
+        solution->assign(static_cast<std::size_t>(size),
+                         std::vector<int>(static_cast<std::size_t>(size)));
         for (int i = 0; i < cellCount; ++i)
             (*solution)[static_cast<std::size_t>(i / size)][static_cast<std::size_t>(i % size)] =
                 firstSolution[static_cast<std::size_t>(i)];
@@ -375,7 +379,8 @@ int SinglesSearch::Count(const WorkingBoard& board, int solutionLimit, Grid* sol
     return found < limit ? found : limit;
 }
 
-SinglesSearch::Outcome SinglesSearch::FindOtherThan(const WorkingBoard& board, int cell, int number) {
+SinglesSearch::Outcome SinglesSearch::FindOtherThan(const WorkingBoard& board, int cell,
+                                                    int number) {
     limit = 1;
     found = 0;
     stopped = false;
@@ -407,7 +412,8 @@ SinglesSearch::Outcome SinglesSearch::Fill(WorkingBoard& board, CreatorRandom& r
     if (stopped) return Outcome::Stopped;
     if (found == 0) return Outcome::None;
     for (int i = 0; i < cellCount; ++i)
-        if (board.CellAt(i).number == -1) board.SetNumberAt(i, firstSolution[static_cast<std::size_t>(i)]);
+        if (board.CellAt(i).number == -1)
+            board.SetNumberAt(i, firstSolution[static_cast<std::size_t>(i)]);
     return Outcome::Found;
 }
 

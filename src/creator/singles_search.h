@@ -71,11 +71,11 @@ private:
     NumberMask all = 0;
     std::vector<std::uint16_t> peers;  // [cell * peerCount + k]
     int peerCount = 0;
-    std::vector<std::uint16_t> units;  // [unit * size + k]: rows, then columns, then boxes
+    std::vector<std::uint16_t> units;    // [unit * size + k]: rows, then columns, then boxes
     std::vector<std::uint16_t> unitsOf;  // [cell * 3 + kind]
     std::vector<Level> levels;
-    std::vector<int> singles;  // cells that became naked singles, still to place
-    std::vector<int> openInUnit;  // [unit]: its open cells, for ChooseCell
+    std::vector<int> singles;             // cells that became naked singles, still to place
+    std::vector<int> openInUnit;          // [unit]: its open cells, for ChooseCell
     std::vector<NumberMask> rowSegments;  // [row * boxRows + box across]
     std::vector<NumberMask> colSegments;  // [col * boxCols + box down]
 

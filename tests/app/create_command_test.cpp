@@ -68,7 +68,8 @@ TEST_F(CreateCommand, RefusesSettingsThatCanNeverWorkWithStatusTwo) {
         {{"--box-rows", "3", "--box-cols", "3", "--required", "naked-pair,box-line", "--rejected",
           "random,box-line"},
          "box-line is both required and rejected"},
-        {{"--box-rows", "3", "--box-cols", "3", "--search", "quick"}, "--search needs literal or fast"},
+        {{"--box-rows", "3", "--box-cols", "3", "--search", "quick"},
+         "--search needs literal or fast"},
         {{"--box-rows", "3", "--box-cols", "3", "--max-attempts", "0"},
          "--max-attempts needs a whole number from 1"},
     };
@@ -83,10 +84,9 @@ TEST_F(CreateCommand, RefusesSettingsThatCanNeverWorkWithStatusTwo) {
 }
 
 TEST_F(CreateCommand, MaxAttemptsEndsARunThatFindsNothingWithStatusOne) {
-    const Outcome outcome =
-        RunCreate({"--box-rows", "3", "--box-cols", "3", "--clues", "5", "--force-clues",
-                   "--max-attempts", "4", "--count", "3", "--jobs", "2", "--seed", "11", "--out",
-                   folder.string()});
+    const Outcome outcome = RunCreate({"--box-rows", "3", "--box-cols", "3", "--clues", "5",
+                                       "--force-clues", "--max-attempts", "4", "--count", "3",
+                                       "--jobs", "2", "--seed", "11", "--out", folder.string()});
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.err, testing::HasSubstr("sudoku create: no puzzle found in 4 attempts for "
                                                 "puzzle_000"));

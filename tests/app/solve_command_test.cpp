@@ -26,8 +26,8 @@ struct Outcome {
 
 // Runs sudoku solve on a file holding lines.
 Outcome RunSolve(const std::vector<std::string>& lines, CommandArgs args = {}) {
-    const fs::path file = fs::temp_directory_path() /
-                          ("sudoku_solve_" + std::to_string(::getpid()) + ".txt");
+    const fs::path file =
+        fs::temp_directory_path() / ("sudoku_solve_" + std::to_string(::getpid()) + ".txt");
     {
         std::ofstream out(file);
         for (const std::string& line : lines) out << line << "\n";
@@ -125,8 +125,8 @@ TEST(SolveCommand, ReportsBadLinesByNumberAndGoesOn) {
 
 TEST(SolveCommand, WrongUsageExitsWithTwo) {
     const CommandArgs cases[] = {
-        {"--box"}, {"--box", "6"}, {"--box", "0x3"}, {"--box", "6x6"}, {"--box", "2x3x"},
-        {"--search", "slow"}, {"--colour"},
+        {"--box"},         {"--box", "6"},       {"--box", "0x3"}, {"--box", "6x6"},
+        {"--box", "2x3x"}, {"--search", "slow"}, {"--colour"},
     };
     for (const CommandArgs& args : cases) {
         std::ostringstream out, err;

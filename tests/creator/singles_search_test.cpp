@@ -34,8 +34,8 @@ Grid MinimalPuzzle(int boxRows, int boxCols, int seed, Grid* solution = nullptr)
 }
 
 TEST(SinglesSearch, CountsLikeTheIndependentCounterOnEveryKindOfBoard) {
-    const std::vector<std::pair<int, int>> shapes = {{1, 1}, {1, 3}, {2, 2}, {2, 3}, {3, 2},
-                                                     {3, 3}, {2, 4}, {3, 4}};
+    const std::vector<std::pair<int, int>> shapes = {{1, 1}, {1, 3}, {2, 2}, {2, 3},
+                                                     {3, 2}, {3, 3}, {2, 4}, {3, 4}};
     SinglesSearch search;  // one search for every shape: it rebuilds when the shape changes
     for (auto [boxRows, boxCols] : shapes) {
         const int size = boxRows * boxCols;
@@ -60,8 +60,8 @@ TEST(SinglesSearch, CountsLikeTheIndependentCounterOnEveryKindOfBoard) {
             SCOPED_TRACE(std::to_string(boxRows) + "x" + std::to_string(boxCols) + " board " +
                          std::to_string(b));
             CreatorTest::Grid expectedSolution;
-            const int expected =
-                std::min(CreatorTest::CountSolutions(boxRows, boxCols, boards[b], 2, &expectedSolution), 2);
+            const int expected = std::min(
+                CreatorTest::CountSolutions(boxRows, boxCols, boards[b], 2, &expectedSolution), 2);
             Grid solution;
             EXPECT_EQ(search.Count(BoardOf(boxRows, boxCols, boards[b]), 2, &solution), expected);
             if (expected == 1) {
