@@ -90,7 +90,7 @@ bool SinglesSearch::Assign(Level& level, int cell, int number) {
         if (placed & bit) return false;
         placed |= bit;
     }
-    const std::uint16_t* peer = &peers[c * static_cast<std::size_t>(peerCount)];
+    const std::uint16_t* peer = peers.data() + c * static_cast<std::size_t>(peerCount);
     for (int k = 0; k < peerCount; ++k) {
         // A filled peer holding the number was caught by the unit check above.
         NumberMask& m = level.candidates[peer[k]];
