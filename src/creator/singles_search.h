@@ -1,10 +1,10 @@
 #pragma once
 // The fast mode's exact search. Every cell's candidates are a bit mask; after each
 // placement naked singles (a cell with one candidate) and hidden singles (a number with one
-// place left in a row, column or box) are placed until neither is left, and only then does
-// it branch, on the first cell with the fewest candidates. A whole copy of the state per
-// depth takes a trial back. The counting draws no random numbers; only Fill does, from the
-// generator it is given.
+// place left in a row, column or box) are placed until neither is left, and on boards
+// above 9 × 9 pointing and box-line eliminations follow; only then does it branch, on a
+// cell with the fewest candidates. A whole copy of the state per depth takes a trial back.
+// The counting draws no random numbers; only Fill does, from the generator it is given.
 
 #include <cstdint>
 #include <functional>
@@ -22,12 +22,11 @@ public:
     // Polled every few hundred branches; true ends the search with Stopped.
     std::function<bool()> stopRequested;
 
-    // The board's empty cells must have the flags its numbers leave them, as SetNumber
+    // Every board given must have the flags its numbers leave its empty cells, as SetNumber
     // alone does (not as grading leaves them).
-    //
-    // Solutions of the board's numbers, counted up to limit: the
-    // result is min(solutions, limit), or -1 when stopped. The first one found goes to
-    // solution when given.
+
+    // Solutions of the board's numbers, counted up to limit: the result is
+    // min(solutions, limit), or -1 when stopped. The first one found goes to solution.
     int Count(const WorkingBoard& board, int limit, Grid* solution = nullptr);
 
     // For a board whose numbers had exactly one solution before cell (now empty) lost
