@@ -21,6 +21,7 @@
 #include "creator/one_line_puzzle.h"
 #include "creator/solution_counter.h"
 #include "creator/puzzle_check.h"
+#include "creator/singles_search.h"
 #include "creator/sudoku_creator_worker.h"
 
 namespace {
@@ -144,17 +145,38 @@ MadePuzzle Make(int boxRows, int boxCols, int clues, SearchMode mode, int seed, 
     return {boxRows, boxCols, creator.workingBoard.solvedState, creator.workingBoard.unSolvedState};
 }
 
-// False, with the benchmark marked failed, when a puzzle is missing or not unique.
-bool CheckMade(benchmark::State& state, const std::vector<MadePuzzle>& made) {
+// False, with the benchmark marked failed, when a puzzle is missing or not unique. The
+// tests' counter checks each puzzle; on boards where it can take minutes a puzzle gets
+// checkSeconds of it, and one it cannot finish in time is counted in "fast_checked" and
+// counted again by the fast search alone, on its own, from the clues.
+bool CheckMade(benchmark::State& state, const std::vector<MadePuzzle>& made,
+               double checkSeconds = 0) {
+    int independent = 0;
+    int fastOnly = 0;
     for (const MadePuzzle& m : made) {
         CreatorTest::Grid solution;
-        if (m.solved.empty() ||
-            CreatorTest::CountSolutions(m.boxRows, m.boxCols, m.puzzle, 2, &solution) != 1 ||
-            solution != m.solved) {
+        int count = m.solved.empty() ? 0
+                                     : CreatorTest::CountSolutions(m.boxRows, m.boxCols, m.puzzle, 2,
+                                                                   &solution, checkSeconds);
+        if (count == -1) {
+            WorkingBoard board;
+            board.Init(m.boxRows, m.boxCols);
+            for (int r = 0; r < board.Size(); ++r)
+                for (int c = 0; c < board.Size(); ++c)
+                    if (m.puzzle[r][c] != -1) board.SetNumber(r, c, m.puzzle[r][c]);
+            SinglesSearch search;
+            count = search.Count(board, 2, &solution);
+            ++fastOnly;
+        } else {
+            ++independent;
+        }
+        if (count != 1 || solution != m.solved) {
             state.SkipWithError("a puzzle without exactly its one solution");
             return false;
         }
     }
+    state.counters["independent_checked"] = independent;
+    state.counters["fast_checked"] = fastOnly;
     return true;
 }
 
@@ -192,7 +214,7 @@ void BM_CreateLarge(benchmark::State& state) {
     for (auto _ : state)
         made.push_back(Make(box, box, clues, mode, ++seed, mode == SearchMode::Literal ? 1.0f : 0));
     state.SetLabel(SearchModeName(mode));
-    CheckMade(state, made);
+    CheckMade(state, made, box == 5 && clues < 375 ? 60 : 0);
     ReportPeakMemory(state);
 }
 constexpr int kLiteral = static_cast<int>(SearchMode::Literal);

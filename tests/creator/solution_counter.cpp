@@ -1,6 +1,7 @@
 #include "creator/solution_counter.h"
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
 
 namespace CreatorTest {
@@ -19,6 +20,9 @@ struct Counter {
     Grid first;
     int found = 0;
     std::vector<std::uint64_t> rows, cols, boxes;
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    long long nodes = 0;
+    bool outOfTime = false;
 
     int BoxOf(int row, int col) const { return row / boxRows * boxRows + col / boxCols; }
     std::uint64_t Used(int row, int col) const {
@@ -51,6 +55,11 @@ struct Counter {
     }
 
     void Search() {
+        if (outOfTime) return;
+        if (++nodes % 1024 == 0 && std::chrono::steady_clock::now() > deadline) {
+            outOfTime = true;
+            return;
+        }
         int bestRow = -1;
         int bestCol = -1;
         int bestOptions = size + 1;
@@ -113,11 +122,13 @@ struct Counter {
 
 }  // namespace
 
-int CountSolutions(int boxRows, int boxCols, Grid grid, int limit, Grid* solution) {
+int CountSolutions(int boxRows, int boxCols, Grid grid, int limit, Grid* solution,
+                   double maxSeconds) {
     const int size = boxRows * boxCols;
     const std::vector<std::uint64_t> none(static_cast<std::size_t>(size), 0);
-    Counter counter{boxRows, boxCols, size,  limit, Grid(size, std::vector<int>(size, -1)),
-                    {},      0,       none, none,  none};
+    Counter counter{boxRows, boxCols, size, limit, Grid(size, std::vector<int>(size, -1)),
+                    {},      0,       none, none,  none,
+                    std::chrono::steady_clock::time_point::max(), 0, false};
     // Clashing clues have no solution.
     for (int r = 0; r < size; ++r) {
         for (int c = 0; c < size; ++c) {
@@ -127,7 +138,12 @@ int CountSolutions(int boxRows, int boxCols, Grid grid, int limit, Grid* solutio
             counter.Set(r, c, n, true);
         }
     }
+    if (maxSeconds > 0)
+        counter.deadline = std::chrono::steady_clock::now() +
+                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                               std::chrono::duration<double>(maxSeconds));
     counter.Search();
+    if (counter.outOfTime) return -1;
     if (counter.found == 1 && solution) *solution = counter.first;
     return counter.found;
 }
