@@ -1,6 +1,7 @@
-// Speed of the puzzle creator: 9 × 9 puzzles made per second on one thread, the uniqueness
-// search over a file of puzzles against a plain backtracking counter written here, the time
-// to make one 16 × 16 and one 25 × 25 puzzle, and the creator's peak memory.
+// Speed of the puzzle creator: minimal 9 × 9 puzzles made per second on one thread in
+// both search modes, the uniqueness search over a file of puzzles against a plain
+// backtracking counter written here, the time to make one 16 × 16 or 25 × 25 puzzle, and
+// the creator's peak memory. Every puzzle made is checked unique by the tests' counter.
 //
 // The puzzle file is SUDOKU_BENCH_PUZZLES, else the first argument that is not a benchmark
 // flag, else ../shared/data/qqwing_10k.txt beside the source tree.
@@ -18,7 +19,9 @@
 #include <vector>
 
 #include "creator/one_line_puzzle.h"
+#include "creator/solution_counter.h"
 #include "creator/puzzle_check.h"
+#include "creator/singles_search.h"
 #include "creator/sudoku_creator_worker.h"
 
 namespace {
@@ -121,41 +124,114 @@ void ReportPeakMemory(benchmark::State& state) {
     state.counters["peak_rss_kB"] = static_cast<double>(usage.ru_maxrss);
 }
 
-void BM_Create9x9(benchmark::State& state) {
-    int seed = 1;
-    for (auto _ : state) {
-        SudokuCreatorWorker creator;
-        creator.BoxRows = 3;
-        creator.BoxCols = 3;
-        creator.Seed = seed++;
-        creator.Run();
-        benchmark::DoNotOptimize(creator.PuzzleAccepted());
+// The puzzles a benchmark made, checked after its timing with the tests' own counter.
+struct MadePuzzle {
+    int boxRows = 0;
+    int boxCols = 0;
+    Grid solved;
+    Grid puzzle;
+};
+
+MadePuzzle Make(int boxRows, int boxCols, int clues, SearchMode mode, int seed, float timeout) {
+    SudokuCreatorWorker creator;
+    creator.BoxRows = boxRows;
+    creator.BoxCols = boxCols;
+    creator.DesiredNumClues = clues;
+    creator.Search = mode;
+    creator.RestartTimeout = timeout;
+    creator.Seed = seed;
+    creator.Run();
+    if (!creator.PuzzleAccepted()) return {};
+    return {boxRows, boxCols, creator.workingBoard.solvedState, creator.workingBoard.unSolvedState};
+}
+
+// False, with the benchmark marked failed, when a puzzle is missing or not unique. The
+// tests' counter checks each puzzle; on boards where it can take minutes a puzzle gets
+// checkSeconds of it, and one it cannot finish in time is counted in "fast_checked" and
+// counted again by the fast search alone, on its own, from the clues.
+bool CheckMade(benchmark::State& state, const std::vector<MadePuzzle>& made,
+               double checkSeconds = 0) {
+    int independent = 0;
+    int fastOnly = 0;
+    for (const MadePuzzle& m : made) {
+        CreatorTest::Grid solution;
+        int count = m.solved.empty() ? 0
+                                     : CreatorTest::CountSolutions(m.boxRows, m.boxCols, m.puzzle, 2,
+                                                                   &solution, checkSeconds);
+        if (count == -1) {
+            WorkingBoard board;
+            board.Init(m.boxRows, m.boxCols);
+            for (int r = 0; r < board.Size(); ++r)
+                for (int c = 0; c < board.Size(); ++c)
+                    if (m.puzzle[r][c] != -1) board.SetNumber(r, c, m.puzzle[r][c]);
+            SinglesSearch search;
+            count = search.Count(board, 2, &solution);
+            ++fastOnly;
+        } else {
+            ++independent;
+        }
+        if (count != 1 || solution != m.solved) {
+            state.SkipWithError("a puzzle without exactly its one solution");
+            return false;
+        }
     }
+    state.counters["independent_checked"] = independent;
+    state.counters["fast_checked"] = fastOnly;
+    return true;
+}
+
+// Minimal 9 × 9 puzzles, seeds 1, 2, ... in every repetition, so both modes make the
+// same number of puzzles from the same seeds. Argument: the search mode.
+void BM_Create9x9(benchmark::State& state) {
+    const auto mode = static_cast<SearchMode>(state.range(0));
+    int seed = 1;
+    std::vector<MadePuzzle> made;
+    for (auto _ : state) made.push_back(Make(3, 3, 0, mode, seed++, 0));
     state.SetItemsProcessed(state.iterations());
+    state.SetLabel(SearchModeName(mode));
+    CheckMade(state, made);
     ReportPeakMemory(state);
 }
-BENCHMARK(BM_Create9x9)->Unit(benchmark::kMillisecond)->MinTime(3.0)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Create9x9)
+    ->ArgName("fast")
+    ->Arg(static_cast<int>(SearchMode::Literal))
+    ->Arg(static_cast<int>(SearchMode::Fast))
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // One large puzzle per repetition, each from the next seed, so the median is over
-// different puzzles; a restart after one second of full-grid search.
+// different puzzles. Arguments: box side, clues (0: as few as stay unique), search mode.
+// The literal mode restarts a full-grid search after a second, as it needs to; the fast
+// one runs without a timeout, so its puzzles depend on the seed alone.
 void BM_CreateLarge(benchmark::State& state) {
     const int box = static_cast<int>(state.range(0));
+    const int clues = static_cast<int>(state.range(1));
+    const auto mode = static_cast<SearchMode>(state.range(2));
     static int seed = 0;
-    for (auto _ : state) {
-        SudokuCreatorWorker creator;
-        creator.BoxRows = box;
-        creator.BoxCols = box;
-        creator.DesiredNumClues = static_cast<int>(state.range(1));
-        creator.RestartTimeout = 1.0f;
-        creator.Seed = ++seed;
-        creator.Run();
-        benchmark::DoNotOptimize(creator.PuzzleAccepted());
-    }
+    std::vector<MadePuzzle> made;
+    for (auto _ : state)
+        made.push_back(Make(box, box, clues, mode, ++seed, mode == SearchMode::Literal ? 1.0f : 0));
+    state.SetLabel(SearchModeName(mode));
+    CheckMade(state, made, box == 5 && clues < 375 ? 60 : 0);
     ReportPeakMemory(state);
 }
+constexpr int kLiteral = static_cast<int>(SearchMode::Literal);
+constexpr int kFast = static_cast<int>(SearchMode::Fast);
 BENCHMARK(BM_CreateLarge)
-    ->Args({4, 110})  // 16 × 16, 110 of 256 cells given
-    ->Args({5, 375})  // 25 × 25, 375 of 625 cells given
+    ->ArgNames({"box", "clues", "fast"})
+    ->Args({4, 104, kFast})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(31)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CreateLarge)
+    ->ArgNames({"box", "clues", "fast"})
+    ->Args({4, 104, kLiteral})
+    ->Args({4, 0, kFast})
+    ->Args({5, 375, kFast})
+    ->Args({5, 300, kFast})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(9)

@@ -27,6 +27,7 @@
 
 namespace {
 
+using Fenwold::Sudoku::SearchMode;
 using Fenwold::Sudoku::StrategyFlags;
 using Fenwold::Sudoku::SudokuCreatorWorker;
 
@@ -38,6 +39,8 @@ constexpr const char* kCreateUsage =
   --rejected LIST    none of these may be needed (rejecting any also rules out random)
   --seed S           puzzle k uses seed S + k (default: a random S, printed)
   --timeout SEC      restart a full-grid search after SEC seconds (runs then vary)
+  --search MODE      literal or fast (default: literal up to 9 × 9, fast above)
+  --max-attempts N   give up when one puzzle has had N attempts (default: no limit)
   --count K          puzzles to make (default 1)
   --jobs J           worker threads (default: the number of cores)
   --out DIR          folder for the files puzzle_0000.txt ... (default .)
@@ -45,6 +48,11 @@ constexpr const char* kCreateUsage =
   --print-logs       log the technique totals of each puzzle
 LIST is comma-separated: hidden-single, naked-pair, naked-triple, hidden-pair,
 hidden-triple, naked-quad, hidden-quad, pointing, box-line, random.
+Both search modes prove uniqueness exactly and make the same puzzle from the same seed
+every run; they make different puzzles from one seed. Literal is the creator's original
+search; fast propagates hidden singles and locked candidates as well and is what makes
+16 × 16 and 25 × 25 boards practical. Boxes of 1 × 2 or 2 × 1 are refused: the creator's
+starting numbers can never be completed on that board.
 )";
 
 volatile std::sig_atomic_t interruptRequested = 0;  // set by the Ctrl-C handler only
@@ -60,6 +68,8 @@ struct CreateOptions {
     StrategyFlags rejected = {};
     std::optional<int> seed;
     float timeout = 0;  // seconds
+    std::optional<SearchMode> search;  // none: the default for the board size
+    int maxAttempts = 0;               // per puzzle; 0: no limit
     int count = 1;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::filesystem::path out = ".";
@@ -112,6 +122,11 @@ std::optional<std::string> ParseOptions(const CommandArgs& args, CreateOptions& 
             error = whole(0, 64 * 64, o.clues);
         } else if (name == "--count") {
             error = whole(1, 1000000, o.count);
+        } else if (name == "--max-attempts") {
+            error = whole(1, INT_MAX, o.maxAttempts);
+        } else if (name == "--search") {
+            o.search = Fenwold::Sudoku::ParseSearchMode(value);
+            if (!o.search) error = "--search needs literal or fast";
         } else if (name == "--jobs") {
             error = whole(1, 1024, o.jobs);
         } else if (name == "--seed") {
@@ -141,6 +156,15 @@ std::optional<std::string> ParseOptions(const CommandArgs& args, CreateOptions& 
     if (o.boxRows == 0 || o.boxCols == 0) return "--box-rows and --box-cols are required";
     const int size = o.boxRows * o.boxCols;
     if (size > 64) return "a board is at most 64 × 64";
+    if (size == 2)
+        return "boxes of " + std::to_string(o.boxRows) + " × " + std::to_string(o.boxCols) +
+               " cannot be made: the creator's starting numbers can never be completed on a 2 × 2 "
+               "board";
+    for (int i = 0; i < Fenwold::Sudoku::kStrategyCount; ++i)
+        if (o.required[i] && o.rejected[i])
+            return std::string(Fenwold::Sudoku::StrategyName(static_cast<Fenwold::Sudoku::Strategy>(i))) +
+                   " is both required and rejected";
+    if (!o.search) o.search = Fenwold::Sudoku::DefaultSearchMode(size);
     if (o.clues > size * size) return "--clues is more than the board's cells";
     if (o.seed && *o.seed > INT_MAX - (o.count - 1)) return "--seed plus --count passes 2147483647";
     return std::nullopt;
@@ -172,7 +196,7 @@ std::string Clock(double seconds) {
     return std::to_string(minutes) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
 }
 
-void DrawProgress(int done, int count, double elapsed) {
+void DrawProgress(int done, int count, long long attempts, double elapsed) {
     constexpr int kWidth = 30;
     const int filled = count > 0 ? done * kWidth / count : kWidth;
     const double rate = elapsed > 0 ? done / elapsed : 0;
@@ -183,6 +207,7 @@ void DrawProgress(int done, int count, double elapsed) {
     std::snprintf(rateText, sizeof rateText, "  %.1f/s", rate);
     line += rateText;
     line += rate > 0 ? "  ETA " + Clock((count - done) / rate) : "  ETA --:--";
+    line += "  attempts " + std::to_string(attempts);
     std::cerr << line << "   " << std::flush;
 }
 
@@ -193,7 +218,7 @@ public:
         : options(runOptions), seed(firstSeed) {}
 
     void Work() {
-        while (!interrupted) {
+        while (!interrupted && !stopAll) {
             const int index = next++;
             if (index >= options.count) break;
             SudokuCreatorWorker creator;
@@ -201,14 +226,20 @@ public:
             {
                 std::lock_guard lock(activeLock);
                 active.insert(&creator);
-                if (interrupted) creator.Stop();
+                if (interrupted || stopAll) creator.Stop();
             }
             creator.Run();
             {
                 std::lock_guard lock(activeLock);
                 active.erase(&creator);
+                finishedAttempts += creator.Attempts();
             }
-            if (!creator.PuzzleAccepted()) continue;
+            if (!creator.PuzzleAccepted()) {
+                if (!interrupted && options.maxAttempts > 0 &&
+                    creator.Attempts() >= options.maxAttempts)
+                    GiveUp(index);
+                continue;
+            }
             const auto& board = creator.workingBoard;
             const std::string text = Fenwold::Sudoku::PuzzleFileText(
                 seed + index, options.boxRows, options.boxCols, board.solvedState,
@@ -227,12 +258,32 @@ public:
         for (SudokuCreatorWorker* creator : active) creator->Stop();
     }
 
+    // Every attempt begun so far, by finished and running creators.
+    long long Attempts() {
+        std::lock_guard lock(activeLock);
+        long long total = finishedAttempts;
+        for (const SudokuCreatorWorker* creator : active) total += creator->Attempts();
+        return total;
+    }
+
     int Written() const { return written; }
+    // The first puzzle whose attempts ran out, or -1.
+    int GaveUpOn() const { return gaveUpOn; }
     int FailedWrites() const { return failedWrites; }
     int FinishedThreads() const { return finishedThreads; }
     bool Interrupted() const { return interrupted; }
 
 private:
+    // One puzzle found nothing in its attempts: the run ends, since the others share its
+    // settings.
+    void GiveUp(int index) {
+        int none = -1;
+        gaveUpOn.compare_exchange_strong(none, index);
+        stopAll = true;
+        std::lock_guard lock(activeLock);
+        for (SudokuCreatorWorker* creator : active) creator->Stop();
+    }
+
     void Configure(SudokuCreatorWorker& creator, int puzzleSeed) const {
         creator.BoxRows = options.boxRows;
         creator.BoxCols = options.boxCols;
@@ -244,6 +295,8 @@ private:
         creator.RestartTimeout = options.timeout;
         creator.printLogs = options.printLogs;
         creator.printVerboseLogs = options.verbose;
+        creator.Search = *options.search;
+        creator.MaxAttempts = options.maxAttempts;
     }
 
     const CreateOptions& options;
@@ -253,6 +306,9 @@ private:
     std::atomic<int> failedWrites = 0;
     std::atomic<int> finishedThreads = 0;
     std::atomic<bool> interrupted = false;
+    std::atomic<bool> stopAll = false;  // interrupted, or attempts ran out
+    std::atomic<int> gaveUpOn = -1;
+    long long finishedAttempts = 0;  // under activeLock
     std::mutex activeLock;
     std::set<SudokuCreatorWorker*> active;
 };
@@ -296,7 +352,7 @@ int RunCreateCommand(const CommandArgs& args) {
     while (run.FinishedThreads() < jobs) {
         if (interruptRequested && !run.Interrupted()) run.Interrupt();
         if (showProgress)
-            DrawProgress(run.Written(), options.count,
+            DrawProgress(run.Written(), options.count, run.Attempts(),
                          std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
                              .count());
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -304,13 +360,21 @@ int RunCreateCommand(const CommandArgs& args) {
     for (auto& thread : threads) thread.join();
     std::signal(SIGINT, previousHandler);
     if (showProgress) {
-        DrawProgress(run.Written(), options.count,
+        DrawProgress(run.Written(), options.count, run.Attempts(),
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         std::cerr << "\n";
     }
 
     if (run.FailedWrites() > 0) {
         std::cerr << "sudoku create: " << run.FailedWrites() << " files could not be written in "
+                  << options.out.string() << "\n";
+        return 1;
+    }
+    if (run.GaveUpOn() >= 0) {
+        std::cerr << "sudoku create: no puzzle found in " << options.maxAttempts
+                  << " attempts for " << FileName(run.GaveUpOn(), options.count) << " (seed "
+                  << firstSeed + run.GaveUpOn() << "); the settings may never succeed; "
+                  << run.Written() << " of " << options.count << " puzzles written to "
                   << options.out.string() << "\n";
         return 1;
     }

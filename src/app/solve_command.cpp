@@ -1,9 +1,13 @@
-// sudoku solve: counts the solutions of one-line 9 × 9 puzzles with the creator's
-// uniqueness search and, when asked, grades them with every technique allowed.
+// sudoku solve: counts the solutions of one-line puzzles with the creator's uniqueness
+// search and, when asked, grades them with every technique allowed.
 
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/commands.h"
 #include "creator/one_line_puzzle.h"
@@ -14,11 +18,19 @@ namespace {
 using namespace Fenwold::Sudoku;
 
 constexpr const char* kSolveUsage =
-    R"(usage: sudoku solve [--grade] [FILE]
-Reads one-line 9 × 9 puzzles (81 characters, "." or "0" for an empty cell), one per line,
-from FILE or standard input, and prints for each: the number of solutions (0, 1, or 2
-meaning two or more), the solution when there is exactly one, and with --grade the
-grader's totals: steps, naked-single and each technique.
+    R"(usage: sudoku solve [--grade] [--box RxC] [--search MODE] [FILE]
+Reads one-line puzzles, one per line, from FILE or standard input, and prints for each:
+the number of solutions (0, 1, or 2 meaning two or more), the solution when there is
+exactly one, and with --grade the grader's totals: steps, naked-single and each technique.
+
+A line holds the cells row by row, one character each: "." or "0" for an empty cell,
+1 to 9 for the numbers 1 to 9, then A to Z for 10 and up (a in lower case reads the
+same), so 16 × 16 uses 1-9 and A-G, 25 × 25 1-9 and A-P. The line's length gives the
+board: 16, 81, 256 or 625 characters are 4 × 4, 9 × 9, 16 × 16 or 25 × 25 with square
+boxes. Other boards (6 × 6, 8 × 8, 12 × 12, ...) need --box RxC, R rows and C columns
+per box (2x3, 2x4, 3x4, ...); every line must then have that board's length.
+  --search MODE   literal or fast (default: literal up to 9 × 9, fast above); both
+                  count exactly, and grade alike
 )";
 
 std::string GradeText(const GradeTotals& totals) {
@@ -30,21 +42,73 @@ std::string GradeText(const GradeTotals& totals) {
     return text;
 }
 
+struct Box {
+    int rows = 0;
+    int cols = 0;
+};
+
+// "RxC" with whole numbers whose product a line can name.
+std::optional<Box> ParseBox(const std::string& text) {
+    const auto x = text.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 == text.size()) return std::nullopt;
+    const std::string rows = text.substr(0, x);
+    const std::string cols = text.substr(x + 1);
+    auto whole = [](const std::string& digits) {
+        if (digits.size() > 2 || digits.find_first_not_of("0123456789") != std::string::npos)
+            return 0;
+        return std::stoi(digits);
+    };
+    const Box box{whole(rows), whole(cols)};
+    if (box.rows < 1 || box.cols < 1 || box.rows * box.cols > kOneLineMaxSize) return std::nullopt;
+    return box;
+}
+
+// The box shape a line of this length has without --box, or nothing with the reason.
+std::optional<Box> ShapeOfLength(std::size_t length, std::string& error) {
+    for (int side = 2; side <= 5; ++side)
+        if (length == static_cast<std::size_t>(side * side * side * side)) return Box{side, side};
+    for (const Box& box : {Box{2, 3}, Box{2, 4}, Box{3, 4}}) {
+        const int size = box.rows * box.cols;
+        if (length != static_cast<std::size_t>(size * size)) continue;
+        error = "a " + std::to_string(size) + " × " + std::to_string(size) + " board needs --box " +
+                std::to_string(box.rows) + "x" + std::to_string(box.cols) + " or " +
+                std::to_string(box.cols) + "x" + std::to_string(box.rows);
+        return std::nullopt;
+    }
+    error = "expected 16, 81, 256 or 625 cells (or 36, 64, 144 with --box), found " +
+            std::to_string(length) + " characters";
+    return std::nullopt;
+}
+
+struct SolveOptions {
+    bool grade = false;
+    std::optional<Box> box;
+    std::optional<SearchMode> search;
+};
+
 // Checks every line of input; false when some line was malformed.
-bool SolveLines(std::istream& input, bool grade) {
-    PuzzleChecker checker(3, 3);
+bool SolveLines(std::istream& input, const SolveOptions& options) {
+    std::map<std::pair<int, int>, std::unique_ptr<PuzzleChecker>> checkers;  // by box shape
     bool allRead = true;
     std::string line;
     for (long long number = 1; std::getline(input, line); ++number) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         std::string error;
-        const auto clues = ParseOneLinePuzzle(line, error);
+        std::optional<Box> box = options.box;
+        if (!box) box = ShapeOfLength(TrimOneLine(line).size(), error);
+        std::optional<Grid> clues;
+        if (box) clues = ParseOneLinePuzzle(line, box->rows, box->cols, error);
         if (!clues) {
             std::cerr << "sudoku solve: line " << number << ": " << error << "\n";
             allRead = false;
             continue;
         }
-        const PuzzleCheckResult result = checker.Check(*clues, grade);
+        auto& checker = checkers[{box->rows, box->cols}];
+        if (!checker)
+            checker = std::make_unique<PuzzleChecker>(
+                box->rows, box->cols, 1,
+                options.search.value_or(DefaultSearchMode(box->rows * box->cols)));
+        const PuzzleCheckResult result = checker->Check(*clues, options.grade);
         std::string out = std::to_string(result.solutions);
         if (result.solutions == 1) out += " " + OneLineText(result.solution);
         if (result.grade) out += GradeText(*result.grade);
@@ -56,15 +120,36 @@ bool SolveLines(std::istream& input, bool grade) {
 }  // namespace
 
 int RunSolveCommand(const CommandArgs& args) {
-    bool grade = false;
+    SolveOptions options;
     std::string path;
-    for (const std::string& arg : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (arg == "--help") {
             std::cout << kSolveUsage;
             return 0;
         }
         if (arg == "--grade") {
-            grade = true;
+            options.grade = true;
+        } else if (arg == "--box" || arg == "--search") {
+            if (i + 1 >= args.size()) {
+                std::cerr << "sudoku solve: missing value after " << arg << "\n" << kSolveUsage;
+                return 2;
+            }
+            const std::string& value = args[++i];
+            if (arg == "--box") {
+                options.box = ParseBox(value);
+                if (!options.box) {
+                    std::cerr << "sudoku solve: --box needs RxC, rows and columns per box, at most "
+                              << kOneLineMaxSize << " numbers\n";
+                    return 2;
+                }
+            } else {
+                options.search = ParseSearchMode(value);
+                if (!options.search) {
+                    std::cerr << "sudoku solve: --search needs literal or fast\n";
+                    return 2;
+                }
+            }
         } else if (arg.starts_with("--") || !path.empty()) {
             std::cerr << "sudoku solve: unexpected argument " << arg << "\n" << kSolveUsage;
             return 2;
@@ -72,11 +157,11 @@ int RunSolveCommand(const CommandArgs& args) {
             path = arg;
         }
     }
-    if (path.empty() || path == "-") return SolveLines(std::cin, grade) ? 0 : 1;
+    if (path.empty() || path == "-") return SolveLines(std::cin, options) ? 0 : 1;
     std::ifstream file(path);
     if (!file) {
         std::cerr << "sudoku solve: cannot read " << path << "\n";
         return 1;
     }
-    return SolveLines(file, grade) ? 0 : 1;
+    return SolveLines(file, options) ? 0 : 1;
 }

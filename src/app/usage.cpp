@@ -19,7 +19,8 @@ void PrintUsage() {
   sudoku saves import FILE [--data-dir DIR]
   sudoku create --box-rows R --box-cols C [options]
                                            make puzzle files (see sudoku create --help)
-  sudoku solve [--grade] [FILE]            count solutions of one-line puzzles
+  sudoku solve [--grade] [--box RxC] [FILE] count solutions of one-line puzzles
+                                           (see sudoku solve --help)
   sudoku help                              this text
 )";
 }

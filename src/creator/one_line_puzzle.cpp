@@ -1,23 +1,47 @@
 #include "creator/one_line_puzzle.h"
 
 namespace Fenwold::Sudoku {
+namespace {
 
-std::optional<Grid> ParseOneLinePuzzle(std::string_view line, std::string& error) {
+// The board number of a character, 0 for an empty cell, -1 for anything else.
+int NumberOf(char ch) {
+    if (ch == '.' || ch == '0') return 0;
+    if (ch >= '1' && ch <= '9') return ch - '0';
+    if (ch >= 'A' && ch <= 'Z') return ch - 'A' + 10;
+    if (ch >= 'a' && ch <= 'z') return ch - 'a' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::string_view TrimOneLine(std::string_view line) {
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
         line.remove_suffix(1);
-    if (line.size() != kOneLineCells) {
-        error = "expected 81 cells, found " + std::to_string(line.size()) + " characters";
+    return line;
+}
+
+std::optional<Grid> ParseOneLinePuzzle(std::string_view line, std::string& error) {
+    return ParseOneLinePuzzle(line, 3, 3, error);
+}
+
+std::optional<Grid> ParseOneLinePuzzle(std::string_view line, int boxRows, int boxCols,
+                                       std::string& error) {
+    line = TrimOneLine(line);
+    const int size = boxRows * boxCols;
+    const auto cells = static_cast<std::size_t>(size * size);
+    if (line.size() != cells) {
+        error = "expected " + std::to_string(cells) + " cells, found " +
+                std::to_string(line.size()) + " characters";
         return std::nullopt;
     }
-    Grid grid(9, std::vector<int>(9, -1));
-    for (int i = 0; i < kOneLineCells; ++i) {
-        const char ch = line[i];
-        if (ch == '.' || ch == '0') continue;
-        if (ch < '1' || ch > '9') {
+    Grid grid(static_cast<std::size_t>(size), std::vector<int>(static_cast<std::size_t>(size), -1));
+    for (std::size_t i = 0; i < cells; ++i) {
+        const int number = NumberOf(line[i]);
+        if (number < 0 || number > size) {
             error = "unexpected character at position " + std::to_string(i + 1);
             return std::nullopt;
         }
-        grid[i / 9][i % 9] = ch - '1';
+        grid[i / static_cast<std::size_t>(size)][i % static_cast<std::size_t>(size)] = number - 1;
     }
     return grid;
 }
@@ -25,7 +49,10 @@ std::optional<Grid> ParseOneLinePuzzle(std::string_view line, std::string& error
 std::string OneLineText(const Grid& grid) {
     std::string text;
     for (const auto& row : grid)
-        for (int n : row) text += n < 0 ? '.' : static_cast<char>('1' + n);
+        for (int n : row)
+            text += n < 0   ? '.'
+                    : n < 9 ? static_cast<char>('1' + n)
+                            : static_cast<char>('A' + n - 9);
     return text;
 }
 

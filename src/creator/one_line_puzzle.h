@@ -1,6 +1,8 @@
 #pragma once
-// The common one-line form of a 9 × 9 puzzle: 81 characters row by row, "." or "0" for an
-// empty cell and the digits 1 to 9 for a given one.
+// The one-line form of a puzzle: its cells row by row, one character each. "." or "0" is
+// an empty cell; "1" to "9" are the numbers 1 to 9 and "A" to "Z" the numbers 10 to 35
+// (read in either case, written in upper case), so a 25 × 25 board uses 1-9 and A-P.
+// Numbers here are board numbers; the grids hold them 0-based with -1 for an empty cell.
 
 #include <optional>
 #include <string>
@@ -11,11 +13,17 @@
 namespace Fenwold::Sudoku {
 
 constexpr int kOneLineCells = 81;
+constexpr int kOneLineMaxSize = 35;  // the numbers one character can name
 
-// The clues, 0-based with -1 for an empty cell; nothing, with the reason in error, when the
-// line is malformed. Trailing white space (a carriage return, say) is ignored.
+// A 9 × 9 puzzle: the clues, or nothing with the reason in error when the line is
+// malformed. Trailing white space (a carriage return, say) is ignored.
 std::optional<Grid> ParseOneLinePuzzle(std::string_view line, std::string& error);
-// A full or partial 9 × 9 grid back in the one-line form.
+// The same for a board of the given box shape.
+std::optional<Grid> ParseOneLinePuzzle(std::string_view line, int boxRows, int boxCols,
+                                       std::string& error);
+// The line without its trailing white space.
+std::string_view TrimOneLine(std::string_view line);
+// A full or partial grid back in the one-line form.
 std::string OneLineText(const Grid& grid);
 
 }  // namespace Fenwold::Sudoku

@@ -2,10 +2,11 @@
 
 namespace Fenwold::Sudoku {
 
-PuzzleChecker::PuzzleChecker(int boxRows, int boxCols, int seed) {
+PuzzleChecker::PuzzleChecker(int boxRows, int boxCols, int seed, SearchMode mode) {
     creator.BoxRows = boxRows;
     creator.BoxCols = boxCols;
     creator.Seed = seed;
+    creator.Search = mode;
 }
 
 bool PuzzleChecker::PlaceClues(const Grid& clues) {
@@ -26,6 +27,8 @@ int PuzzleChecker::CountSolutions(const Grid& clues) {
     using Result = SudokuCreatorWorker::SolveBoardResult;
     creator.CreateRandom();
     if (!PlaceClues(clues)) return 0;
+    if (creator.Search == SearchMode::Fast)
+        return singlesSearch.Count(creator.workingBoard, 2, &fastSolution);
     switch (creator.SolveBoard(false, true)) {
         case Result::Fail: return 0;
         case Result::FailAll: return 2;
@@ -38,9 +41,13 @@ PuzzleCheckResult PuzzleChecker::Check(const Grid& clues, bool grade) {
     PuzzleCheckResult result;
     result.solutions = CountSolutions(clues);
     if (result.solutions != 1) return result;
-    creator.SolveBoard(false, false);  // the board is as it was; this finds the one solution
-    creator.workingBoard.SetSolvedState();
-    result.solution = creator.workingBoard.solvedState;
+    if (creator.Search == SearchMode::Fast) {
+        result.solution = fastSolution;
+    } else {
+        creator.SolveBoard(false, false);  // the board is as it was; this finds the one solution
+        creator.workingBoard.SetSolvedState();
+        result.solution = creator.workingBoard.solvedState;
+    }
     if (!grade) return result;
 
     PlaceClues(clues);

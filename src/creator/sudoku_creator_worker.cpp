@@ -21,7 +21,7 @@ void SudokuCreatorWorker::DoWork() {
         Init();
         PlaceInitialNumbers();
         stopwatch->Restart();
-        if (SolveBoard(true, false) == SolveBoardResult::Success) {
+        if (FillGrid() == SolveBoardResult::Success) {
             workingBoard.ClearUndo();  // the search leaves its batches open
             workingBoard.SetSolvedState();
             if (RemoveNumbers(DesiredNumClues)) {
@@ -32,7 +32,7 @@ void SudokuCreatorWorker::DoWork() {
                 }
             }
         }
-        if (Stopping()) break;
+        if (Stopping() || (MaxAttempts > 0 && attempts >= MaxAttempts)) break;
     }
     Stop();
 }
@@ -155,6 +155,25 @@ SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::SolveOnBoard(bool can
     return solutionFound ? SolveBoardResult::Success : SolveBoardResult::Fail;
 }
 
+SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::FillGrid() {
+    if (Search == SearchMode::Literal) return SolveBoard(true, false);
+    singlesSearch.stopRequested = [this] { return Stopping() || CheckTimeout(); };
+    switch (singlesSearch.Fill(workingBoard, *rand)) {
+        case SinglesSearch::Outcome::Found: return SolveBoardResult::Success;
+        case SinglesSearch::Outcome::None: return SolveBoardResult::Fail;
+        case SinglesSearch::Outcome::Stopped: break;
+    }
+    return SolveBoardResult::FailAll;
+}
+
+bool SudokuCreatorWorker::KeepsUniqueWithout(int cell, int number) {
+    if (Search == SearchMode::Literal) return SolveBoard(false, true) == SolveBoardResult::Success;
+    // The board had one solution with number in cell, so it keeps only that one when no
+    // solution has another number there. A stop counts as not unique; the pass then ends.
+    singlesSearch.stopRequested = [this] { return Stopping(); };
+    return singlesSearch.FindOtherThan(workingBoard, cell, number) == SinglesSearch::Outcome::None;
+}
+
 bool SudokuCreatorWorker::RemoveNumbers(int desiredNumberOfClues) {
     std::vector<int> cells(static_cast<std::size_t>(workingBoard.CellCount()));
     std::iota(cells.begin(), cells.end(), 0);
@@ -166,7 +185,7 @@ bool SudokuCreatorWorker::RemoveNumbers(int desiredNumberOfClues) {
         const int index = cells[i];
         const int number = workingBoard.CellAt(index).number;
         workingBoard.SetNumberAt(index, -1);
-        if (SolveBoard(false, true) == SolveBoardResult::Success)
+        if (KeepsUniqueWithout(index, number))
             --clues;
         else
             workingBoard.SetNumberAt(index, number);

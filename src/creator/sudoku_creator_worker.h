@@ -16,6 +16,8 @@
 
 #include "creator/creator_random.h"
 #include "creator/search_grid.h"
+#include "creator/search_mode.h"
+#include "creator/singles_search.h"
 #include "creator/strategy.h"
 #include "creator/worker.h"
 #include "creator/working_board.h"
@@ -41,6 +43,10 @@ public:
     float RestartTimeout = 0;    // seconds of full-grid search per attempt; <= 0: no limit
     bool printLogs = false;      // the technique totals of the accepted puzzle
     bool printVerboseLogs = false;  // the board, every step and every rejection
+    // Ours. Fast: the full-grid search and the uniqueness tests of SinglesSearch instead
+    // of SolveBoard; the tests draw nothing, so a seed still fixes the puzzle.
+    SearchMode Search = SearchMode::Literal;
+    int MaxAttempts = 0;  // > 0: give up (no puzzle accepted) after this many attempts
 
     // Output, read after the worker has stopped.
     WorkingBoard workingBoard;
@@ -83,6 +89,8 @@ private:
     SolveBoardResult SearchLevel(Grid& grid, int level, bool solvable, bool canTimeout,
                                  bool onlyOneSolution);
     SolveBoardResult SolveOnBoard(bool canTimeout, bool onlyOneSolution);
+    SolveBoardResult FillGrid();  // the attempt's full-grid search in the configured mode
+    bool KeepsUniqueWithout(int cell, int number);  // the configured uniqueness test
 
     bool FindNakedGroupCells(const std::vector<int>& unit, UnitKind kind, int groupSize,
                              int toChoose, std::size_t start, NumberMask& numbers,
@@ -113,6 +121,7 @@ private:
     SearchGrid<4, 5> mediumGrid;
     SearchGrid<10, 5> largeGrid;
     SearchGrid<16, 6> hugeGrid;
+    SinglesSearch singlesSearch;
     std::vector<std::pair<int, int>> searchPath;  // (cell, number) of a found grid, deepest first
     GradeTotals totals;
     bool accepted = false;

@@ -1,8 +1,16 @@
 #include "creator/solution_counter.h"
 
+#include <bit>
+#include <chrono>
+#include <cstdint>
+
 namespace CreatorTest {
 namespace {
 
+// Plain backtracking on row, column and box masks. Each step fills the most constrained
+// spot: the empty cell with the fewest allowed numbers, or, when that is fewer, the places
+// left for one number in one row, column or box. Without the second choice large boards
+// with few clues take far too long.
 struct Counter {
     int boxRows;
     int boxCols;
@@ -11,33 +19,54 @@ struct Counter {
     Grid grid;
     Grid first;
     int found = 0;
+    std::vector<std::uint64_t> rows, cols, boxes;
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    long long nodes = 0;
+    bool outOfTime = false;
 
-    bool Allowed(int row, int col, int n) const {
-        for (int i = 0; i < size; ++i)
-            if (grid[row][i] == n || grid[i][col] == n) return false;
-        const int top = row - row % boxRows;
-        const int left = col - col % boxCols;
-        for (int r = top; r < top + boxRows; ++r)
-            for (int c = left; c < left + boxCols; ++c)
-                if (grid[r][c] == n) return false;
-        return true;
+    int BoxOf(int row, int col) const { return row / boxRows * boxRows + col / boxCols; }
+    std::uint64_t Used(int row, int col) const {
+        return rows[row] | cols[col] | boxes[BoxOf(row, col)];
+    }
+    void Set(int row, int col, int n, bool on) {
+        const std::uint64_t bit = std::uint64_t{1} << n;
+        if (on) {
+            rows[row] |= bit;
+            cols[col] |= bit;
+            boxes[BoxOf(row, col)] |= bit;
+        } else {
+            rows[row] &= ~bit;
+            cols[col] &= ~bit;
+            boxes[BoxOf(row, col)] &= ~bit;
+        }
+        grid[row][col] = on ? n : -1;
+    }
+    std::uint64_t All() const {
+        return size >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << size) - 1;
+    }
+    // The k-th cell of unit u: rows 0 .. size-1, columns size .. 2 size-1, then boxes.
+    std::pair<int, int> UnitCell(int u, int k) const {
+        if (u < size) return {u, k};
+        if (u < 2 * size) return {k, u - size};
+        const int b = u - 2 * size;
+        const int top = b / boxRows * boxRows;
+        const int left = b % boxRows * boxCols;
+        return {top + k / boxCols, left + k % boxCols};
     }
 
-    int Options(int row, int col) const {
-        int options = 0;
-        for (int n = 0; n < size; ++n) options += Allowed(row, col, n);
-        return options;
-    }
-
-    // Fills the empty cell with the fewest allowed numbers first, trying them in order.
     void Search() {
+        if (outOfTime) return;
+        if (++nodes % 1024 == 0 && std::chrono::steady_clock::now() > deadline) {
+            outOfTime = true;
+            return;
+        }
         int bestRow = -1;
         int bestCol = -1;
         int bestOptions = size + 1;
         for (int r = 0; r < size && bestOptions > 0; ++r) {
             for (int c = 0; c < size; ++c) {
                 if (grid[r][c] != -1) continue;
-                const int options = Options(r, c);
+                const int options = std::popcount(~Used(r, c) & All());
                 if (options < bestOptions) {
                     bestOptions = options;
                     bestRow = r;
@@ -49,31 +78,72 @@ struct Counter {
             if (found++ == 0) first = grid;
             return;
         }
-        for (int n = 0; n < size && found < limit; ++n) {
-            if (!Allowed(bestRow, bestCol, n)) continue;
-            grid[bestRow][bestCol] = n;
+        if (bestOptions == 0) return;
+        // The number with the fewest places in some unit, when that beats the best cell.
+        int bestUnit = -1;
+        int bestNumber = -1;
+        int bestPlaces = bestOptions;
+        for (int u = 0; u < 3 * size && bestPlaces > 1; ++u) {
+            for (int n = 0; n < size && bestPlaces > 1; ++n) {
+                int places = 0;
+                bool placed = false;
+                for (int k = 0; k < size && !placed; ++k) {
+                    const auto [r, c] = UnitCell(u, k);
+                    if (grid[r][c] == n) placed = true;
+                    else if (grid[r][c] == -1 && !((Used(r, c) >> n) & 1)) ++places;
+                }
+                if (placed) continue;
+                if (places == 0) return;  // the number fits nowhere in the unit
+                if (places < bestPlaces) {
+                    bestPlaces = places;
+                    bestUnit = u;
+                    bestNumber = n;
+                }
+            }
+        }
+        if (bestUnit == -1) {
+            for (int n = 0; n < size && found < limit; ++n) {
+                if ((Used(bestRow, bestCol) >> n) & 1) continue;
+                Set(bestRow, bestCol, n, true);
+                Search();
+                Set(bestRow, bestCol, n, false);
+            }
+            return;
+        }
+        for (int k = 0; k < size && found < limit; ++k) {
+            const auto [r, c] = UnitCell(bestUnit, k);
+            if (grid[r][c] != -1 || ((Used(r, c) >> bestNumber) & 1)) continue;
+            Set(r, c, bestNumber, true);
             Search();
-            grid[bestRow][bestCol] = -1;
+            Set(r, c, bestNumber, false);
         }
     }
 };
 
 }  // namespace
 
-int CountSolutions(int boxRows, int boxCols, Grid grid, int limit, Grid* solution) {
-    Counter counter{boxRows, boxCols, boxRows * boxCols, limit, std::move(grid), {}};
-    // Clashing clues have no solution; the search only checks the cells it fills.
-    for (int r = 0; r < counter.size; ++r) {
-        for (int c = 0; c < counter.size; ++c) {
-            const int n = counter.grid[r][c];
+int CountSolutions(int boxRows, int boxCols, Grid grid, int limit, Grid* solution,
+                   double maxSeconds) {
+    const int size = boxRows * boxCols;
+    const std::vector<std::uint64_t> none(static_cast<std::size_t>(size), 0);
+    Counter counter{boxRows, boxCols, size, limit, Grid(size, std::vector<int>(size, -1)),
+                    {},      0,       none, none,  none,
+                    std::chrono::steady_clock::time_point::max(), 0, false};
+    // Clashing clues have no solution.
+    for (int r = 0; r < size; ++r) {
+        for (int c = 0; c < size; ++c) {
+            const int n = grid[r][c];
             if (n == -1) continue;
-            counter.grid[r][c] = -1;
-            const bool ok = counter.Allowed(r, c, n);
-            counter.grid[r][c] = n;
-            if (!ok) return 0;
+            if ((counter.Used(r, c) >> n) & 1) return 0;
+            counter.Set(r, c, n, true);
         }
     }
+    if (maxSeconds > 0)
+        counter.deadline = std::chrono::steady_clock::now() +
+                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                               std::chrono::duration<double>(maxSeconds));
     counter.Search();
+    if (counter.outOfTime) return -1;
     if (counter.found == 1 && solution) *solution = counter.first;
     return counter.found;
 }

@@ -169,6 +169,81 @@ TEST(SudokuCreator, EveryAcceptedPuzzleOfEveryBoxShapeHasExactlyItsOneSolution) 
     }
 }
 
+// Every box shape from 1 × 1 to 5 × 5 in both modes, except 1 × 2 and 2 × 1, whose
+// starting numbers can never be completed. Boards up to 12 × 12 are made minimal; larger
+// ones keep half or three fifths of their cells, which the literal mode makes in
+// milliseconds and the independent counter checks as fast.
+TEST(SudokuCreator, BothModesMakeUniquePuzzlesOfEveryBoxShape) {
+    for (SearchMode mode : {SearchMode::Literal, SearchMode::Fast}) {
+        for (int boxRows = 1; boxRows <= 5; ++boxRows) {
+            for (int boxCols = 1; boxCols <= 5; ++boxCols) {
+                const int size = boxRows * boxCols;
+                if (size == 2) continue;
+                SCOPED_TRACE(std::string(SearchModeName(mode)) + " " + std::to_string(boxRows) +
+                             "x" + std::to_string(boxCols));
+                SudokuCreatorWorker creator;
+                Configure(creator, boxRows, boxCols, 2);
+                creator.Search = mode;
+                creator.DesiredNumClues = size <= 12 ? 0 : size <= 16 ? size * size / 2 : size * size * 3 / 5;
+                creator.Run();
+                ExpectSoundPuzzle(creator);
+                if (creator.DesiredNumClues > 0) {
+                    EXPECT_EQ(Clues(creator.workingBoard.unSolvedState), creator.DesiredNumClues);
+                }
+            }
+        }
+    }
+}
+
+TEST(SudokuCreator, FastModeKeepsSeedsAndLeavesMinimalPuzzles) {
+    auto make = [](int boxRows, int boxCols, int seed, SudokuCreatorWorker& creator) {
+        Configure(creator, boxRows, boxCols, seed);
+        creator.Search = SearchMode::Fast;
+        creator.Run();
+        return PuzzleFileText(seed, boxRows, boxCols, creator.workingBoard.solvedState,
+                              creator.workingBoard.unSolvedState);
+    };
+    SudokuCreatorWorker first, again, other, literal;
+    const std::string puzzle = make(3, 3, 9, first);
+    EXPECT_EQ(make(3, 3, 9, again), puzzle);
+    EXPECT_NE(make(3, 3, 10, other), puzzle);
+    Configure(literal, 3, 3, 9);
+    literal.Run();
+    EXPECT_NE(PuzzleFileText(9, 3, 3, literal.workingBoard.solvedState,
+                             literal.workingBoard.unSolvedState),
+              puzzle);  // another search, another stream of draws
+    ExpectSoundPuzzle(first);
+    const Grid clues = first.workingBoard.unSolvedState;
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) {
+            if (clues[r][c] == -1) continue;
+            Grid less = clues;
+            less[r][c] = -1;
+            EXPECT_EQ(CreatorTest::CountSolutions(3, 3, less, 2), 2) << r << "," << c;
+        }
+}
+
+TEST(SudokuCreator, MaxAttemptsEndsSettingsThatNeverSucceed) {
+    for (SearchMode mode : {SearchMode::Literal, SearchMode::Fast}) {
+        SudokuCreatorWorker creator;
+        Configure(creator, 3, 3, 1);
+        creator.Search = mode;
+        creator.DesiredNumClues = 10;
+        creator.ForceNumClues = true;
+        creator.MaxAttempts = 3;
+        creator.Run();
+        EXPECT_TRUE(creator.Stopped());
+        EXPECT_FALSE(creator.PuzzleAccepted());
+        EXPECT_EQ(creator.Attempts(), 3);
+    }
+    SudokuCreatorWorker lucky;  // a limit that is not reached changes nothing
+    Configure(lucky, 3, 3, 1);
+    lucky.MaxAttempts = 3;
+    lucky.Run();
+    ExpectSoundPuzzle(lucky);
+    EXPECT_EQ(lucky.Attempts(), 1);
+}
+
 TEST(SudokuCreator, DefaultSettingsLeaveAMinimalPuzzle) {
     SudokuCreatorWorker creator;
     Configure(creator, 3, 3, 9);
