@@ -58,7 +58,8 @@ KeyboardHelpPopup& BuildKeyboardHelpPopup(SceneObject& popupLayer) {
         if (i % 2 == 0) {
             Image& band = Shape(panel, "Row" + row, Top(top, {inner + 24, RowHeight}),
                                 ScreenColor::SurfaceAlt, ImageShape::RoundedRectangle, 18);
-            PlaceInLandscape(band.Object(), {0.5f, 0}, {0, wideTop}, {wideInner + 24, WideRowHeight});
+            PlaceInLandscape(band.Object(), {0.5f, 0}, {0, wideTop},
+                             {wideInner + 24, WideRowHeight});
         }
         popup.keyTexts[i] =
             &Text(panel, "Keys" + row, "", {{0, 0}, {Margin + 24, top}, {KeyColumn, RowHeight}},

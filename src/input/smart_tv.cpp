@@ -162,8 +162,9 @@ void SmartTV::TrackView() {
 const SceneObject* SmartTV::FrontOverlay() const {
     if (IsAdShown()) return AdPanel;
     // The list of keys opens over anything, the exit confirmation included.
-    for (const SceneObject* popup : {KeyboardHelpPopup, GameExit, OutOfHintsPopup, GameSettingsPopup, SettingsPopup,
-                                     SelectThemePopup, SelectDifficultyPopup, PuzzleCompletePopup})
+    for (const SceneObject* popup :
+         {KeyboardHelpPopup, GameExit, OutOfHintsPopup, GameSettingsPopup, SettingsPopup,
+          SelectThemePopup, SelectDifficultyPopup, PuzzleCompletePopup})
         if (IsShown(popup)) return popup;
     if (IsMistakesPanelShown()) return MistakesPanel;
     return nullptr;

@@ -53,10 +53,10 @@ TEST_F(DesktopE2E, TheListOfKeysTakesTheRemotesKeysAndGivesTheFocusBack) {
     // Each way of closing it: the back key, F1 again, ?, and OK on its close button.
     for (const std::string close : {"Escape", "F1", "Question", "Return"}) {
         SCOPED_TRACE(close);
-        const Outcome run = Play(StartEasyGame() + Key("Joystick1Button15") + "frames 2\n" +
-                                 DumpLine("before") + Key("F1") + Wait(0.5) + DumpLine("open") +
-                                 arrows + "frames 2\n" + DumpLine("moved") + Key(close) +
-                                 Wait(0.5) + DumpLine("closed") + "quit\n");
+        const Outcome run =
+            Play(StartEasyGame() + Key("Joystick1Button15") + "frames 2\n" + DumpLine("before") +
+                 Key("F1") + Wait(0.5) + DumpLine("open") + arrows + "frames 2\n" +
+                 DumpLine("moved") + Key(close) + Wait(0.5) + DumpLine("closed") + "quit\n");
         ASSERT_EQ(run.status, 0) << run.err;
         const std::string cell = Selected(folder / "before.json");
         ASSERT_FALSE(cell.empty());

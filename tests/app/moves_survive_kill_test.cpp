@@ -99,8 +99,7 @@ TEST_F(MovesSurviveKill, EveryKindOfMoveIsStoredBeforeTheProgramIsKilled) {
     } byKeys[] = {
         {"Backspace", TapCell(cell) + TapNumber(number) + Key("Backspace"), blank(cell)},
         {"Ctrl+Z", TapCell(cell) + TapNumber(number) + Key("LeftControl+Z"), blank(cell)},
-        {"N",
-         TapCell(cell) + Key("N") + TapNumber(number),
+        {"N", TapCell(cell) + Key("N") + TapNumber(number),
          [=](const SavedGame& g) { EXPECT_EQ(g.notes[Index(cell)], std::vector<int>{number}); }},
         {"remote", remote, placed(cell, number)},
     };

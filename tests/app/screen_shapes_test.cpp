@@ -25,6 +25,8 @@
 #include "app/headless_platform.h"
 #include "board/orientation_layout.h"
 #include "board/puzzle_board.h"
+#include "debug/debug_console.h"
+#include "debug/log_history.h"
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/preference_store.h"
@@ -35,17 +37,15 @@
 #include "engine/ui/drawable.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/ui_draw_list.h"
 #include "engine/ui/ui_walk.h"
 #include "game/game_manager.h"
 #include "game/puzzle_data.h"
 #include "i18n/lang3sg.h"
-#include "debug/debug_console.h"
-#include "debug/log_history.h"
 #include "input/keyboard_help_popup.h"
 #include "input/smart_tv.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/text_cache.h"
-#include "engine/ui/ui_draw_list.h"
 #include "ui/popup_manager.h"
 #include "ui/screen_manager.h"
 
@@ -149,8 +149,9 @@ protected:
         // The console full of long lines, so its rows are measured cut to their longest.
         auto history = std::make_shared<LogHistory>();
         for (int i = 0; i < 60; ++i)
-            history->Add({LogLevel::Warning, "[SaveManager] The store is busy; the save of every "
-                                             "record is tried again at the next frame"});
+            history->Add({LogLevel::Warning,
+                          "[SaveManager] The store is busy; the save of every "
+                          "record is tried again at the next frame"});
         scene->SetService<LogHistory>(history);
         SceneConfig config = DefaultSceneConfig();
         config.debugConsole = true;
@@ -442,7 +443,8 @@ TEST_F(ScreenShapes, WithoutAGameTheLandscapeMainScreenHasNoGapWhereContinueWas)
 
 TEST_F(ScreenShapes, TheStoresNoticeFitsEveryScreen) {
     ASSERT_TRUE(ruler.Ready());
-    const Screen screens[] = {{1080, 1920}, {1280, 720}, {1920, 1080}, {2560, 1080},
+    const Screen screens[] = {{1080, 1920},       {1280, 720},
+                              {1920, 1080},       {2560, 1080},
                               {1920, 1080, true}, {2400, 1080, false, {120, 0, 2160, 1040}}};
     for (const Screen& screen : screens)
         for (const char* language : {"English", "Russian", "Turkish"}) {
