@@ -195,6 +195,8 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     extras.outOfHintsReward = notEnough.rewardAdButton;
     extras.outOfHintsClose = notEnough.closeButton;
     extras.adPanel = out.ads.interstitialPanel ? &out.ads.interstitialPanel->Object() : nullptr;
+    extras.keyboardHelpPopup = &out.keyboardHelp->Object();
+    extras.keyboardHelpClose = out.keyboardHelp->closeButton;
     out.remote = &AddRemoteNavigation(remote, out.ui, extras);
     out.remote->directionMap = DirectionsFollowingScreen(canvasUnits);
     auto& follows = remote.AddComponent<RemoteFollowsPointer>();

@@ -84,6 +84,8 @@ SmartTV& AddRemoteNavigation(SceneObject& object, const InterfaceLayout& ui,
     tv.OutOfHintsReward = extras.outOfHintsReward;
     tv.OutOfHintsClose = extras.outOfHintsClose;
     tv.AdPanel = extras.adPanel;
+    tv.KeyboardHelpPopup = extras.keyboardHelpPopup;
+    tv.KeyboardHelpClose = extras.keyboardHelpClose;
     return tv;
 }
 

@@ -18,6 +18,8 @@ struct RemoteExtras {
     Button* outOfHintsReward = nullptr;
     Button* outOfHintsClose = nullptr;
     SceneObject* adPanel = nullptr;  // the full-screen advertisement
+    SceneObject* keyboardHelpPopup = nullptr;  // the list of desktop keys (F1 or ?)
+    Button* keyboardHelpClose = nullptr;
 };
 
 // Adds SmartTV to `object`. The hint it presses is the one the game screen offers, the hint

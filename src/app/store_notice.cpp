@@ -1,5 +1,7 @@
 #include "app/store_notice.h"
 
+#include "board/layout_kit.h"
+#include "board/orientation_layout.h"
 #include "board/runtime_texts.h"
 #include "engine/preference_store.h"
 #include "engine/scene.h"
@@ -65,6 +67,9 @@ StoreNotice& BuildStoreNotice(SceneObject& canvas) {
     rect.anchorMax = {1, 1};
     rect.pivot = {0.5f, 1};
     SceneObject& root = rect.Object();
+    // Landscape: a card over the bottom of the content, clear of a television's overscan.
+    PlaceInLandscape(root, Layout::Middle, {0, Layout::LandscapeBottom - 100},
+                     {Layout::LandscapeContent.x, 200});
     root.AddComponent<Image>().color = Strip;
     Button& button = root.AddComponent<Button>();
     RectTransform& textRect = CreateFilling(root, "Text");

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "board/orientation_layout.h"
 #include "board/runtime_texts.h"
 #include "engine/scene_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/drawable.h"
 #include "game/game_manager.h"
 #include "game/scene_instance.h"
@@ -15,6 +17,7 @@ void MainScreen::Show(bool back, bool immediate) {
     GameManager* game = InstanceIfAny<GameManager>();
     const bool inProgress = game && game->ActivePuzzleData();
     if (continueButton) continueButton->SetActive(inProgress);
+    PlaceLandscapeColumn(inProgress);
     if (!inProgress) return;
     const ContinueCaptions captions = ContinueCaptionsFor(CurrentTextSet(GetScene()));
     if (continueDifficultyText)
@@ -22,6 +25,18 @@ void MainScreen::Show(bool back, bool immediate) {
             std::string(captions.level) + game->ActivePuzzleDifficultyStr();
     if (continueTimeText)
         continueTimeText->text = std::string(captions.time) + game->ActivePuzzleTimeStr();
+}
+
+void MainScreen::PlaceLandscapeColumn(bool withContinue) {
+    const Canvas* canvas = nullptr;
+    for (const SceneObject* o = &Object(); o && !canvas; o = o->Parent())
+        canvas = o->GetComponent<Canvas>();
+    for (const LandscapeStop& stop : landscapeColumn) {
+        if (!stop.place) continue;
+        stop.place->landscape.position.y = withContinue ? stop.withContinue : stop.withoutContinue;
+        if (canvas && OrientationOf(*canvas) == Orientation::Landscape)
+            stop.place->Apply(Orientation::Landscape);
+    }
 }
 
 }  // namespace Fenwold::Sudoku

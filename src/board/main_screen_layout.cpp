@@ -41,14 +41,19 @@ MainScreenLayout BuildMainScreen(SceneObject& parent) {
     out.newGameButton = newGame.button;
     out.newGameText = newGame.caption;
     // Landscape: the same column, closer together, in the middle of the screen.
-    PlaceInLandscape(newGame.button->Object(), Middle, {0, -128}, {760, 150});
+    // Without continue, new game and the round buttons meet halfway over its place (the
+    // card and the gap above it: 210 + 14 units).
+    constexpr float newGameY = -128, continueY = 66, closeUp = (210 + 14) / 2.0f;
+    out.screen->landscapeColumn.push_back(
+        {&PlaceInLandscape(newGame.button->Object(), Middle, {0, newGameY}, {760, 150}), newGameY,
+         newGameY + closeUp});
 
     // The continue card: its caption, then the game's difficulty and time.
     ButtonParts resume = RoundButton(root, "ContinueButton", Top(960, {760, 210}),
                                      ScreenColor::SurfaceAlt, {}, {}, 0, 48);
     SceneObject& card = resume.button->Object();
     out.continueButton = resume.button;
-    PlaceInLandscape(card, Middle, {0, 66}, {760, 210});
+    PlaceInLandscape(card, Middle, {0, continueY}, {760, 210});
     out.continueText = &Text(card, "Text", "CONTINUE", Top(26, {700, 64}), 46, ScreenColor::Text);
     out.continueDifficultyText =
         &Text(card, "DifficultyText", "", Top(98, {700, 44}), 34, ScreenColor::TextMuted);
@@ -70,9 +75,13 @@ MainScreenLayout BuildMainScreen(SceneObject& parent) {
                                      ScreenColor::SurfaceAlt);
     MoonIcon(theme.button->Object(), 80, ScreenColor::Accent, ScreenColor::SurfaceAlt);
     const float iconY = 318;
-    PlaceInLandscape(stats.button->Object(), Middle, {-iconGap, iconY}, {icon, icon});
-    PlaceInLandscape(settings.button->Object(), Middle, {0, iconY}, {icon, icon});
-    PlaceInLandscape(theme.button->Object(), Middle, {iconGap, iconY}, {icon, icon});
+    const float roundX[] = {-iconGap, 0, iconGap};
+    SceneObject* round[] = {&stats.button->Object(), &settings.button->Object(),
+                            &theme.button->Object()};
+    for (size_t i = 0; i < 3; ++i)
+        out.screen->landscapeColumn.push_back(
+            {&PlaceInLandscape(*round[i], Middle, {roundX[i], iconY}, {icon, icon}), iconY,
+             iconY - closeUp});
     out.statsButton = stats.button;
     out.settingsButton = settings.button;
     out.themeButton = theme.button;

@@ -12,6 +12,7 @@
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/display.h"
 #include "engine/ui/drawable.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/rect_transform.h"
@@ -24,7 +25,8 @@ namespace ScreenColor = Sudoku::ScreenColor;
 
 namespace {
 
-constexpr float RowHeight = 36;  // canvas units
+constexpr float CardInset = 24;  // canvas units
+constexpr float RowHeight = 36;
 constexpr float RowFont = 24;
 constexpr float RowsTop = 276;
 constexpr float RowsWidth = 1000;
@@ -178,7 +180,23 @@ std::vector<DebugConsole::Line> DebugConsole::CurrentLines() const {
     return lines;
 }
 
+void DebugConsole::FitCard() {
+    const Display* display = GetScene().Service<Display>();
+    const Canvas* canvas = GetComponent<Canvas>();
+    if (!card || !display || !canvas) return;
+    const float scale = canvas->ScaleFactor();
+    const Vec2 size = display->Size();
+    const Rect safe = display->SafeArea();
+    const Vec2 overscan = display->Television() ? size * Display::OverscanMargin : Vec2{};
+    const float left = std::max(safe.x, overscan.x), top = std::max(safe.y, overscan.y);
+    const float right = std::max(size.x - safe.x - safe.width, overscan.x);
+    const float bottom = std::max(size.y - safe.y - safe.height, overscan.y);
+    card->SetOffsetMin({CardInset + left / scale, CardInset + top / scale});
+    card->SetOffsetMax({-CardInset - right / scale, -CardInset - bottom / scale});
+}
+
 void DebugConsole::Refresh() {
+    FitCard();
     const std::vector<Line> lines = CurrentLines();
     lineCount = lines.size();
     const size_t last = lineCount > RowCount ? lineCount - RowCount : 0;
@@ -220,8 +238,8 @@ DebugConsole& BuildDebugConsole(SceneObject& root) {
     SceneObject& panel = CreateFilling(root, "Panel").Object();
     AddImage(panel, ScreenColor::Overlay);  // takes every tap the card does not
     RectTransform& cardRect = CreateFilling(panel, "Card");
-    cardRect.SetOffsetMin({24, 24});
-    cardRect.SetOffsetMax({-24, -24});
+    cardRect.SetOffsetMin({CardInset, CardInset});
+    cardRect.SetOffsetMax({-CardInset, -CardInset});
     SceneObject& card = cardRect.Object();
     AddImage(card, ScreenColor::Surface, ImageShape::RoundedRectangle, 28);
     Text(card, "Title", "Debug console", {{0, 0}, {40, 24}, {600, 70}}, 44, ScreenColor::Text,
@@ -231,6 +249,7 @@ DebugConsole& BuildDebugConsole(SceneObject& root) {
 
     auto& console = root.AddComponent<DebugConsole>();
     console.panel = &panel;
+    console.card = &cardRect;
     for (size_t i = 0; i < console.tabButtons.size(); ++i) {
         const float x = (static_cast<float>(i) - 1) * 320;
         console.tabButtons[i] = RoundButton(card, std::string(TabNames[i]) + "Tab",

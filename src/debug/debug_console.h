@@ -22,6 +22,7 @@ namespace Fenwold {
 
 class Button;
 class Label;
+class RectTransform;
 class SceneObject;
 
 class DebugConsole final : public Component {
@@ -32,6 +33,7 @@ public:
 
     // Set by BuildDebugConsole.
     SceneObject* panel = nullptr;  // inactive while closed
+    RectTransform* card = nullptr;  // kept inside the safe area and a television's overscan
     std::array<Button*, 3> tabButtons{};
     Label* statusText = nullptr;
     std::array<Label*, RowCount> rows{};
@@ -63,6 +65,7 @@ private:
     };
     void TakeInput();
     void Refresh();
+    void FitCard();
     std::vector<Line> CurrentLines() const;
     void Show(const std::vector<Line>& lines, const std::string& status);
 

@@ -23,6 +23,7 @@ public:
     Label* titleText = nullptr;
     std::array<Label*, KeyboardHelpRowCount> keyTexts{};
     std::array<Label*, KeyboardHelpRowCount> actionTexts{};
+    Button* closeButton = nullptr;  // the remote's one stop on the card
 
     void WriteTexts(TextSet set);
 

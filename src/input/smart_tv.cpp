@@ -49,6 +49,7 @@ constexpr std::array<float, 2> MistakesRing = {SmartTV::MistakeContinueCode,
                                                SmartTV::MistakeNewGameCode};
 constexpr std::array<float, 2> OutOfHintsRing = {SmartTV::OutOfHintsRewardCode,
                                                  SmartTV::OutOfHintsCloseCode};
+constexpr std::array<float, 1> KeyboardHelpRing = {SmartTV::KeyboardHelpCloseCode};
 
 int IndexOf(std::span<const float> ring, float code) {
     for (size_t i = 0; i < ring.size(); ++i)
@@ -160,8 +161,10 @@ void SmartTV::TrackView() {
 
 const SceneObject* SmartTV::FrontOverlay() const {
     if (IsAdShown()) return AdPanel;
-    for (const SceneObject* popup : {GameExit, OutOfHintsPopup, GameSettingsPopup, SettingsPopup,
-                                     SelectThemePopup, SelectDifficultyPopup, PuzzleCompletePopup})
+    // The list of keys opens over anything, the exit confirmation included.
+    for (const SceneObject* popup :
+         {KeyboardHelpPopup, GameExit, OutOfHintsPopup, GameSettingsPopup, SettingsPopup,
+          SelectThemePopup, SelectDifficultyPopup, PuzzleCompletePopup})
         if (IsShown(popup)) return popup;
     if (IsMistakesPanelShown()) return MistakesPanel;
     return nullptr;
@@ -226,6 +229,7 @@ std::span<const float> SmartTV::RingOf(const SceneObject* overlay) const {
     if (overlay == MistakesPanel) return MistakesRing;
     if (overlay == OutOfHintsPopup) return OutOfHintsRing;
     if (overlay == StatsScreen) return StatsRing;
+    if (overlay == KeyboardHelpPopup) return KeyboardHelpRing;
     return {};
 }
 
@@ -290,6 +294,10 @@ void SmartTV::OnFrame() {
     OpenOverlay();
     unplacedFocus = nullptr;
     if (IsAdShown()) return;  // it has the keys to itself
+    if (IsShown(KeyboardHelpPopup)) {
+        HandleRing(keys, KeyboardHelpRing);
+        return;
+    }
     if (IsShown(GameExit)) {
         HandleTwoButtons(keys, exit, ExitYes, ExitNo);
         return;
@@ -539,7 +547,7 @@ Button* SmartTV::ButtonForCode(float code) const {
         {DarkCode, DarkButton},            {ThemeCloseCode, ThemeClose},
         {StatsBackCode, StatsBack},        {MistakeContinueCode, MistakeContinue},
         {MistakeNewGameCode, MistakeNewGame}, {OutOfHintsRewardCode, OutOfHintsReward},
-        {OutOfHintsCloseCode, OutOfHintsClose},
+        {OutOfHintsCloseCode, OutOfHintsClose}, {KeyboardHelpCloseCode, KeyboardHelpClose},
     };
     for (const auto& [buttonCode, button] : buttons)
         if (buttonCode == code) return button;

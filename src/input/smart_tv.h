@@ -71,6 +71,8 @@ public:
     // Not-enough-hints popup:
     static constexpr float OutOfHintsRewardCode = 80;
     static constexpr float OutOfHintsCloseCode = 81;
+    // The list of desktop keys:
+    static constexpr float KeyboardHelpCloseCode = 90;
 
     // Game-screen focus areas (BottomMenu).
     static constexpr int32_t NotEntered = -1;
@@ -145,6 +147,8 @@ public:
     Fenwold::SceneObject* OutOfHintsPopup = nullptr;
     Fenwold::Button* OutOfHintsReward = nullptr;
     Fenwold::Button* OutOfHintsClose = nullptr;
+    Fenwold::SceneObject* KeyboardHelpPopup = nullptr;
+    Fenwold::Button* KeyboardHelpClose = nullptr;
     // A full-screen advertisement: it has the keys to itself while its group is visible.
     Fenwold::SceneObject* AdPanel = nullptr;
 

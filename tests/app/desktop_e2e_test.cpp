@@ -1,5 +1,6 @@
 // End-to-end through the program: Ctrl+Q quits the way the engine does, saving every record,
-// and the debug console opens over the game with the backquote key.
+// the debug console opens over the game with the backquote key, and the list of keys takes
+// the remote's keys while it is open.
 
 #include "game_run.h"
 
@@ -35,6 +36,40 @@ TEST_F(DesktopE2E, TheBackquoteKeyOpensTheConsoleOverTheGameAndClosesIt) {
     const Dump closed = Dumped("closed");
     EXPECT_FALSE(closed.At("DebugConsole/Panel")["active"].get<bool>());
     EXPECT_TRUE(closed.Shown("GameScreen"));
+}
+
+// The selected button's path in a dump file ("" when none).
+std::string Selected(const fs::path& file) {
+    const Json dump = Json::parse(ReadFile(file));
+    for (const Json& o : dump["objects"])
+        if (o["selected"] == true)
+            return o["path"].get<std::string>() + " #" + o["tag"].get<std::string>();
+    return "";
+}
+
+TEST_F(DesktopE2E, TheListOfKeysTakesTheRemotesKeysAndGivesTheFocusBack) {
+    const std::string arrows =
+        Key("Joystick1Button15") + Key("Joystick1Button13") + Key("Joystick1Button14");
+    // Each way of closing it: the back key, F1 again, ?, and OK on its close button.
+    for (const std::string close : {"Escape", "F1", "Question", "Return"}) {
+        SCOPED_TRACE(close);
+        const Outcome run =
+            Play(StartEasyGame() + Key("Joystick1Button15") + "frames 2\n" + DumpLine("before") +
+                 Key("F1") + Wait(0.5) + DumpLine("open") + arrows + "frames 2\n" +
+                 DumpLine("moved") + Key(close) + Wait(0.5) + DumpLine("closed") + "quit\n");
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string cell = Selected(folder / "before.json");
+        ASSERT_FALSE(cell.empty());
+        // Open: the focus is on its close button, and the arrows stay on the card.
+        const std::string onHelp = Selected(folder / "open.json");
+        EXPECT_NE(onHelp.find("KeyboardHelp/Panel/CloseButton"), std::string::npos) << onHelp;
+        EXPECT_EQ(Selected(folder / "moved.json"), onHelp);
+        // Closed: the focus is back on the cell (OK did not go on to open the number row).
+        const Dump closed = Dumped("closed");
+        EXPECT_FALSE(closed.At("KeyboardHelp")["active"].get<bool>());
+        EXPECT_EQ(Selected(folder / "closed.json"), cell);
+        EXPECT_TRUE(closed.Shown("GameScreen"));
+    }
 }
 
 }  // namespace

@@ -84,6 +84,25 @@ TEST_F(MovesSurviveKill, EveryKindOfMoveIsStoredBeforeTheProgramIsKilled) {
              EXPECT_TRUE(g.hint[Index(cell)]);
          }},
     };
+    // The same moves by a desktop's keys and by the remote alone, whose focus enters the
+    // board at cell 1 and reaches the cell by rows, then columns.
+    std::string remote;
+    for (int i = 0; i < (cell - 1) / 9; ++i) remote += Key("Joystick1Button13");
+    for (int i = 0; i < (cell - 1) % 9; ++i) remote += Key("Joystick1Button15");
+    remote += Key("Return");
+    for (int i = 1; i < number; ++i) remote += Key("Joystick1Button15");
+    remote += Key("Return");
+    const struct {
+        const char* move;
+        std::string script;
+        Check check;
+    } byKeys[] = {
+        {"Backspace", TapCell(cell) + TapNumber(number) + Key("Backspace"), blank(cell)},
+        {"Ctrl+Z", TapCell(cell) + TapNumber(number) + Key("LeftControl+Z"), blank(cell)},
+        {"N", TapCell(cell) + Key("N") + TapNumber(number),
+         [=](const SavedGame& g) { EXPECT_EQ(g.notes[Index(cell)], std::vector<int>{number}); }},
+        {"remote", remote, placed(cell, number)},
+    };
     const fs::path prepared = folder / "prepared";
     fs::copy(folder / "data", prepared, fs::copy_options::recursive);
     for (const auto& c : cases) {
@@ -93,6 +112,15 @@ TEST_F(MovesSurviveKill, EveryKindOfMoveIsStoredBeforeTheProgramIsKilled) {
         PlayAndKill(c.script);
         const SavedGame after = SavedActiveGame();
         if (after.placed.empty()) continue;
+        c.check(after);
+    }
+    for (const auto& c : byKeys) {
+        SCOPED_TRACE(c.move);
+        fs::remove_all(folder / "data");
+        fs::copy(prepared, folder / "data", fs::copy_options::recursive);
+        PlayAndKill(c.script);
+        const SavedGame after = SavedActiveGame();
+        ASSERT_FALSE(after.placed.empty());
         c.check(after);
     }
 }

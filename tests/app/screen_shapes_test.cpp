@@ -25,6 +25,8 @@
 #include "app/headless_platform.h"
 #include "board/orientation_layout.h"
 #include "board/puzzle_board.h"
+#include "debug/debug_console.h"
+#include "debug/log_history.h"
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/preference_store.h"
@@ -35,14 +37,15 @@
 #include "engine/ui/drawable.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/ui_draw_list.h"
 #include "engine/ui/ui_walk.h"
 #include "game/game_manager.h"
 #include "game/puzzle_data.h"
 #include "i18n/lang3sg.h"
+#include "input/keyboard_help_popup.h"
 #include "input/smart_tv.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/text_cache.h"
-#include "engine/ui/ui_draw_list.h"
 #include "ui/popup_manager.h"
 #include "ui/screen_manager.h"
 
@@ -126,18 +129,33 @@ bool Under(const SceneObject* object, const SceneObject* ancestor) {
 
 class ScreenShapes : public ::testing::Test {
 protected:
-    void Open(const Screen& screen, const std::string& language = "English") {
+    // Without a store the scene runs as when the data folder cannot be opened: the store's
+    // notice shows.
+    void Open(const Screen& screen, const std::string& language = "English",
+              bool withStore = true) {
         shape = screen;
         platform = std::make_shared<HeadlessPlatform>(language);
         scene = std::make_unique<Scene>();
-        scene->SetService<PreferenceStore>(std::make_shared<MemoryPreferenceStore>());
+        if (withStore)
+            scene->SetService<PreferenceStore>(std::make_shared<MemoryPreferenceStore>());
+        else
+            scene->SetService(std::make_shared<PreferenceStoreUnavailable>());
         scene->SetService<Platform>(platform);
         scene->SetService(std::make_shared<AudioOutput>());
         auto display = std::make_shared<Display>();
         display->SetTelevision(screen.television);
         scene->SetService<Display>(display);
         EventSystem::Install(*scene);
-        parts = BuildGameScene(*scene, DefaultSceneConfig());
+        // The console full of long lines, so its rows are measured cut to their longest.
+        auto history = std::make_shared<LogHistory>();
+        for (int i = 0; i < 60; ++i)
+            history->Add({LogLevel::Warning,
+                          "[SaveManager] The store is busy; the save of every "
+                          "record is tried again at the next frame"});
+        scene->SetService<LogHistory>(history);
+        SceneConfig config = DefaultSceneConfig();
+        config.debugConsole = true;
+        parts = BuildGameScene(*scene, config);
         driver = std::make_unique<HeadlessDriver>(*scene, *platform,
                                                   HeadlessOptions{false, screen.width, screen.height});
         if (screen.safeArea.width > 0) display->SetSafeArea(screen.safeArea);
@@ -280,6 +298,21 @@ protected:
         Run("tap 107");
         Settle();
         Check("game");
+        // Shown directly: a television has no F1.
+        PopupManager::Instance()->Show(KeyboardHelpPopupId);
+        Settle();
+        Check("list of keys");
+        Run("key Escape");
+        Settle();
+        // The console is a developer's tool read at a desk: a television's larger text would
+        // leave room for a handful of its rows, so it is not held to the television's rules.
+        if (!shape.television) {
+            parts.console->Open();
+            Run("frames 2");
+            Check("debug console");
+            parts.console->Close();
+            Run("frames 2");
+        }
         Run("tap GameScreen/TopBar/BackButton");
         Settle();
         Check("main screen with a game in progress");
@@ -369,6 +402,59 @@ TEST_F(ScreenShapes, EveryViewFitsPortraitAndLandscapeScreens) {
         TearDown();
         if (HasFailure()) return;  // one screen's failures are enough to read
     }
+}
+
+// The screen rectangle of the active element of that name.
+Rect BoundsOf(const Scene& scene, const std::string& name) {
+    Rect bounds{};
+    ForEachUIElement(scene, [&](const UIElement& e) {
+        if (e.object->Name() == name) bounds = Enclosing(e.ScreenCorners());
+    });
+    return bounds;
+}
+
+TEST_F(ScreenShapes, WithoutAGameTheLandscapeMainScreenHasNoGapWhereContinueWas) {
+    for (const Screen& screen : {Screen{1920, 1080}, Screen{1080, 1920}}) {
+        Open(screen);
+        Settle();
+        const Rect newGame = BoundsOf(*scene, "NewGameButton");
+        const Rect stats = BoundsOf(*scene, "StatsButton");
+        const float gapWithout = stats.y - (newGame.y + newGame.height);
+        Run("tap NewGameButton");
+        Settle();
+        Run("tap EasyButton");
+        Settle();
+        Run("tap GameScreen/TopBar/BackButton");
+        Settle();
+        const Rect resume = BoundsOf(*scene, "ContinueButton");
+        const Rect statsWith = BoundsOf(*scene, "StatsButton");
+        const float gapUnderContinue = statsWith.y - (resume.y + resume.height);
+        if (screen.width > screen.height) {
+            // New game sits over the round buttons as continue does with a game.
+            EXPECT_NEAR(gapWithout, gapUnderContinue, 1) << Name(screen);
+        } else {
+            // Portrait keeps its places either way.
+            EXPECT_EQ(stats.y, statsWith.y) << Name(screen);
+            EXPECT_EQ(newGame.y, BoundsOf(*scene, "NewGameButton").y) << Name(screen);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(ScreenShapes, TheStoresNoticeFitsEveryScreen) {
+    ASSERT_TRUE(ruler.Ready());
+    const Screen screens[] = {{1080, 1920},       {1280, 720},
+                              {1920, 1080},       {2560, 1080},
+                              {1920, 1080, true}, {2400, 1080, false, {120, 0, 2160, 1040}}};
+    for (const Screen& screen : screens)
+        for (const char* language : {"English", "Russian", "Turkish"}) {
+            Open(screen, language, false);
+            const SceneObject* notice = scene->FindByName("StoreNotice");
+            ASSERT_TRUE(notice && notice->ActiveInHierarchy()) << Name(screen);
+            Check(std::string("store notice, ") + language);
+            TearDown();
+            if (HasFailure()) return;
+        }
 }
 
 TEST_F(ScreenShapes, EveryLanguageFitsTheLandscapeScreen) {
