@@ -21,6 +21,7 @@ const std::vector<BoardThemeColor>& BoardThemeColors() {
         {Id::HintText, Color::FromBytes(46, 125, 50), Color::FromBytes(125, 211, 138)},
         {Id::IncorrectText, Color::FromBytes(229, 57, 53), Color::FromBytes(255, 107, 107)},
         {Id::NoteText, Color::FromBytes(110, 124, 140), Color::FromBytes(154, 165, 177)},
+        {Id::CellFrame, Color::FromBytes(21, 56, 120), Color::FromBytes(240, 244, 250)},
         {Id::BoxLine, Color::FromBytes(52, 72, 97), Color::FromBytes(169, 180, 194)},
         {Id::GridLine, Color::FromBytes(191, 198, 212), Color::FromBytes(62, 70, 80)},
         {Id::NumberButtonBackground, Color::FromBytes(234, 238, 244), Color::FromBytes(42, 49, 58)},

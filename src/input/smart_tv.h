@@ -164,6 +164,12 @@ public:
     // layout whose controls do not lie where these moves expect (remote_directions.h).
     std::function<void(SmartTV&, RemoteDirections&)> directionMap;
 
+    // The focus reached by other means than the remote's keys (the page's accessibility tree):
+    // the button becomes the focus, with its code, board cell, number or two-button place, so
+    // the next key moves on from it. A board cell is also pressed, which selects it, as the
+    // remote's moves over the board do. False for a button the remote does not know.
+    bool FocusButton(Fenwold::Button* button);
+
 protected:
     void OnStart() override;
     void OnFrame() override;

@@ -14,6 +14,7 @@
 #include "engine/ui/display.h"
 #include "engine/ui/ui_draw_list.h"
 #include "engine/ui/viewport.h"
+#include "platform/web/browser/accessible_bridge.h"
 #include "platform/web/browser/browser_services.h"
 #include "platform/web/browser/page_bridge.h"
 #include "platform/web/browser_device.h"
@@ -42,6 +43,7 @@ public:
     void AudioStarted(int sampleRate);
     float* RenderAudio(int frames);
     std::string Dump() const;
+    void Act(int kind, const std::string& id);
 
 private:
     static EM_BOOL OnFrame(double time, void* self);
@@ -54,6 +56,7 @@ private:
     void Layout();
     void Draw();
     void Finish();
+    void Mirror();
 
     std::unique_ptr<Scene> scene;
     BrowserOptions options;
@@ -74,6 +77,7 @@ private:
     std::vector<float> audioBuffer;
     std::vector<float> commandFloats;
     std::string commandTexts;
+    std::string mirrored;  // the description the page's mirror shows
 };
 
 void BrowserFrontEnd::Start() {
@@ -140,6 +144,7 @@ bool BrowserFrontEnd::Frame(double timeMs) {
         Finish();
         return false;
     }
+    Mirror();
     Draw();
     if (!toldFirstFrame) {
         toldFirstFrame = true;
@@ -171,6 +176,19 @@ void BrowserFrontEnd::Draw() {
                    viewport.x, viewport.y, viewport.width, viewport.height);
     shown = std::move(list);
     dirty = false;
+}
+
+void BrowserFrontEnd::Mirror() {
+    if (!options.describe) return;
+    std::string now = options.describe(*scene);
+    if (now == mirrored) return;
+    mirrored = std::move(now);
+    sudoku_js_mirror(mirrored.c_str());
+}
+
+void BrowserFrontEnd::Act(int kind, const std::string& id) {
+    if (ended || paused || !options.act) return;
+    options.act(*scene, kind, id);
 }
 
 void BrowserFrontEnd::Finish() {
@@ -305,6 +323,9 @@ EMSCRIPTEN_KEEPALIVE void sudoku_web_audio_started(void* frontEnd, int sampleRat
 }
 EMSCRIPTEN_KEEPALIVE float* sudoku_web_audio_render(void* frontEnd, int frames) {
     return Fenwold::Of(frontEnd).RenderAudio(frames);
+}
+EMSCRIPTEN_KEEPALIVE void sudoku_web_accessible_act(void* frontEnd, int kind, const char* id) {
+    Fenwold::Of(frontEnd).Act(kind, id ? id : "");
 }
 EMSCRIPTEN_KEEPALIVE char* sudoku_web_dump(void* frontEnd) {
     const std::string text = Fenwold::Of(frontEnd).Dump();
