@@ -122,26 +122,26 @@ struct AccessibleScene::Walk {
     }
 
     void AddBoard(nlohmann::json& into, const PuzzleBoard& board) {
-        const PuzzleData* puzzle = board.ActivePuzzleData();
-        if (!puzzle) return;
+        const PuzzleData* model = board.ActivePuzzleData();
+        if (!model) return;
         const GameManager* game = owner.parts.game;
         const bool showWrong = !game || game->ShowIncorrectNumbers();
         nlohmann::json rows = nlohmann::json::array();
-        for (int r = 0; r < puzzle->boardSize; ++r) {
+        for (int r = 0; r < model->boardSize; ++r) {
             nlohmann::json row = nlohmann::json::array();
-            for (int c = 0; c < puzzle->boardSize; ++c) {
+            for (int c = 0; c < model->boardSize; ++c) {
                 const PuzzleBoardCell* view = board.CellAt(r, c);
                 if (!view) continue;
                 CellFacts facts;
                 facts.row = r;
                 facts.col = c;
-                const auto type = puzzle->GetCellType(r, c);
-                facts.number = type == PuzzleData::CellType::Blank ? -1 : puzzle->GetNumber(r, c);
+                const auto type = model->GetCellType(r, c);
+                facts.number = type == PuzzleData::CellType::Blank ? -1 : model->GetNumber(r, c);
                 facts.clue = type == PuzzleData::CellType::Clue;
                 facts.hint = type == PuzzleData::CellType::Hint;
                 facts.wrong = showWrong && type == PuzzleData::CellType::Incorrect;
                 facts.selected = r == board.SelectedCellRow() && c == board.SelectedCellCol();
-                if (facts.number < 0) facts.notes = puzzle->GetNotes(r, c);
+                if (facts.number < 0) facts.notes = model->GetNotes(r, c);
                 const std::string id = CellId(r, c);
                 if (Button* button = view->UIButton()) {
                     owner.shown[id] = button;

@@ -25,6 +25,7 @@
 #include "engine/log.h"
 #include "engine/preference_store.h"
 #include "engine/scene.h"
+#include "engine/ui/display.h"
 #include "engine/ui/drawable.h"
 #include "engine/ui/event_system.h"
 #include "game/currency_manager.h"
@@ -56,6 +57,7 @@ protected:
         std::string error;
         screen = SoftwareScreen::Create(kWidth, kHeight, error);
         ASSERT_NE(screen, nullptr) << error;
+        if (std::getenv("SUDOKU_LARGE")) scene.Service<Display>()->SetTextScale(1.3f);
         driver->Frames(2);
     }
     void TearDown() override { PuzzleBoardCell::Mistake = 0; }
