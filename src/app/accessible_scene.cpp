@@ -155,6 +155,23 @@ struct AccessibleScene::Walk {
         into.push_back({{"t", "grid"}, {"name", texts.board}, {"rows", std::move(rows)}});
     }
 
+    // A switch's row text is the switch's name, read once with it.
+    static bool NamesASwitch(const SceneObject& object) {
+        const SceneObject* parent = object.Parent();
+        if (!parent) return false;
+        for (const char* end : {"Text", "Header"}) {
+            const std::string& name = object.Name();
+            const size_t length = std::char_traits<char>::length(end);
+            if (name.size() <= length || name.compare(name.size() - length, length, end) != 0)
+                continue;
+            const std::string toggle = name.substr(0, name.size() - length) + "Toggle";
+            for (size_t i = 0; i < parent->ChildCount(); ++i)
+                if (parent->Child(i).Name() == toggle && parent->Child(i).GetComponent<ToggleSlider>())
+                    return true;
+        }
+        return false;
+    }
+
     // A label of the top bar or the mistakes display says what its number is.
     std::string TextOf(const Label& label) const {
         const GameScreenLayout& g = owner.parts.ui.game;
@@ -202,7 +219,8 @@ struct AccessibleScene::Walk {
                 if (letter) title += letter->text;
             into.push_back({{"t", "text"}, {"name", title}});
         } else if (label && label->enabled && !label->text.empty() && label != p.ui.game.mistakeText &&
-                   std::find(letters.begin(), letters.end(), label) == letters.end()) {
+                   std::find(letters.begin(), letters.end(), label) == letters.end() &&
+                   !NamesASwitch(object)) {
             into.push_back({{"t", "text"}, {"name", TextOf(*label)}});
         }
         for (size_t i = 0; i < object.ChildCount(); ++i) Visit(object.Child(i), frame, into);
