@@ -3,6 +3,7 @@
 #include "app/ad_setup.h"
 #include "app/exit_confirmation.h"
 #include "app/lang3sg_setup.h"
+#include "app/large_text.h"
 #include "app/remote_follows_pointer.h"
 #include "app/remote_navigation.h"
 #include "app/scene_texts.h"
@@ -145,6 +146,7 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     for (Screen* screen : out.ui.Screens()) SwipeTransitions(*screen);
     out.board = BuildBoard(scene, out.ui.game);
     WriteExitConfirmTexts(out.ui.exitConfirm, CurrentTextSet(scene));
+    WriteLargeTextTexts(out.ui.gameSettings, CurrentTextSet(scene));
     out.ui.themeChoice.popup->Object().AddComponent<ThemeChoiceMark>().AddMarks(
         {out.ui.themeChoice.lightButton, out.ui.themeChoice.darkButton});
     SceneObject& glueObject = scene.CreateObject("Lang3SG");
@@ -184,6 +186,7 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     managers.AddComponent<SoundOffOn>();
     managers.AddComponent<RebuildCountGuard>().glue = out.glue;
     managers.AddComponent<ExitConfirmation>().popupId = LayoutId::GameExit;
+    managers.AddComponent<LargeTextScale>();
     out.ads = BuildAdPlacements(scene, canvas, managers, &glueObject);
     BuildFocusRing(canvas);
     // Made last, so its first update finds every element of the interface.

@@ -145,6 +145,8 @@ void GameManager::SetGameSetting(const std::string& setting, bool value) {
         removeNumbersFromNotes = value;
     else if (setting == "numbers")
         hideAllPlacedNumbers = value;
+    else if (setting == "text")
+        largeText = value;
     OnGameSettingChanged.Invoke(setting);
 }
 
@@ -243,6 +245,7 @@ SaveRecord GameManager::Save() {
         .Set("showIncorrectNumbers", showIncorrectNumbers)
         .Set("removeNumbersFromNotes", removeNumbersFromNotes)
         .Set("hideAllPlacedNumbers", hideAllPlacedNumbers)
+        .Set("largeText", largeText)
         .Set("NumLevelsTillAdd", NumLevelsTillAdd);
     return record;
 }
@@ -278,6 +281,8 @@ void GameManager::LoadSaveData(bool exists, const SaveNode& record) {
     removeNumbersFromNotes = record["removeNumbersFromNotes"].AsBool();
     hideAllPlacedNumbers = record["hideAllPlacedNumbers"].AsBool();
     NumLevelsTillAdd = record["NumLevelsTillAdd"].AsInt();
+    // Records written before the setting existed keep its default.
+    if (record.Has("largeText")) largeText = record["largeText"].AsBool();
 }
 
 void GameManager::KeepStoredTextAside() const {

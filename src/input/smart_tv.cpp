@@ -41,9 +41,9 @@ constexpr std::array<float, 3> RoundRow = {SmartTV::StatsCode, SmartTV::Settings
 constexpr std::array<float, 4> SettingsRing = {SmartTV::MusicCode, SmartTV::SoundCode,
                                                SmartTV::GameSettingsCode,
                                                SmartTV::SettingsCloseCode};
-constexpr std::array<float, 4> GameSettingsRing = {
+constexpr std::array<float, 5> GameSettingsRing = {
     SmartTV::MistakesSwitchCode, SmartTV::NotesSwitchCode, SmartTV::NumbersSwitchCode,
-    SmartTV::GameSettingsCloseCode};
+    SmartTV::LargeTextSwitchCode, SmartTV::GameSettingsCloseCode};
 constexpr std::array<float, 3> ThemeRing = {SmartTV::LightCode, SmartTV::DarkCode,
                                             SmartTV::ThemeCloseCode};
 constexpr std::array<float, 1> StatsRing = {SmartTV::StatsBackCode};
@@ -53,7 +53,7 @@ constexpr std::array<float, 2> OutOfHintsRing = {SmartTV::OutOfHintsRewardCode,
                                                  SmartTV::OutOfHintsCloseCode};
 constexpr std::array<float, 1> KeyboardHelpRing = {SmartTV::KeyboardHelpCloseCode};
 // The menus' and overlays' codes (the game screen's areas and the two-button popups aside).
-constexpr std::array<float, 31> EveryCode = {
+constexpr std::array<float, 32> EveryCode = {
     SmartTV::NewGameCode,          SmartTV::ContinueCode,        SmartTV::EasyCode,
     SmartTV::MediumCode,           SmartTV::HardCode,            SmartTV::ExpertCode,
     SmartTV::MasterCode,           SmartTV::ProCode,             SmartTV::LegendCode,
@@ -64,7 +64,7 @@ constexpr std::array<float, 31> EveryCode = {
     SmartTV::GameSettingsCloseCode, SmartTV::LightCode,          SmartTV::DarkCode,
     SmartTV::ThemeCloseCode,       SmartTV::StatsBackCode,       SmartTV::MistakeContinueCode,
     SmartTV::MistakeNewGameCode,   SmartTV::OutOfHintsRewardCode, SmartTV::OutOfHintsCloseCode,
-    SmartTV::KeyboardHelpCloseCode,
+    SmartTV::KeyboardHelpCloseCode, SmartTV::LargeTextSwitchCode,
 };
 
 int IndexOf(std::span<const float> ring, float code) {
@@ -559,6 +559,7 @@ Button* SmartTV::ButtonForCode(float code) const {
         {SoundCode, SoundSwitch},          {GameSettingsCode, GameSettingsButton},
         {SettingsCloseCode, SettingsClose}, {MistakesSwitchCode, MistakesSwitch},
         {NotesSwitchCode, NotesSwitch},    {NumbersSwitchCode, NumbersSwitch},
+        {LargeTextSwitchCode, LargeTextSwitch},
         {GameSettingsCloseCode, GameSettingsClose}, {LightCode, LightButton},
         {DarkCode, DarkButton},            {ThemeCloseCode, ThemeClose},
         {StatsBackCode, StatsBack},        {MistakeContinueCode, MistakeContinue},

@@ -59,6 +59,7 @@ public:
     static constexpr float NotesSwitchCode = 41;
     static constexpr float NumbersSwitchCode = 42;
     static constexpr float GameSettingsCloseCode = 43;
+    static constexpr float LargeTextSwitchCode = 44;
     // Theme choice:
     static constexpr float LightCode = 50;
     static constexpr float DarkCode = 51;
@@ -135,6 +136,7 @@ public:
     Fenwold::Button* MistakesSwitch = nullptr;
     Fenwold::Button* NotesSwitch = nullptr;
     Fenwold::Button* NumbersSwitch = nullptr;
+    Fenwold::Button* LargeTextSwitch = nullptr;
     Fenwold::Button* GameSettingsClose = nullptr;
     Fenwold::Button* LightButton = nullptr;
     Fenwold::Button* DarkButton = nullptr;
