@@ -96,10 +96,11 @@ void BuildTopBar(SceneObject& root, GameScreenLayout& out) {
     out.topBar->backButton = &GroupOpacityOf(back.button->Object());
 
     out.difficultyText = &InfoText(bar, "DifficultyText", Top(2, {560, 48}), 38);
-    out.timeText = &InfoText(bar, "TimeText", Top(52, {560, 66}), 60);
+    // Reaching below the bar, over nothing: the clock drawn large is 78 units high.
+    out.timeText = &InfoText(bar, "TimeText", Top(52, {560, 80}), 60);
     // Between the back button and the hint pill of the narrower bar.
     PlaceInLandscape(out.difficultyText->Object(), {0.5f, 0}, {-36, 2}, {380, 48});
-    PlaceInLandscape(out.timeText->Object(), {0.5f, 0}, {-36, 52}, {380, 66});
+    PlaceInLandscape(out.timeText->Object(), {0.5f, 0}, {-36, 52}, {380, 80});
     out.timeText->text = "00:00";
 
     Image& pill = Shape(bar, "HintCount", {{1, 0.5f}, {}, {176, 84}}, ScreenColor::Gold,

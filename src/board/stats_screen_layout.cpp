@@ -60,16 +60,20 @@ SceneObject& BuildStatsListItem(Scene& scene, SceneObject* parent) {
     Label** captions[] = {&item.LangEndGame, &item.LangBestTime, &item.LangAverageTime};
     Label** values[] = {&item.puzzleCompletedText, &item.bestTimeText, &item.averageTimeText};
     const char* names[] = {"Completed", "BestTime", "AverageTime"};
+    // The count's caption is the longest (the Turkish "Tamamlanmış oyunlar:"): its column is
+    // the widest, so every caption drawn large keeps to one line.
+    constexpr float shares[] = {0, 0.405f, 0.697f, 1};
     for (size_t i = 0; i < 3; ++i) {
-        const float share = static_cast<float>(i) / 3;
+        const float share = shares[i];
+        const float widthShare = shares[i + 1] - shares[i];
         const std::string name = names[i];
         // Small enough for the longest caption, the Turkish "Tamamlanmış oyunlar:".
         *captions[i] = &Text(row, name + "Caption", "", {}, 24, ScreenColor::TextMuted,
                              Alignment::Left);
-        InRow((*captions[i])->Object(), share, 1.0f / 3, 12, 82, 40);
+        InRow((*captions[i])->Object(), share, widthShare, 12, 80, 40);
         *values[i] =
             &Text(row, name + "Text", "", {}, 40, ScreenColor::Text, Alignment::Left);
-        InRow((*values[i])->Object(), share, 1.0f / 3, 12, 122, 48);
+        InRow((*values[i])->Object(), share, widthShare, 12, 120, 54);
         const float x = LandscapeColumnsLeft + landscapeColumn * static_cast<float>(i);
         PlaceInLandscape((*captions[i])->Object(), {0, 0}, {x, 2}, {landscapeColumn - 12, 40});
         PlaceInLandscape((*values[i])->Object(), {0, 0}, {x, 44}, {landscapeColumn - 12, 46});
