@@ -46,9 +46,9 @@ void ThemePreview(SceneObject& card, bool dark) {
 Label& StatLine(SceneObject& block, const std::string& name, const std::string& caption, float y,
                 Label*& captionLabel) {
     // Room for the longest caption and value drawn large ("Лучшее время:", "Şampiyon").
-    captionLabel = &Text(block, name + "Caption", caption, {{0, 0}, {30, y}, {390, 60}}, 38,
+    captionLabel = &Text(block, name + "Caption", caption, {{0, 0}, {30, y}, {400, 60}}, 38,
                          ScreenColor::TextMuted, Alignment::Left);
-    return Text(block, name + "Text", "", {{1, 0}, {-30, y}, {320, 60}}, 46, ScreenColor::Text,
+    return Text(block, name + "Text", "", {{1, 0}, {-30, y}, {310, 60}}, 46, ScreenColor::Text,
                 Alignment::Right);
 }
 
