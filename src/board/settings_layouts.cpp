@@ -114,7 +114,8 @@ GameSettingsLayout BuildGameSettingsPopup(SceneObject& parent) {
     out.titleText =
         &Text(panel, "Title", "GAME SETTINGS", Top(60, {700, 90}), TitleFont, ScreenColor::Text);
     // Landscape: a wider card, so the descriptions take fewer lines and the rows less height.
-    constexpr float wideWidth = 1400, wideRowTop = 180, wideRowHeight = 196;
+    // Clear of the banner strip: at most 928 units high, centred on a 1080-unit screen.
+    constexpr float wideWidth = 1400, wideRowTop = 170, wideRowHeight = 188;
     PlaceInLandscape(panel, Middle, {}, {wideWidth, wideRowTop + 4 * wideRowHeight - 8});
 
     struct RowText {

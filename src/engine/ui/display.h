@@ -52,6 +52,10 @@ public:
         OnChanged.Invoke();
     }
 
+    // The player asked the system for less motion: the interface's tweens run in a few frames.
+    bool ReducedMotion() const { return reducedMotion; }
+    void SetReducedMotion(bool on) { reducedMotion = on; }
+
     // Raised after the size or the safe area changed.
     Event<> OnChanged;
 
@@ -60,6 +64,7 @@ private:
     Rect safeArea{0, 0, 1080, 1920};
     bool television = false;
     float textScale = 1;
+    bool reducedMotion = false;
 };
 
 }  // namespace Fenwold

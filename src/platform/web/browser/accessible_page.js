@@ -3,7 +3,8 @@
 // a grid, dialogs — patched in place when the scene's description changes, and a polite live
 // region for what just happened. The page's focus and the game's are one: focusing or
 // clicking an element here focuses or presses it in the game, and the game's focus moves
-// the page's. The description's form is in app/accessible_scene.h.
+// the page's. The description's form is in app/accessible_scene.h. The page's wish for
+// less motion is passed on too.
 
 mergeInto(LibraryManager.library, {
   $SudokuMirror: {
@@ -165,6 +166,17 @@ mergeInto(LibraryManager.library, {
       mirror.focusing = true;
       try { target.focus({preventScroll: true}); } finally { mirror.focusing = false; }
     },
+  },
+
+  sudoku_js_reduced_motion__deps: ['$SudokuPage'],
+  sudoku_js_reduced_motion: function () {
+    if (!window.matchMedia) return 0;
+    const query = window.matchMedia('(prefers-reduced-motion: reduce)');
+    const tell = function () {
+      if (SudokuPage.frontEnd) _sudoku_web_reduced_motion(SudokuPage.frontEnd, query.matches ? 1 : 0);
+    };
+    if (query.addEventListener) query.addEventListener('change', tell);
+    return query.matches ? 1 : 0;
   },
 
   sudoku_js_mirror__deps: ['$SudokuMirror', '$SudokuPage'],

@@ -44,6 +44,9 @@ public:
     float* RenderAudio(int frames);
     std::string Dump() const;
     void Act(int kind, const std::string& id);
+    void ReducedMotion(bool on) {
+        if (display) display->SetReducedMotion(on);
+    }
 
 private:
     static EM_BOOL OnFrame(double time, void* self);
@@ -98,6 +101,7 @@ void BrowserFrontEnd::Start() {
     std::free(agent);
 
     sudoku_js_open_page(this);
+    display->SetReducedMotion(sudoku_js_reduced_motion() != 0);
     Layout();
     const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
     emscripten_set_keydown_callback(window, this, true, &OnKey);
@@ -326,6 +330,9 @@ EMSCRIPTEN_KEEPALIVE float* sudoku_web_audio_render(void* frontEnd, int frames) 
 }
 EMSCRIPTEN_KEEPALIVE void sudoku_web_accessible_act(void* frontEnd, int kind, const char* id) {
     Fenwold::Of(frontEnd).Act(kind, id ? id : "");
+}
+EMSCRIPTEN_KEEPALIVE void sudoku_web_reduced_motion(void* frontEnd, int on) {
+    Fenwold::Of(frontEnd).ReducedMotion(on != 0);
 }
 EMSCRIPTEN_KEEPALIVE char* sudoku_web_dump(void* frontEnd) {
     const std::string text = Fenwold::Of(frontEnd).Dump();
