@@ -107,6 +107,18 @@ function solve(grid) {
 }
 
 const cellName = (i, rest) => `row ${Math.floor(i / 9) + 1}, column ${(i % 9) + 1}, ${rest}`;
+// The number buttons shown (a number complete on the board has none), in order.
+async function shownNumbers(page) {
+  const all = await nodes(page);
+  return [1, 2, 3, 4, 5, 6, 7, 8, 9].filter((n) => all.some((x) => x.role === 'button' && x.name === String(n)));
+}
+
+// Focuses cell i by its name as the tree has it now (selected or not).
+async function focusCell(page, i) {
+  const cell = (await nodes(page)).find((n) => n.role === 'gridcell' && n.name.startsWith(cellName(i, '')));
+  assert.ok(cell, `cell ${i + 1} in the tree`);
+  await focusOn(page, cell.name);
+}
 // A number pressed takes the focus to its button, so a cell is read from the grid.
 const cellIs = (page, i, rest) =>
   waitFor(page, (n) => n.find((x) => x.role === 'gridcell' && x.name === cellName(i, rest)),
@@ -154,35 +166,36 @@ test('a game is started, played with numbers and notes, and solved through the a
   const solution = solve(board.numbers);
   const empty = board.numbers.findIndex((v) => v === 0);
   // Focusing a cell in the tree selects it in the game.
-  await focusOn(page, cellName(empty, 'empty'));
+  await focusCell(page, empty);
   await focusedIs(page, cellName(empty, 'empty, selected'));
 
   // Notes: the switch says its state, a note is said and shown in the cell's name.
+  const shown = await shownNumbers(page);
+  const [a, b] = [shown[0], shown[shown.length - 1]];
   await activate(page, 'NOTES OFF');
   await waitFor(page, (n) => n.find((x) => x.name === 'NOTES ON' && x.pressed === true), 'notes on');
-  await activate(page, '3');
-  await cellIs(page, empty, 'empty, selected, notes 3');
-  await focusedIs(page, '3', 'the number pressed');
-  await activate(page, '7');
-  await cellIs(page, empty, 'empty, selected, notes 3 7');
-  await activate(page, '3');
-  await cellIs(page, empty, 'empty, selected, notes 7');
+  await activate(page, String(a));
+  await cellIs(page, empty, `empty, selected, notes ${a}`);
+  await focusedIs(page, String(a), 'the number pressed');
+  await activate(page, String(b));
+  await cellIs(page, empty, `empty, selected, notes ${a} ${b}`);
+  await activate(page, String(a));
+  await cellIs(page, empty, `empty, selected, notes ${b}`);
   await activate(page, 'NOTES ON');
   await waitFor(page, (n) => n.find((x) => x.name === 'NOTES OFF' && x.pressed === false), 'notes off');
 
   // A mistake, said with its count, then undone.
-  const wrong = solution[empty] === 9 ? 8 : solution[empty] + 1;
+  const wrong = shown.find((n) => n !== solution[empty]);
   await activate(page, String(wrong));
   await cellIs(page, empty, `${wrong}, wrong, selected`);
   await waitFor(page, (n) => n.some((x) => x.name === 'Mistakes: 1/3'), 'the mistakes count');
   await activate(page, 'UNDO');
-  await cellIs(page, empty, 'empty, selected, notes 7');
+  await cellIs(page, empty, `empty, selected, notes ${b}`);
 
   // Every empty cell filled with its number.
   for (let i = 0; i < 81; i++) {
     if (board.numbers[i]) continue;
-    const before = (await nodes(page)).find((n) => n.role === 'gridcell' && n.name.startsWith(cellName(i, '')));
-    await focusOn(page, before.name);
+    await focusCell(page, i);
     await waitFor(page, (n) => {
       const f = focusedNode(n);
       return f && f.name.startsWith(cellName(i, 'empty, selected'));
@@ -200,7 +213,7 @@ test('a game is started, played with numbers and notes, and solved through the a
   const count = (text) => said.filter((s) => s === text).length;
   const blanks = board.numbers.filter((v) => v === 0).length;
   // The live region keeps the last twenty lines; each of them was said once.
-  assert.equal(count('Note 3 added'), 0, 'older lines make room for newer ones');
+  assert.equal(count(`Note ${a} added`), 0, 'older lines make room for newer ones');
   assert.equal(said.filter((s) => /^Solved in \d\d:\d\d$/.test(s)).length, 1, said.join(' | '));
   assert.equal(said.length, 20);
   assert.ok(blanks > 20);
@@ -215,15 +228,16 @@ test('each announcement is made once: notes, a mistake with its count, undo, era
   const board = await startEasyGame(page);
   const solution = solve(board.numbers);
   const empty = board.numbers.findIndex((v) => v === 0);
-  await focusOn(page, cellName(empty, 'empty'));
+  await focusCell(page, empty);
   await focusedIs(page, cellName(empty, 'empty, selected'));
-  const wrong = (v) => (v === 9 ? 1 : v + 1);
+  const shown = (await shownNumbers(page)).filter((n) => n !== solution[empty]);
+  const [w1, w2, note] = [shown[0], shown[1], shown[shown.length - 1]];
 
   await activate(page, 'NOTES OFF');
-  await activate(page, '5');
-  await activate(page, '5');
+  await activate(page, String(note));
+  await activate(page, String(note));
   await activate(page, 'NOTES ON');
-  await activate(page, String(wrong(solution[empty])));
+  await activate(page, String(w1));
   await waitFor(page, (n) => n.some((x) => x.name === 'Mistakes: 1/3'), 'the first mistake');
   await activate(page, 'ERASE');
   await cellIs(page, empty, 'empty, selected');
@@ -232,16 +246,15 @@ test('each announcement is made once: notes, a mistake with its count, undo, era
   await activate(page, 'UNDO');
   await cellIs(page, empty, 'empty, selected');
   // Two more mistakes end the game.
-  await activate(page, String(wrong(solution[empty])));
+  await activate(page, String(w1));
   await waitFor(page, (n) => n.some((x) => x.name === 'Mistakes: 2/3'), 'the second mistake');
   await activate(page, 'ERASE');
-  await activate(page, String(wrong(wrong(solution[empty]))));
+  await activate(page, String(w2));
   await dialogNamed(page, 'THE END');
   await focusedIs(page, 'CONTINUE', 'the lost game\'s first button');
 
-  const w1 = wrong(solution[empty]), w2 = wrong(w1);
   assert.deepEqual(await heard(page), [
-    'Note 5 added', 'Note 5 removed', `${w1} placed`, 'mistake, 1 of 3', 'Erased',
+    `Note ${note} added`, `Note ${note} removed`, `${w1} placed`, 'mistake, 1 of 3', 'Erased',
     `${solution[empty]} placed`, `Undone: ${cellName(empty, 'empty')}`, `${w1} placed`,
     'mistake, 2 of 3', 'Erased', `${w2} placed`, 'mistake, 3 of 3', 'Game over',
   ]);
