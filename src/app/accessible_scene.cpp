@@ -34,7 +34,9 @@ bool Overlaps(const Rect& a, const Rect& b) {
            b.y < a.y + a.height;
 }
 
-std::string CellId(int row, int col) { return "c" + std::to_string(row) + "_" + std::to_string(col); }
+std::string CellId(int row, int col) {
+    return "c" + std::to_string(row) + "_" + std::to_string(col);
+}
 
 }  // namespace
 
@@ -147,8 +149,8 @@ struct AccessibleScene::Walk {
                     owner.shown[id] = button;
                     if (button == focused) focusId = id;
                 }
-                row.push_back({{"id", id}, {"name", CellName(facts, texts)},
-                               {"selected", facts.selected}});
+                row.push_back(
+                    {{"id", id}, {"name", CellName(facts, texts)}, {"selected", facts.selected}});
             }
             rows.push_back(std::move(row));
         }
@@ -166,7 +168,8 @@ struct AccessibleScene::Walk {
                 continue;
             const std::string toggle = name.substr(0, name.size() - length) + "Toggle";
             for (size_t i = 0; i < parent->ChildCount(); ++i)
-                if (parent->Child(i).Name() == toggle && parent->Child(i).GetComponent<ToggleSlider>())
+                if (parent->Child(i).Name() == toggle &&
+                    parent->Child(i).GetComponent<ToggleSlider>())
                     return true;
         }
         return false;
@@ -196,7 +199,9 @@ struct AccessibleScene::Walk {
                     name = node["name"];
                     break;
                 }
-            dialogs.push_back({{"t", "dialog"}, {"id", "d" + object.Name()}, {"name", name},
+            dialogs.push_back({{"t", "dialog"},
+                               {"id", "d" + object.Name()},
+                               {"name", name},
                                {"nodes", std::move(content)}});
             return;
         }
@@ -218,7 +223,8 @@ struct AccessibleScene::Walk {
             for (const Label* letter : letters)
                 if (letter) title += letter->text;
             into.push_back({{"t", "text"}, {"name", title}});
-        } else if (label && label->enabled && !label->text.empty() && label != p.ui.game.mistakeText &&
+        } else if (label && label->enabled && !label->text.empty() &&
+                   label != p.ui.game.mistakeText &&
                    std::find(letters.begin(), letters.end(), label) == letters.end() &&
                    !NamesASwitch(object)) {
             into.push_back({{"t", "text"}, {"name", TextOf(*label)}});
@@ -258,12 +264,15 @@ nlohmann::json AccessibleScene::Describe(const Scene& scene) {
         if (!root->GetComponent<Canvas>() || root->Name() != "Canvas") continue;
         const UIFrame frame = ChildFrame(OutsideFrame(), *root);
         walk.screen = BoundsOf(TransformRect(frame.toCanvas, frame.rect));
-        for (size_t i = 0; i < root->ChildCount(); ++i) walk.Visit(root->Child(i), frame, walk.nodes);
+        for (size_t i = 0; i < root->ChildCount(); ++i)
+            walk.Visit(root->Child(i), frame, walk.nodes);
     }
     std::vector<std::string> say;
     Announce(scene, say);
-    nlohmann::json out = {{"lang", texts.pageLanguage}, {"title", texts.pageTitle},
-                          {"focus", walk.focusId}, {"say", say}};
+    nlohmann::json out = {{"lang", texts.pageLanguage},
+                          {"title", texts.pageTitle},
+                          {"focus", walk.focusId},
+                          {"say", say}};
     if (walk.dialogs.empty()) {
         out["nodes"] = std::move(walk.nodes);
     } else {
@@ -277,15 +286,16 @@ void AccessibleScene::Announce(const Scene& scene, std::vector<std::string>& say
     const AccessibleTexts& texts = Texts(scene);
     const PuzzleBoard* board = parts.board.board;
     const PuzzleData* now = board ? board->ActivePuzzleData() : nullptr;
-    const bool sameGame = now && now == puzzle && now->boardSize * now->boardSize ==
-                                                     static_cast<int>(cells.size());
+    const bool sameGame =
+        now && now == puzzle && now->boardSize * now->boardSize == static_cast<int>(cells.size());
     std::vector<Cell> seen;
     if (now)
         for (int r = 0; r < now->boardSize; ++r)
             for (int c = 0; c < now->boardSize; ++c)
                 seen.push_back({now->GetNumber(r, c), static_cast<int>(now->GetCellType(r, c)),
                                 now->GetNotes(r, c)});
-    const int row = board ? board->SelectedCellRow() : -1, col = board ? board->SelectedCellCol() : -1;
+    const int row = board ? board->SelectedCellRow() : -1,
+              col = board ? board->SelectedCellCol() : -1;
     if (sameGame && row >= 0 && col >= 0) {
         const size_t at = static_cast<size_t>(row * now->boardSize + col);
         const Cell& before = cells[at];
@@ -301,18 +311,21 @@ void AccessibleScene::Announce(const Scene& scene, std::vector<std::string>& say
         } else if (before != after) {
             const bool hint = after.type == static_cast<int>(PuzzleData::CellType::Hint);
             if (after.number > 0 && after.number != before.number)
-                say.push_back(FillIn(hint ? texts.hintGiven : texts.placed, std::to_string(after.number)));
+                say.push_back(
+                    FillIn(hint ? texts.hintGiven : texts.placed, std::to_string(after.number)));
             else if (after.number < 0 && before.number > 0)
                 say.push_back(texts.erased);
             else if (after.number < 0 && after.notes.size() == before.notes.size() + 1)
                 for (int note : after.notes) {
-                    if (std::find(before.notes.begin(), before.notes.end(), note) != before.notes.end())
+                    if (std::find(before.notes.begin(), before.notes.end(), note) !=
+                        before.notes.end())
                         continue;
                     say.push_back(FillIn(texts.noteAdded, std::to_string(note)));
                 }
             else if (after.number < 0 && after.notes.size() + 1 == before.notes.size())
                 for (int note : before.notes) {
-                    if (std::find(after.notes.begin(), after.notes.end(), note) != after.notes.end())
+                    if (std::find(after.notes.begin(), after.notes.end(), note) !=
+                        after.notes.end())
                         continue;
                     say.push_back(FillIn(texts.noteRemoved, std::to_string(note)));
                 }
@@ -329,12 +342,12 @@ void AccessibleScene::Announce(const Scene& scene, std::vector<std::string>& say
     const std::string count = counter ? counter->text : "";
     if (count != mistakes && !mistakes.empty() && count.size() > 2 && count[0] > mistakes[0] &&
         count[0] > '0')
-        say.push_back(FillIn(texts.mistake, count.substr(0, count.find('/')),
-                             std::to_string(kMistakeLimit)));
+        say.push_back(
+            FillIn(texts.mistake, count.substr(0, count.find('/')), std::to_string(kMistakeLimit)));
     mistakes = count;
 
-    const bool complete = parts.ui.puzzleComplete.popup &&
-                          IsShown(&parts.ui.puzzleComplete.popup->Object());
+    const bool complete =
+        parts.ui.puzzleComplete.popup && IsShown(&parts.ui.puzzleComplete.popup->Object());
     if (complete && !completeShown) {
         const Label* time = parts.ui.puzzleComplete.popup->puzzleTimeText;
         say.push_back(FillIn(texts.solved, time ? time->text : ""));

@@ -6,12 +6,11 @@
 // remote's focus, so there is one focus.
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/accessible_texts.h"
 #include "app/game_scene.h"
@@ -57,8 +56,8 @@ private:
     bool IsShown(const SceneObject* panel) const;
 
     GameScene parts;
-    std::unordered_map<const Button*, int> ids;           // handed out once, never reused
-    std::unordered_map<std::string, Button*> shown;       // by id, as last described
+    std::unordered_map<const Button*, int> ids;      // handed out once, never reused
+    std::unordered_map<std::string, Button*> shown;  // by id, as last described
     // What the last call saw, to tell what happened since.
     const PuzzleData* puzzle = nullptr;
     std::vector<Cell> cells;

@@ -37,11 +37,11 @@ void WriteLargeTextTexts(const GameSettingsLayout& layout, TextSet set) {
         const char* off;
         const char* on;
     };
-    const Texts texts =
-        set == TextSet::Russian
-            ? Texts{"Крупный текст", "Показывать весь текст крупнее.", "ВЫК", "ВКЛ"}
-        : set == TextSet::Turkish ? Texts{"Büyük yazı", "Tüm yazıları daha büyük göster.", "", ""}
-                                  : Texts{"Large Text", "Draw every text larger.", "OFF", "ON"};
+    const Texts texts = set == TextSet::Russian
+                            ? Texts{"Крупный текст", "Показывать весь текст крупнее.", "ВЫК", "ВКЛ"}
+                        : set == TextSet::Turkish
+                            ? Texts{"Büyük yazı", "Tüm yazıları daha büyük göster.", "", ""}
+                            : Texts{"Large Text", "Draw every text larger.", "OFF", "ON"};
     const GameSettingsLayout::Row& row = layout.largeText;
     if (row.headerText) row.headerText->text = texts.header;
     if (row.descriptionText) row.descriptionText->text = texts.description;

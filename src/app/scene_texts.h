@@ -1,6 +1,7 @@
 #pragma once
 // The few texts the scene supplies itself, beyond the glue's tables: the exit confirmation,
-// the not-enough-hints popup and the large-text setting, in the set of the device's language when the scene is built.
+// the not-enough-hints popup and the large-text setting, in the set of the device's language when
+// the scene is built.
 
 #include "game/text_set.h"
 

@@ -4,9 +4,8 @@
 
 #include <cmath>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/accessible_scene.h"
 #include "app/game_scene.h"
@@ -78,8 +77,10 @@ int main() {
     options.testDump = DumpWithPageRects;
     options.describe = [accessible](Scene& s) { return accessible->Describe(s).dump(); };
     options.act = [accessible](Scene&, int kind, const std::string& id) {
-        if (kind == 0) accessible->Focus(id);
-        else accessible->Press(id);
+        if (kind == 0)
+            accessible->Focus(id);
+        else
+            accessible->Press(id);
     };
     RunInBrowser(std::move(scene), std::move(options));
     return 0;  // the page's frames go on

@@ -67,7 +67,8 @@ Image& EdgeLine(SceneObject& cell, const std::string& name, Vec2 anchorMin, Vec2
 
 Image& MarkBar(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
                std::string_view itemId) {
-    Image& image = CreateElement(parent, name, anchor, position, size).Object().AddComponent<Image>();
+    Image& image =
+        CreateElement(parent, name, anchor, position, size).Object().AddComponent<Image>();
     image.tapTarget = false;
     Themed(image, itemId);
     return image;

@@ -160,8 +160,8 @@ void BuildActionRow(SceneObject& root, GameScreenLayout& out) {
     state.tapTarget = false;
     PlaceInLandscape(state.Object(), {1, 0}, {-12, 12}, {88, 44});
     // White in either theme: the pill takes the board's own two colours, not the theme's.
-    out.noteOnOffText = &PlainText(state.Object(), "NoteOnOffText", "OFF", {{0.5f, 0.5f}, {}, {78, 40}},
-                                   24, Color::White());
+    out.noteOnOffText = &PlainText(state.Object(), "NoteOnOffText", "OFF",
+                                   {{0.5f, 0.5f}, {}, {78, 40}}, 24, Color::White());
     RectOf(out.noteOnOffText->Object()).Stretch();
 
     // The advertisement hint: its caption is "TextHint"; during the cool-down a countdown

@@ -107,7 +107,8 @@ GameSettingsLayout BuildGameSettingsPopup(SceneObject& parent) {
     // header of two lines beside the switch, the description the card's width under it.
     constexpr float cardWidth = 960, rowTop = 190, rowHeight = 328, inset = 56;
     constexpr float headerHeight = 140, descriptionHeight = 150;
-    PopupFrame frame = PopupCard(parent, "GameSettingsPopup", {cardWidth, rowTop + 4 * rowHeight + 20}, true);
+    PopupFrame frame =
+        PopupCard(parent, "GameSettingsPopup", {cardWidth, rowTop + 4 * rowHeight + 20}, true);
     SceneObject& panel = frame.panel->Object();
     out.popup = &AddPopup<GameSettingsPopup>(frame);
     out.closeButton = frame.closeButton->GetComponent<Button>();
@@ -144,14 +145,14 @@ GameSettingsLayout BuildGameSettingsPopup(SceneObject& parent) {
             PlaceInLandscape(divider.Object(), {0.5f, 0}, {0, wideY - 14},
                              {wideWidth - 2 * inset, 3});
         }
-        row.headerText =
-            &Text(panel, name + "Header", texts[i].header, {{0, 0}, {inset, y}, {600, headerHeight}},
-                  44, ScreenColor::Text, Alignment::Left);
+        row.headerText = &Text(panel, name + "Header", texts[i].header,
+                               {{0, 0}, {inset, y}, {600, headerHeight}}, 44, ScreenColor::Text,
+                               Alignment::Left);
         PlaceInLandscape(row.headerText->Object(), {0, 0}, {inset, wideY}, {1000, 60});
-        row.descriptionText =
-            &Text(panel, name + "Description", texts[i].description,
-                  {{0, 0}, {inset, y + headerHeight + 8}, {cardWidth - 2 * inset, descriptionHeight}},
-                  30, ScreenColor::TextMuted, Alignment::TopLeft);
+        row.descriptionText = &Text(
+            panel, name + "Description", texts[i].description,
+            {{0, 0}, {inset, y + headerHeight + 8}, {cardWidth - 2 * inset, descriptionHeight}}, 30,
+            ScreenColor::TextMuted, Alignment::TopLeft);
         PlaceInLandscape(row.descriptionText->Object(), {0, 0}, {inset, wideY + 64}, {1000, 120});
         row.toggle = BuildToggleSlider(panel, name + "Toggle", {1, 0},
                                        {-inset, y + (headerHeight - SwitchSize.y) / 2});

@@ -62,8 +62,8 @@ public:
     void PauseOn() { IsPaused = true; }
     void PauseOff() { IsPaused = false; }
 
-    // "mistakes", "notes", "numbers" or "text"; any other id changes nothing. The listeners are told
-    // either way.
+    // "mistakes", "notes", "numbers" or "text"; any other id changes nothing. The listeners are
+    // told either way.
     void SetGameSetting(const std::string& setting, bool value);
 
     // The board reports the active puzzle solved: statistics, hints, the completion popup.

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <tuple>
 #include <string>
+#include <tuple>
 
+#include "board/toggle_slider.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drawable.h"
-#include "engine/ui/group_opacity.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/group_opacity.h"
 #include "engine/ui/rect_transform.h"
-#include "board/toggle_slider.h"
 #include "ui/clickable_list_item.h"
 #include "ui/popup.h"
 
@@ -54,17 +54,38 @@ constexpr std::array<float, 2> OutOfHintsRing = {SmartTV::OutOfHintsRewardCode,
 constexpr std::array<float, 1> KeyboardHelpRing = {SmartTV::KeyboardHelpCloseCode};
 // The menus' and overlays' codes (the game screen's areas and the two-button popups aside).
 constexpr std::array<float, 32> EveryCode = {
-    SmartTV::NewGameCode,          SmartTV::ContinueCode,        SmartTV::EasyCode,
-    SmartTV::MediumCode,           SmartTV::HardCode,            SmartTV::ExpertCode,
-    SmartTV::MasterCode,           SmartTV::ProCode,             SmartTV::LegendCode,
-    SmartTV::ChampionCode,         SmartTV::CloseCode,           SmartTV::StatsCode,
-    SmartTV::SettingsCode,         SmartTV::ThemeCode,           SmartTV::MusicCode,
-    SmartTV::SoundCode,            SmartTV::GameSettingsCode,    SmartTV::SettingsCloseCode,
-    SmartTV::MistakesSwitchCode,   SmartTV::NotesSwitchCode,     SmartTV::NumbersSwitchCode,
-    SmartTV::GameSettingsCloseCode, SmartTV::LightCode,          SmartTV::DarkCode,
-    SmartTV::ThemeCloseCode,       SmartTV::StatsBackCode,       SmartTV::MistakeContinueCode,
-    SmartTV::MistakeNewGameCode,   SmartTV::OutOfHintsRewardCode, SmartTV::OutOfHintsCloseCode,
-    SmartTV::KeyboardHelpCloseCode, SmartTV::LargeTextSwitchCode,
+    SmartTV::NewGameCode,
+    SmartTV::ContinueCode,
+    SmartTV::EasyCode,
+    SmartTV::MediumCode,
+    SmartTV::HardCode,
+    SmartTV::ExpertCode,
+    SmartTV::MasterCode,
+    SmartTV::ProCode,
+    SmartTV::LegendCode,
+    SmartTV::ChampionCode,
+    SmartTV::CloseCode,
+    SmartTV::StatsCode,
+    SmartTV::SettingsCode,
+    SmartTV::ThemeCode,
+    SmartTV::MusicCode,
+    SmartTV::SoundCode,
+    SmartTV::GameSettingsCode,
+    SmartTV::SettingsCloseCode,
+    SmartTV::MistakesSwitchCode,
+    SmartTV::NotesSwitchCode,
+    SmartTV::NumbersSwitchCode,
+    SmartTV::GameSettingsCloseCode,
+    SmartTV::LightCode,
+    SmartTV::DarkCode,
+    SmartTV::ThemeCloseCode,
+    SmartTV::StatsBackCode,
+    SmartTV::MistakeContinueCode,
+    SmartTV::MistakeNewGameCode,
+    SmartTV::OutOfHintsRewardCode,
+    SmartTV::OutOfHintsCloseCode,
+    SmartTV::KeyboardHelpCloseCode,
+    SmartTV::LargeTextSwitchCode,
 };
 
 int IndexOf(std::span<const float> ring, float code) {
@@ -548,23 +569,43 @@ void SmartTV::HandleTwoButtons(const Keys& keys, int32_t& focus, Button* first, 
 
 Button* SmartTV::ButtonForCode(float code) const {
     const std::pair<float, Button*> buttons[] = {
-        {BackCode, BackButton},     {NewGameCode, NewGameButton},   {ContinueCode, ContinueButton},
-        {EasyCode, EasyButton},     {MediumCode, MediumButton},     {HardCode, HardButton},
-        {ExpertCode, ExpertButton}, {MasterCode, MasterButton},     {ProCode, ProButton},
-        {LegendCode, LegendButton}, {ChampionCode, ChampionButton}, {CloseCode, XButton},
-        {UndoCode, UndoButton},     {EraseCode, EraseButton},       {NotesCode, NotesButton},
+        {BackCode, BackButton},
+        {NewGameCode, NewGameButton},
+        {ContinueCode, ContinueButton},
+        {EasyCode, EasyButton},
+        {MediumCode, MediumButton},
+        {HardCode, HardButton},
+        {ExpertCode, ExpertButton},
+        {MasterCode, MasterButton},
+        {ProCode, ProButton},
+        {LegendCode, LegendButton},
+        {ChampionCode, ChampionButton},
+        {CloseCode, XButton},
+        {UndoCode, UndoButton},
+        {EraseCode, EraseButton},
+        {NotesCode, NotesButton},
         {HintCode, HintButton},
-        {StatsCode, StatsRoundButton},     {SettingsCode, SettingsRoundButton},
-        {ThemeCode, ThemeRoundButton},     {MusicCode, MusicSwitch},
-        {SoundCode, SoundSwitch},          {GameSettingsCode, GameSettingsButton},
-        {SettingsCloseCode, SettingsClose}, {MistakesSwitchCode, MistakesSwitch},
-        {NotesSwitchCode, NotesSwitch},    {NumbersSwitchCode, NumbersSwitch},
+        {StatsCode, StatsRoundButton},
+        {SettingsCode, SettingsRoundButton},
+        {ThemeCode, ThemeRoundButton},
+        {MusicCode, MusicSwitch},
+        {SoundCode, SoundSwitch},
+        {GameSettingsCode, GameSettingsButton},
+        {SettingsCloseCode, SettingsClose},
+        {MistakesSwitchCode, MistakesSwitch},
+        {NotesSwitchCode, NotesSwitch},
+        {NumbersSwitchCode, NumbersSwitch},
         {LargeTextSwitchCode, LargeTextSwitch},
-        {GameSettingsCloseCode, GameSettingsClose}, {LightCode, LightButton},
-        {DarkCode, DarkButton},            {ThemeCloseCode, ThemeClose},
-        {StatsBackCode, StatsBack},        {MistakeContinueCode, MistakeContinue},
-        {MistakeNewGameCode, MistakeNewGame}, {OutOfHintsRewardCode, OutOfHintsReward},
-        {OutOfHintsCloseCode, OutOfHintsClose}, {KeyboardHelpCloseCode, KeyboardHelpClose},
+        {GameSettingsCloseCode, GameSettingsClose},
+        {LightCode, LightButton},
+        {DarkCode, DarkButton},
+        {ThemeCloseCode, ThemeClose},
+        {StatsBackCode, StatsBack},
+        {MistakeContinueCode, MistakeContinue},
+        {MistakeNewGameCode, MistakeNewGame},
+        {OutOfHintsRewardCode, OutOfHintsReward},
+        {OutOfHintsCloseCode, OutOfHintsClose},
+        {KeyboardHelpCloseCode, KeyboardHelpClose},
     };
     for (const auto& [buttonCode, button] : buttons)
         if (buttonCode == code) return button;
@@ -574,8 +615,9 @@ Button* SmartTV::ButtonForCode(float code) const {
 bool SmartTV::FocusButton(Button* button) {
     if (!button) return false;
     const std::string& tag = button->Object().Tag();
-    const bool numeric = !tag.empty() && tag.size() < 5 &&
-                         std::all_of(tag.begin(), tag.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool numeric =
+        !tag.empty() && tag.size() < 5 &&
+        std::all_of(tag.begin(), tag.end(), [](char c) { return c >= '0' && c <= '9'; });
     const int32_t tagNumber = numeric ? std::stoi(tag) : 0;
     if (tagNumber >= 1 && tagNumber <= BoardCells && TaggedButton(tagNumber) == button) {
         TagBoard = tagNumber;

@@ -2,6 +2,8 @@
 // the description of what is shown, the one focus shared with the page, and announcements
 // made once for each thing that happened.
 
+#include "app/accessible_scene.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/accessible_scene.h"
 #include "app/accessible_texts.h"
 #include "app/game_scene.h"
 #include "app/headless_driver.h"
@@ -162,7 +163,8 @@ TEST_F(AccessibleSceneTest, TheHomeScreenIsItsButtonsWithTheFocusOnNewGame) {
     ASSERT_NE(newGame, nullptr);
     EXPECT_EQ((*newGame)["t"], "button");
     EXPECT_EQ(last["focus"], (*newGame)["id"]);
-    for (const char* icon : {"Statistics", "Settings", "Theme"}) EXPECT_NE(Find(icon), nullptr) << icon;
+    for (const char* icon : {"Statistics", "Settings", "Theme"})
+        EXPECT_NE(Find(icon), nullptr) << icon;
     EXPECT_NE(Find("SUDOKU"), nullptr);  // the title's six tiles read as one word
     EXPECT_EQ(Find("Board"), nullptr);   // the game screen is not shown
 }
@@ -203,8 +205,10 @@ TEST_F(AccessibleSceneTest, FocusingACellSelectsItAndTheRemoteCarriesOnFromIt) {
     EXPECT_EQ(parts.remote->BottomMenu, SmartTV::BoardArea);
     Run("key Joystick1Button12");  // up: a row up, or the back button from the first row
     Frames(1);
-    if (cell.first > 0) EXPECT_EQ(board.SelectedCellRow(), cell.first - 1);
-    else EXPECT_EQ(parts.remote->BottomMenu, SmartTV::BackArea);
+    if (cell.first > 0)
+        EXPECT_EQ(board.SelectedCellRow(), cell.first - 1);
+    else
+        EXPECT_EQ(parts.remote->BottomMenu, SmartTV::BackArea);
 }
 
 TEST_F(AccessibleSceneTest, AHintIsSaidOnceAndARebuildOrANewGameSaysNothing) {
@@ -238,14 +242,16 @@ TEST_F(AccessibleSceneTest, TheSolvedPuzzleIsSaidWithItsTime) {
             if (puzzle.GetCellType(r, c) == PuzzleData::CellType::Blank) lastCell = {r, c};
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 9; ++c)
-            if (std::pair{r, c} != lastCell && puzzle.GetCellType(r, c) == PuzzleData::CellType::Blank)
-                puzzle.SetPlacedNumber(r, c, (puzzle.solvedState[r][c] + puzzle.shiftAmount) % 9 + 1);
+            if (std::pair{r, c} != lastCell &&
+                puzzle.GetCellType(r, c) == PuzzleData::CellType::Blank)
+                puzzle.SetPlacedNumber(r, c,
+                                       (puzzle.solvedState[r][c] + puzzle.shiftAmount) % 9 + 1);
     Frames(1);
     ASSERT_TRUE(accessible->Focus(CellId(lastCell)));
     Frames(1);
     said.clear();
-    parts.board.board->SetNumber((puzzle.solvedState[lastCell.first][lastCell.second] +
-                                  puzzle.shiftAmount) % 9 + 1);
+    parts.board.board->SetNumber(
+        (puzzle.solvedState[lastCell.first][lastCell.second] + puzzle.shiftAmount) % 9 + 1);
     Frames(30);
     ASSERT_FALSE(said.empty());
     EXPECT_EQ(said.back(), "Solved in 02:05");

@@ -66,10 +66,12 @@ struct Box {
 
 Box BoundsOf(const DrawCommand& c) {
     const Affine& m = c.transform;
-    const float xs[] = {m.MapX(0, 0), m.MapX(c.width, 0), m.MapX(0, c.height), m.MapX(c.width, c.height)};
-    const float ys[] = {m.MapY(0, 0), m.MapY(c.width, 0), m.MapY(0, c.height), m.MapY(c.width, c.height)};
-    return {*std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4), *std::max_element(xs, xs + 4),
-            *std::max_element(ys, ys + 4)};
+    const float xs[] = {m.MapX(0, 0), m.MapX(c.width, 0), m.MapX(0, c.height),
+                        m.MapX(c.width, c.height)};
+    const float ys[] = {m.MapY(0, 0), m.MapY(c.width, 0), m.MapY(0, c.height),
+                        m.MapY(c.width, c.height)};
+    return {*std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4),
+            *std::max_element(xs, xs + 4), *std::max_element(ys, ys + 4)};
 }
 
 bool Covers(const DrawCommand& c, float x, float y) {
@@ -92,7 +94,8 @@ protected:
         scene.SetService(std::make_shared<AudioOutput>());
         EventSystem::Install(scene);
         parts = BuildGameScene(scene, DefaultSceneConfig());
-        driver = std::make_unique<HeadlessDriver>(scene, *platform, HeadlessOptions{false, 1080, 1920});
+        driver =
+            std::make_unique<HeadlessDriver>(scene, *platform, HeadlessOptions{false, 1080, 1920});
         driver->Frames(2);
         parts.themes->SetActiveTheme(GetParam());
         driver->Frames(2);
@@ -186,13 +189,15 @@ protected:
             ++measured;
             if (ratio < 4.5f) {
                 const std::string what = mark ? "a mark" : "\"" + c.text + "\"";
-                failures.emplace(view + ": " + what,
-                                 std::to_string(ratio) + " : 1, colour " + Text(shown) + " on " + Text(below));
+                failures.emplace(view + ": " + what, std::to_string(ratio) + " : 1, colour " +
+                                                         Text(shown) + " on " + Text(below));
             }
         }
     }
     static std::string Text(const Rgb& c) {
-        const auto byte = [](float v) { return std::to_string(static_cast<int>(std::lround(v * 255))); };
+        const auto byte = [](float v) {
+            return std::to_string(static_cast<int>(std::lround(v * 255)));
+        };
         return "(" + byte(c.r) + ", " + byte(c.g) + ", " + byte(c.b) + ")";
     }
 
@@ -220,7 +225,9 @@ TEST_P(ContrastTest, EveryTextAndMarkStandsOutFromWhatIsBehindIt) {
         for (int c = 0; c < 9; ++c)
             if (puzzle.GetCellType(r, c) == PuzzleData::CellType::Blank) blanks.emplace_back(r, c);
     ASSERT_GE(blanks.size(), 4u);
-    const auto select = [&](std::pair<int, int> cell) { board.SetCellsSelected(cell.first, cell.second); };
+    const auto select = [&](std::pair<int, int> cell) {
+        board.SetCellsSelected(cell.first, cell.second);
+    };
     select(blanks[0]);
     board.SetNumber(puzzle.GetCorrectNumber(blanks[0].first, blanks[0].second));
     select(blanks[1]);
@@ -261,7 +268,8 @@ TEST_P(ContrastTest, EveryTextAndMarkStandsOutFromWhatIsBehindIt) {
     parts.screens->Show("stats", false, true);
     Check("statistics");
     parts.screens->Show("main", false, true);
-    parts.popups->Show("puzzle_complete", PopupData{std::string("Easy"), 100.0f, 90.0f, true}, nullptr);
+    parts.popups->Show("puzzle_complete", PopupData{std::string("Easy"), 100.0f, 90.0f, true},
+                       nullptr);
     Check("puzzle complete");
     parts.popups->GetPopupById("puzzle_complete")->Hide(true);
     driver->Frames(60);
@@ -271,7 +279,8 @@ TEST_P(ContrastTest, EveryTextAndMarkStandsOutFromWhatIsBehindIt) {
 
     EXPECT_GT(measured, 200);
     for (const auto& [where, what] : failures)
-        ADD_FAILURE() << (GetParam() == kDarkTheme ? "dark: " : "light: ") << where << " is " << what;
+        ADD_FAILURE() << (GetParam() == kDarkTheme ? "dark: " : "light: ") << where << " is "
+                      << what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, ContrastTest, ::testing::Values(kLightTheme, kDarkTheme));

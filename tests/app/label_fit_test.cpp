@@ -1,6 +1,7 @@
 // Every text of every screen, popup and panel, in English, Russian and Turkish, at its own
-// size and with the player's large text, measured with the font the window draws with: it must fit its label's rectangle, so a changed text cannot
-// spill over a layout unseen. Run-time texts are filled with their longest values.
+// size and with the player's large text, measured with the font the window draws with: it must fit
+// its label's rectangle, so a changed text cannot spill over a layout unseen. Run-time texts are
+// filled with their longest values.
 
 #include <gtest/gtest.h>
 
@@ -28,11 +29,11 @@
 #include "engine/scene.h"
 #include "engine/ui/drawable.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/ui_draw_list.h"
 #include "game/currency_manager.h"
 #include "game/game_manager.h"
 #include "i18n/lang3sg.h"
 #include "platform/sdl/software_screen.h"
-#include "engine/ui/ui_draw_list.h"
 #include "ui/popup.h"
 #include "ui/popup_manager.h"
 #include "ui/screen_manager.h"

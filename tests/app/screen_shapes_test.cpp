@@ -131,8 +131,8 @@ class ScreenShapes : public ::testing::Test {
 protected:
     // Without a store the scene runs as when the data folder cannot be opened: the store's
     // notice shows.
-    void Open(const Screen& screen, const std::string& language = "English",
-              bool withStore = true, bool withLargeText = false) {
+    void Open(const Screen& screen, const std::string& language = "English", bool withStore = true,
+              bool withLargeText = false) {
         largeText = withLargeText;
         shape = screen;
         platform = std::make_shared<HeadlessPlatform>(language);
@@ -417,8 +417,14 @@ TEST_F(ScreenShapes, EveryViewFitsPortraitAndLandscapeScreens) {
 TEST_F(ScreenShapes, EveryViewFitsEveryScreenWithLargeText) {
     ASSERT_TRUE(ruler.Ready());
     const Screen screens[] = {
-        {540, 960},  {1080, 2400, false, {0, 100, 1080, 2240}}, {1920, 1080}, {1280, 720},
-        {2560, 1080}, {1024, 768}, {2400, 1080, false, {120, 0, 2160, 1040}}, {1920, 1080, true},
+        {540, 960},
+        {1080, 2400, false, {0, 100, 1080, 2240}},
+        {1920, 1080},
+        {1280, 720},
+        {2560, 1080},
+        {1024, 768},
+        {2400, 1080, false, {120, 0, 2160, 1040}},
+        {1920, 1080, true},
     };
     for (const Screen& screen : screens)
         for (const char* language : {"English", "Russian", "Turkish"}) {

@@ -164,8 +164,9 @@ TEST(PuzzleBoardCellView, AWrongNumberAndTheSelectionAreMarkedByShapeAsWellAsCol
     cell.SetNumber(6);
     cell.SetTextIncorrect();
     EXPECT_TRUE(cell.HasMark(CellMark::Wrong));
-    for (void (PuzzleBoardCell::*clears)() : {&PuzzleBoardCell::SetTextPlaced, &PuzzleBoardCell::SetTextClue,
-                                              &PuzzleBoardCell::SetTextHint, &PuzzleBoardCell::SetBlank}) {
+    for (void (PuzzleBoardCell::*clears)() :
+         {&PuzzleBoardCell::SetTextPlaced, &PuzzleBoardCell::SetTextClue,
+          &PuzzleBoardCell::SetTextHint, &PuzzleBoardCell::SetBlank}) {
         cell.SetTextIncorrect();
         (cell.*clears)();
         EXPECT_FALSE(cell.HasMark(CellMark::Wrong));

@@ -455,8 +455,8 @@ protected:
 TEST_F(GameManagerRecordTest, LargeTextIsAGameSettingKeptInTheRecordBesideTheOthers) {
     Start();
     std::vector<std::string> notified;
-    Subscription listening =
-        s.game->OnGameSettingChanged.Subscribe([&](const std::string& id) { notified.push_back(id); });
+    Subscription listening = s.game->OnGameSettingChanged.Subscribe(
+        [&](const std::string& id) { notified.push_back(id); });
     EXPECT_FALSE(s.game->LargeText());
     s.game->SetGameSetting("text", true);
     EXPECT_TRUE(s.game->LargeText());

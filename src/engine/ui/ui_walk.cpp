@@ -91,8 +91,11 @@ void ForEachUIElement(const Scene& scene, const std::function<void(const UIEleme
                       UIVisit which) {
     const EventSystem* events = EventSystem::Of(scene);
     const Display* display = scene.Service<Display>();
-    const Walker walker{visit, which, events ? events->Selected() : nullptr,
-                        display ? display->MinTextPixels() : 0, display ? display->TextScale() : 1,
+    const Walker walker{visit,
+                        which,
+                        events ? events->Selected() : nullptr,
+                        display ? display->MinTextPixels() : 0,
+                        display ? display->TextScale() : 1,
                         events ? events->Hovered() : nullptr};
     for (const Canvas* canvas : RootCanvases(scene)) {
         const SceneObject& object = canvas->Object();
