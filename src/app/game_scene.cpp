@@ -127,6 +127,7 @@ DesktopShortcuts& AddDesktopShortcuts(SceneObject& object, const InterfaceLayout
     keys.eraseButton = ui.game.eraseButton;
     keys.notesButton = ui.game.notesButton;
     keys.hintButtons = {ui.game.hintButton, ui.game.hintButtonCrazy};
+    keys.teachButton = ui.game.teachButton;
     keys.blockingPanels = {ui.game.mistakesPanel.panel};
     keys.gameScreenId = LayoutId::GameScreen;
     keys.helpPopupId = KeyboardHelpPopupId;

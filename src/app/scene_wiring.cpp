@@ -7,6 +7,7 @@
 #include "app/game_scene.h"
 #include "board/game_settings_popup.h"
 #include "board/puzzle_board.h"
+#include "board/teaching_hint.h"
 #include "board/puzzle_board_cell.h"
 #include "board/puzzle_complete_popup.h"
 #include "board/settings_popup.h"
@@ -88,6 +89,9 @@ void WireGameScreen(const GameScene& parts) {
     OnClick(game.eraseButton, [board] { board->Erase(); });
     OnClick(game.notesButton, [board] { board->ToggleNotes(); });
     OnClick(game.hintButton, [board] { board->Hint(); });
+    OnClick(game.teachButton, [teaching = parts.board.teachingHint] {
+        if (teaching) teaching->Press();
+    });
 
     // The hint through an advertisement, for a blank cell only: the button rests for its
     // cool-down while the advertisement earns the hint.

@@ -107,6 +107,7 @@ struct GameScreenLayout {
     SceneObject* mistakeDisplay = nullptr;
     Label* mistakeText = nullptr;     // MistakeText
     Label* mistakeCounter = nullptr;  // on the object "MistakeInt"
+    Button* teachButton = nullptr;    // the teaching hint, beside the mistakes
     // Where the board goes: an empty square the board fills.
     RectTransform* boardArea = nullptr;
     Label* spareText = nullptr;  // ComText
