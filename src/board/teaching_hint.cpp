@@ -164,7 +164,7 @@ void TeachingHint::Apply() {
 void TeachingHint::OnFrame() {
     if (rung == Rung::None) return;
     const PuzzleData* model = board ? board->ActivePuzzleData() : nullptr;
-    const ScreenManager* screens = ScreenManager::Instance();
+    const ScreenManager* screens = InstanceIfAny<ScreenManager>();
     const bool away = screens && screens->CurrentScreenId() != gameScreenId;
     if (!model || model != puzzle || model->Revision() != shownRevision || away) {
         Clear();
@@ -271,10 +271,14 @@ void TeachingHint::RebuildMarks() {
     for (int row : markedRows) lower += row >= size / 2 ? 1 : -1;
     const float stripHeight = area.x * 0.17f;
     const float y = lower > 0 ? 0 : area.y - stripHeight;
-    Image& strip = Box(root, "strip", {0, y}, {area.x, stripHeight},
+    // An accent edge round a surface card: the words read on either theme.
+    const float edge = area.x * 0.005f;
+    Image& rim = Box(root, "strip_edge", {0, y}, {area.x, stripHeight}, unitColor,
+                     ImageShape::RoundedRectangle);
+    rim.cornerRadius = stripHeight * 0.2f;
+    Image& strip = Box(root, "strip", {edge, y + edge}, {area.x - 2 * edge, stripHeight - 2 * edge},
                        ItemColor(ScreenColor::Surface), ImageShape::RoundedRectangle);
-    strip.cornerRadius = stripHeight * 0.2f;
-    Frame(root, "strip_edge", {0, y}, {area.x, stripHeight}, area.x * 0.004f, unitColor);
+    strip.cornerRadius = stripHeight * 0.2f - edge;
     Word(root, "TeachingText", message, {area.x * 0.04f, y}, {area.x * 0.92f, stripHeight},
          area.x * 0.038f, ItemColor(ScreenColor::Text));
 }

@@ -140,8 +140,7 @@ std::string WhatSentence(const RaterStep& step, TextSet set) {
     const std::vector<int> digits = EliminatedDigits(step);
     out += Pick(set, "the crossed-out ", "зачёркнутые кандидаты ", "üstü çizili ");
     out += DigitList(digits, set);
-    out += Pick(set, digits.size() == 1 ? " cannot go there." : " cannot go there.",
-                " там невозможны.", " oraya gelemez.");
+    out += Pick(set, " cannot go there.", " там невозможны.", " oraya gelemez.");
     return out;
 }
 
