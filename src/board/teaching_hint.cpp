@@ -238,6 +238,16 @@ void TeachingHint::RebuildMarks() {
             Box(root, "unit_tint", at, span, tint);
             DashedFrame(root, "unit", at, span, cell * 0.06f, cell * 0.22f, unitColor);
         }
+        // A step without units (a naked single, a wing) is found by its cells: the first
+        // rung points at them as at a unit.
+        if (step.units.empty() && rung == Rung::Where) {
+            for (int index : step.cells) {
+                Box(root, "unit_tint", cellAt(index), {cell, cell}, tint);
+                DashedFrame(root, "unit", cellAt(index), {cell, cell}, cell * 0.06f, cell * 0.22f,
+                            unitColor);
+                markedRows.push_back(index / size);
+            }
+        }
         if (rung == Rung::What) {
             for (int index : step.cells) {
                 Frame(root, "pattern", cellAt(index), {cell, cell}, cell * 0.08f, patternColor);
