@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "board/needed_techniques.h"
 #include "board/teaching_step.h"
 #include "board/teaching_texts.h"
 #include "board_scene.h"
@@ -215,6 +216,43 @@ TEST_F(TeachingHintOnTheBoard, AWrongNumberIsSaidThenMarkedAndNothingIsCharged) 
     EXPECT_EQ(hint().CurrentRung(), TeachingHint::Rung::None);
     EXPECT_EQ(s.Model().GetNumber(0, 2), 1);
     EXPECT_EQ(Balance(), 2);
+}
+
+}  // namespace
+}  // namespace Fenwold::Sudoku::Testing
+
+namespace Fenwold::Sudoku::Testing {
+namespace {
+
+TEST(NeededTechniques, HardestFirstAndNamedInTheLine) {
+    // Solved from its clues, the X-wing position needs the X-wing and easier steps.
+    const PuzzleData model(
+        PuzzleText(
+            ".153.69..426897135....5...636.2.9.58......36.58.63421..5.96..71.9....6.36.....59.",
+            "715326984426897135938451726367219458142785369589634217254963871891572643673148592"),
+        0, "easy");
+    const std::vector<Technique> needed = NeededTechniques(model);
+    ASSERT_FALSE(needed.empty());
+    EXPECT_NE(std::find(needed.begin(), needed.end(), Technique::XWing), needed.end());
+    // The hardest first: by each technique's heaviest step on the rater's own path.
+    RaterBoard board{3, 3, std::vector<int>(81, 0)};
+    for (int i = 0; i < 81; ++i)
+        if (model.GetCellType(i / 9, i % 9) == PuzzleData::CellType::Clue)
+            board.numbers[i] = model.GetNumber(i / 9, i % 9);
+    std::vector<double> heaviest(kTechniqueCount, 0);
+    for (const RaterStep& step : RatePuzzle(board).steps) {
+        double& w = heaviest[static_cast<std::size_t>(step.technique)];
+        w = std::max(w, StepWeight(step));
+    }
+    for (std::size_t i = 1; i < needed.size(); ++i)
+        EXPECT_GE(heaviest[static_cast<std::size_t>(needed[i - 1])],
+                  heaviest[static_cast<std::size_t>(needed[i])]);
+    EXPECT_EQ(std::find(needed.begin(), needed.end(), Technique::HiddenSingle), needed.end());
+    EXPECT_EQ(NeededTechniquesLine({Technique::XWing, Technique::HiddenSingle}, TextSet::English),
+              "Needed: X-wing, hidden single.");
+    EXPECT_EQ(NeededTechniquesLine({Technique::Pointing}, TextSet::Russian),
+              "Понадобилось: Указывающая группа.");
+    EXPECT_EQ(NeededTechniquesLine({}, TextSet::Turkish), "");
 }
 
 }  // namespace
