@@ -1,5 +1,6 @@
 #include <string>
 
+#include "board/hidden_on_television.h"
 #include "board/layout_kit.h"
 #include "board/orientation_layout.h"
 #include "board/puzzle_complete_popup.h"
@@ -80,6 +81,15 @@ DifficultyChoiceLayout BuildDifficultyChoice(SceneObject& parent) {
                                          texts[i], ScreenColor::Accent, 44);
         out.difficultyButtons[i] = button.button;
         out.difficultyTexts[i] = button.caption;
+        // The name over a short line of what the level asks for, in both layouts.
+        RectOf(button.caption->Object()).SetOffsetMax({0, -38});
+        RectTransform& line = CreateFilling(button.button->Object(), "Asks");
+        line.anchorMin = {0, 1};
+        line.SetOffsetMin({10, -50});
+        line.SetOffsetMax({-10, -8});
+        out.difficultyLines[i] = &AddLabel(line.Object(), "", 25, ScreenColor::TextMuted);
+        // A television's text floor leaves no room for the line under the name.
+        line.Object().AddComponent<HiddenOnTelevision>();
         constexpr Vec2 wide{320, 124};
         const float wideX = (wide.x + columnGap) * (static_cast<float>(i % 4) - 1.5f);
         const float wideY = top + (wide.y + rowGap) * static_cast<float>(i / 4);

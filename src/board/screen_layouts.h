@@ -72,6 +72,7 @@ struct DifficultyChoiceLayout {
     Label* messageText = nullptr;                // LangMessage
     std::array<Button*, 8> difficultyButtons{};  // in DifficultyIds order
     std::array<Label*, 8> difficultyTexts{};     // LangEasyButton … ChampionButton
+    std::array<Label*, 8> difficultyLines{};     // under each name: what the level asks for
     Button* closeButton = nullptr;               // the remote's XButton
 };
 

@@ -156,6 +156,22 @@ std::string_view WrongNumberMarkedSentence(TextSet set) {
                 "Yanlış sayı işaretlendi: silip yeniden sorun.");
 }
 
+std::string_view LevelAsks(std::size_t level, TextSet set) {
+    constexpr std::array<Names, 8> asks = {{
+        {"Singles only", "Только одиночки", "Yalnızca tekler"},
+        {"Hidden singles", "Скрытые одиночки", "Gizli tekler"},
+        {"Pointing", "Пересечения", "Kilitli adaylar"},
+        {"Pairs and triples", "Пары и тройки", "Çiftler ve üçlüler"},
+        {"Fish and wings", "Рыбы и крылья", "Balıklar ve kanatlar"},
+        {"Colouring", "Раскраска", "Boyama"},
+        {"Long chains", "Длинные цепи", "Uzun zincirler"},
+        {"Forcing chains", "Цепи следствий", "Zorlama zincirleri"},
+    }};
+    if (level >= asks.size()) return {};
+    const Names& n = asks[level];
+    return Pick(set, n.english, n.russian, n.turkish);
+}
+
 std::string_view NoStepSentence(TextSet set) {
     return Pick(set, "No step found from here.", "Отсюда шаг не найден.",
                 "Buradan bir adım bulunamadı.");

@@ -23,6 +23,10 @@ std::string WhatSentence(const RaterStep& step, TextSet set);
 // A board with a wrong number: first and second rung.
 std::string_view WrongNumberSentence(TextSet set);
 std::string_view WrongNumberMarkedSentence(TextSet set);
+// What each level asks for, in the difficulties' order (easy … champion): the short line
+// under its name in the difficulty choice.
+std::string_view LevelAsks(std::size_t level, TextSet set);
+
 // Nothing on the ladder makes progress from here.
 std::string_view NoStepSentence(TextSet set);
 
