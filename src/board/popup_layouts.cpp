@@ -1,5 +1,6 @@
 #include <string>
 
+#include "board/hidden_on_television.h"
 #include "board/layout_kit.h"
 #include "board/orientation_layout.h"
 #include "board/puzzle_complete_popup.h"
@@ -61,7 +62,7 @@ DifficultyChoiceLayout BuildDifficultyChoice(SceneObject& parent) {
     out.popup = &AddPopup<Popup>(frame);
     out.closeButton = frame.closeButton->GetComponent<Button>();
     // Landscape: a wider card with the difficulties in two rows of four.
-    constexpr Vec2 wideCard{1460, 660};
+    constexpr Vec2 wideCard{1540, 660};
     PlaceInLandscape(panel, Middle, {}, wideCard);
     out.titleText =
         &Text(panel, "Title", "NEW GAME", Top(64, {700, 90}), TitleFont, ScreenColor::Text);
@@ -81,8 +82,19 @@ DifficultyChoiceLayout BuildDifficultyChoice(SceneObject& parent) {
                                          texts[i], ScreenColor::Accent, 44);
         out.difficultyButtons[i] = button.button;
         out.difficultyTexts[i] = button.caption;
-        constexpr Vec2 wide{320, 124};
-        const float wideX = (wide.x + columnGap) * (static_cast<float>(i % 4) - 1.5f);
+        // The name over a short line of what the level asks for, in both layouts.
+        RectOf(button.caption->Object()).SetOffsetMax({0, -38});
+        RectTransform& line = CreateFilling(button.button->Object(), "Asks");
+        line.anchorMin = {0, 1};
+        line.SetOffsetMin({10, -50});
+        line.SetOffsetMax({-10, -8});
+        out.difficultyLines[i] = &AddLabel(line.Object(), "", 25, ScreenColor::TextMuted);
+        // A television's text floor leaves no room for the line under the name.
+        line.Object().AddComponent<HiddenOnTelevision>();
+        // Wide enough for the longest line drawn large ("Скрытые одиночки").
+        constexpr Vec2 wide{356, 124};
+        constexpr float wideGap = 16;
+        const float wideX = (wide.x + wideGap) * (static_cast<float>(i % 4) - 1.5f);
         const float wideY = top + (wide.y + rowGap) * static_cast<float>(i / 4);
         PlaceInLandscape(button.button->Object(), {0.5f, 0}, {wideX, wideY}, wide);
     }
@@ -116,13 +128,14 @@ ThemeChoiceLayout BuildThemeChoice(SceneObject& parent) {
 
 PuzzleCompleteLayout BuildPuzzleCompletePopup(SceneObject& parent) {
     PuzzleCompleteLayout out;
-    PopupFrame frame = PopupCard(parent, "PuzzleCompletePopup", {900, 1180}, false);
+    PopupFrame frame = PopupCard(parent, "PuzzleCompletePopup", {900, 1296}, false);
     SceneObject& panel = frame.panel->Object();
     PuzzleCompletePopup& popup = AddPopup<PuzzleCompletePopup>(frame);
     out.popup = &popup;
     // Landscape: the results on the left, the marks and the two buttons on the right.
     constexpr float left = -370, right = 370;
-    PlaceInLandscape(panel, Middle, {}, {1560, 740});
+    // Three lines of techniques drawn large under the results.
+    PlaceInLandscape(panel, Middle, {}, {1560, 800});
     out.titleText = &Text(panel, "Title", "SOLVED!", Top(50, {780, 110}), 80, ScreenColor::Accent);
     PlaceInLandscape(out.titleText->Object(), {0.5f, 0}, {0, 50}, {1400, 110});
     // Two lines' room: the Russian message drawn large takes both.
@@ -144,16 +157,15 @@ PuzzleCompleteLayout BuildPuzzleCompletePopup(SceneObject& parent) {
     constexpr float markWidth = 490, markRadius = 38;
     Image& mark = Shape(panel, "NewBestIndicator", Top(654, {markWidth, 76}, -150),
                         ScreenColor::Gold, ImageShape::RoundedRectangle, markRadius);
-    out.newBestText = &Text(mark.Object(), "Text", "NEW BEST!",
-                            {{0.5f, 0.5f}, {}, {markWidth - 2 * markRadius, 60}}, 34,
-                            ScreenColor::GoldText);
+    out.newBestText =
+        &Text(mark.Object(), "Text", "NEW BEST!",
+              {{0.5f, 0.5f}, {}, {markWidth - 2 * markRadius, 60}}, 34, ScreenColor::GoldText);
     popup.newBestIndicator = &mark.Object();
     // Wider in landscape, where a television's larger text must still fit on one line; the
     // text may then reach into the rounded ends by half their radius.
     constexpr float landscapeMark = 460;
     PlaceInLandscape(mark.Object(), {0.5f, 0}, {right - 100, 290}, {landscapeMark, 76});
-    PlaceInLandscape(out.newBestText->Object(), {0.5f, 0.5f}, {},
-                     {landscapeMark - markRadius, 60});
+    PlaceInLandscape(out.newBestText->Object(), {0.5f, 0.5f}, {}, {landscapeMark - markRadius, 60});
     Image& hints = Shape(panel, "AwardedHints", Top(654, {200, 76}, 240), ScreenColor::AccentSoft,
                          ImageShape::RoundedRectangle, 38);
     PlaceInLandscape(hints.Object(), {0.5f, 0}, {right + 240, 290}, {180, 76});
@@ -163,10 +175,15 @@ PuzzleCompleteLayout BuildPuzzleCompletePopup(SceneObject& parent) {
     popup.awardedHintsText = &Text(hints.Object(), "Text", "+1", {{1, 0.5f}, {-30, 0}, {110, 60}},
                                    42, ScreenColor::Accent, Alignment::Right);
 
-    ButtonParts newGame = RoundButton(panel, "NewGameButton", Top(780, {780, ButtonHeight}),
+    // Why the puzzle was its level: the techniques it needed, hardest first.
+    popup.techniquesText =
+        &Text(panel, "Techniques", "", Top(744, {780, 140}), 30, ScreenColor::TextMuted);
+    PlaceInLandscape(popup.techniquesText->Object(), {0.5f, 0}, {left, 632}, {780, 140});
+
+    ButtonParts newGame = RoundButton(panel, "NewGameButton", Top(896, {780, ButtonHeight}),
                                       ScreenColor::Accent, "NEW GAME", ScreenColor::AccentText);
     ButtonParts mainMenu =
-        RoundButton(panel, "MainMenuButton", Top(780 + ButtonHeight + Gap, {780, ButtonHeight}),
+        RoundButton(panel, "MainMenuButton", Top(896 + ButtonHeight + Gap, {780, ButtonHeight}),
                     ScreenColor::SurfaceAlt, "MAIN SCREEN", ScreenColor::Text);
     PlaceInLandscape(newGame.button->Object(), {0.5f, 0}, {right, 420}, {660, ButtonHeight});
     PlaceInLandscape(mainMenu.button->Object(), {0.5f, 0}, {right, 420 + ButtonHeight + Gap},

@@ -15,7 +15,7 @@ const std::vector<ThemeItemColors>& ScreenThemeColors() {
         {Surface, Rgb(255, 255, 255), Rgb(28, 34, 48)},
         {SurfaceAlt, Rgb(232, 237, 246), Rgb(38, 46, 64)},
         {Text, Rgb(30, 37, 51), Rgb(232, 236, 244)},
-        {TextMuted, Rgb(92, 102, 120), Rgb(143, 153, 173)},
+        {TextMuted, Rgb(92, 102, 120), Rgb(150, 160, 180)},
         {Accent, Rgb(45, 90, 200), Rgb(122, 162, 255)},
         {AccentText, Rgb(255, 255, 255), Rgb(14, 20, 34)},
         {AccentSoft, Rgb(220, 230, 251), Rgb(36, 50, 79)},

@@ -530,6 +530,16 @@ void SmartTV::HandleGameScreen(const Keys& pressed) {
         FocusNumber();
         BottomMenu = NumberRow;
     }
+    // The teaching hint shares the top area with the back button: Left and Right switch
+    // between them, OK on it asks for the next rung and keeps the focus there.
+    if ((keys.left || keys.right) && BottomMenu == BackArea && TeachButton) {
+        FocusCode(NumButton == TeachCode ? BackCode : TeachCode);
+        return;
+    }
+    if (keys.ok && BottomMenu == BackArea && NumButton == TeachCode) {
+        Press(TeachButton);
+        return;
+    }
     if (keys.down && BottomMenu == BackArea) {
         BottomMenu = BoardArea;
         FocusAndPressCell();
@@ -569,43 +579,23 @@ void SmartTV::HandleTwoButtons(const Keys& keys, int32_t& focus, Button* first, 
 
 Button* SmartTV::ButtonForCode(float code) const {
     const std::pair<float, Button*> buttons[] = {
-        {BackCode, BackButton},
-        {NewGameCode, NewGameButton},
-        {ContinueCode, ContinueButton},
-        {EasyCode, EasyButton},
-        {MediumCode, MediumButton},
-        {HardCode, HardButton},
-        {ExpertCode, ExpertButton},
-        {MasterCode, MasterButton},
-        {ProCode, ProButton},
-        {LegendCode, LegendButton},
-        {ChampionCode, ChampionButton},
-        {CloseCode, XButton},
-        {UndoCode, UndoButton},
-        {EraseCode, EraseButton},
-        {NotesCode, NotesButton},
-        {HintCode, HintButton},
-        {StatsCode, StatsRoundButton},
-        {SettingsCode, SettingsRoundButton},
-        {ThemeCode, ThemeRoundButton},
-        {MusicCode, MusicSwitch},
-        {SoundCode, SoundSwitch},
-        {GameSettingsCode, GameSettingsButton},
-        {SettingsCloseCode, SettingsClose},
-        {MistakesSwitchCode, MistakesSwitch},
-        {NotesSwitchCode, NotesSwitch},
-        {NumbersSwitchCode, NumbersSwitch},
+        {BackCode, BackButton},     {NewGameCode, NewGameButton},   {ContinueCode, ContinueButton},
+        {EasyCode, EasyButton},     {MediumCode, MediumButton},     {HardCode, HardButton},
+        {ExpertCode, ExpertButton}, {MasterCode, MasterButton},     {ProCode, ProButton},
+        {LegendCode, LegendButton}, {ChampionCode, ChampionButton}, {CloseCode, XButton},
+        {UndoCode, UndoButton},     {EraseCode, EraseButton},       {NotesCode, NotesButton},
+        {HintCode, HintButton},     {TeachCode, TeachButton},
+        {StatsCode, StatsRoundButton},     {SettingsCode, SettingsRoundButton},
+        {ThemeCode, ThemeRoundButton},     {MusicCode, MusicSwitch},
+        {SoundCode, SoundSwitch},          {GameSettingsCode, GameSettingsButton},
+        {SettingsCloseCode, SettingsClose}, {MistakesSwitchCode, MistakesSwitch},
+        {NotesSwitchCode, NotesSwitch},    {NumbersSwitchCode, NumbersSwitch},
         {LargeTextSwitchCode, LargeTextSwitch},
-        {GameSettingsCloseCode, GameSettingsClose},
-        {LightCode, LightButton},
-        {DarkCode, DarkButton},
-        {ThemeCloseCode, ThemeClose},
-        {StatsBackCode, StatsBack},
-        {MistakeContinueCode, MistakeContinue},
-        {MistakeNewGameCode, MistakeNewGame},
-        {OutOfHintsRewardCode, OutOfHintsReward},
-        {OutOfHintsCloseCode, OutOfHintsClose},
-        {KeyboardHelpCloseCode, KeyboardHelpClose},
+        {GameSettingsCloseCode, GameSettingsClose}, {LightCode, LightButton},
+        {DarkCode, DarkButton},            {ThemeCloseCode, ThemeClose},
+        {StatsBackCode, StatsBack},        {MistakeContinueCode, MistakeContinue},
+        {MistakeNewGameCode, MistakeNewGame}, {OutOfHintsRewardCode, OutOfHintsReward},
+        {OutOfHintsCloseCode, OutOfHintsClose}, {KeyboardHelpCloseCode, KeyboardHelpClose},
     };
     for (const auto& [buttonCode, button] : buttons)
         if (buttonCode == code) return button;
@@ -640,9 +630,9 @@ bool SmartTV::FocusButton(Button* button) {
             return true;
         }
     // Codes are looked for in this order: the action row's before anything of the game screen.
-    for (float code : {BackCode, UndoCode, EraseCode, NotesCode, HintCode}) {
+    for (float code : {BackCode, TeachCode, UndoCode, EraseCode, NotesCode, HintCode}) {
         if (ButtonForCode(code) != button) continue;
-        BottomMenu = code == BackCode ? BackArea : ActionRow;
+        BottomMenu = code == BackCode || code == TeachCode ? BackArea : ActionRow;
         FocusCode(code);
         return true;
     }
