@@ -114,7 +114,9 @@ struct AccessibleScene::Walk {
             for (size_t i = 0; i < object.ChildCount(); ++i)
                 TextsUnder(object.Child(i), frame, screen, name);
             if (const Label* own = object.GetComponent<Label>()) name = own->text + name;
-            node["name"] = name.empty() ? IconName(object) : name;
+            node["name"] = object.Name() == "TeachButton" ? std::string(texts.teach)
+                           : name.empty()                ? IconName(object)
+                                                         : name;
             if (&button == p.ui.game.notesButton && p.board.board)
                 node["pressed"] = p.board.board->IsNotesOn();
         }

@@ -194,6 +194,8 @@ TEST_F(AccessibleSceneTest, AnOpenPopupIsTheOnlyDialogAndFocusingFromThePageMove
 
 TEST_F(AccessibleSceneTest, FocusingACellSelectsItAndTheRemoteCarriesOnFromIt) {
     StartEasy();
+    // The icon buttons of the game screen are named in words.
+    for (const char* icon : {"Back", "Teaching hint"}) EXPECT_NE(Find(icon), nullptr) << icon;
     const auto cell = FirstBlank();
     ASSERT_TRUE(accessible->Focus(CellId(cell)));
     Frames(1);
