@@ -46,8 +46,10 @@ async function waitFor(page, check, what, timeoutMs = 8000) {
 }
 
 const focusedNode = (all) => all.find((n) => n.focused);
+// name: the whole name, or a pattern of it.
+const named = (node, name) => node && (name instanceof RegExp ? name.test(node.name) : node.name === name);
 const focusedIs = (page, name, what = name) =>
-  waitFor(page, (all) => (focusedNode(all)?.name === name ? focusedNode(all) : null), `the focus on ${what}`);
+  waitFor(page, (all) => (named(focusedNode(all), name) ? focusedNode(all) : null), `the focus on ${what}`);
 const dialogNamed = (page, name) =>
   waitFor(page, (all) => all.find((n) => n.role === 'dialog' && n.name === name), `the dialog ${name}`);
 
@@ -128,7 +130,8 @@ async function startEasyGame(page) {
   await focusedIs(page, 'NEW GAME');
   await page.keyboard.press('Enter');
   await dialogNamed(page, 'NEW GAME');
-  await focusedIs(page, 'EASY');
+  // A level's button says what the level asks for under its name.
+  await focusedIs(page, /^EASY /);
   await settle();
   await page.keyboard.press('Enter');
   const board = await readBoard(page);
@@ -279,7 +282,7 @@ test('every popup is reached from the tree, takes the focus and gives it back wh
   };
   await openAndClose('Settings', 'SETTINGS', 'MUSIC');
   await openAndClose('Theme', 'SELECT A THEME', 'LIGHT ✓');  // the tick on the theme in use
-  await openAndClose('NEW GAME', 'NEW GAME', 'EASY');
+  await openAndClose('NEW GAME', 'NEW GAME', /^EASY /);
 
   // The settings' switches are buttons that say whether they are on, and flip.
   await activate(page, 'Settings');
