@@ -12,6 +12,12 @@ namespace {
 
 using Finder = std::function<Found(const RaterGrid&)>;
 
+double AlsXzWeight() {
+    RaterStep als;
+    als.technique = Technique::AlsXz;
+    return StepWeight(als);
+}
+
 const std::vector<Finder>& Ladder() {
     static const std::vector<Finder> ladder = {
         FindFullHouse,
@@ -35,7 +41,17 @@ const std::vector<Finder>& Ladder() {
         [](const RaterGrid& g) { return FindFish(g, 2, true); },
         [](const RaterGrid& g) { return FindFish(g, 4, false); },
         [](const RaterGrid& g) { return FindFish(g, 3, true); },
+        FindSimpleColouring,
+        [](const RaterGrid& g) { return FindUniqueRectangle(g, 1); },
+        FindBugPlusOne,
+        [](const RaterGrid& g) { return FindUniqueRectangle(g, 2); },
+        [](const RaterGrid& g) { return FindUniqueRectangle(g, 4); },
         [](const RaterGrid& g) { return FindFish(g, 4, true); },
+        // Chains lighter than an ALS-XZ, then the ALS-XZ, then the longer chains.
+        [](const RaterGrid& g) { return FindChain(g, AlsXzWeight()); },
+        FindAlsXz,
+        [](const RaterGrid& g) { return FindChain(g, 1e9); },
+        FindForcingChain,
     };
     return ladder;
 }

@@ -50,8 +50,8 @@ constexpr double kForcingCap = 8.5;
 // Steps within this much of the hardest count as hard ones, as long as they are no single.
 constexpr double kHardBand = 0.5;
 constexpr double kHardFloor = 2.0;
-constexpr double kPerHardStep = 0.1;
-constexpr double kHardStepsCap = 0.4;
+constexpr double kPerHardStep = 0.02;
+constexpr double kHardStepsCap = 0.08;
 
 }  // namespace
 

@@ -26,6 +26,15 @@ Found FindXYWing(const RaterGrid& grid);
 Found FindXYZWing(const RaterGrid& grid);
 Found FindWWing(const RaterGrid& grid);
 
+// The lightest chain (x-chain, xy-chain, alternating inference chain) that weighs less
+// than maxWeight and proves something.
+Found FindChain(const RaterGrid& grid, double maxWeight);
+Found FindForcingChain(const RaterGrid& grid);
+Found FindSimpleColouring(const RaterGrid& grid);
+Found FindUniqueRectangle(const RaterGrid& grid, int type);  // 1, 2 or 4
+Found FindBugPlusOne(const RaterGrid& grid);
+Found FindAlsXz(const RaterGrid& grid);
+
 // A digit's strong links: pairs of cells that are the digit's only two places in a unit.
 struct StrongLink {
     int a = 0;
