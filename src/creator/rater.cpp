@@ -51,19 +51,34 @@ const std::vector<Finder>& Ladder() {
         [](const RaterGrid& g) { return FindChain(g, AlsXzWeight()); },
         FindAlsXz,
         [](const RaterGrid& g) { return FindChain(g, 1e9); },
-        FindForcingChain,
     };
     return ladder;
 }
 
+const std::vector<Finder>& ForcingRungs() {
+    static const std::vector<Finder> rungs = {
+        [](const RaterGrid& g) { return FindForcingChain(g, false); },
+        [](const RaterGrid& g) { return FindForcingChain(g, true); },
+    };
+    return rungs;
+}
+
 Found NextStep(const RaterGrid& grid) {
+    if (Found step = NextStepBeforeForcing(grid)) return step;
     if (!grid.Valid() || grid.Full()) return std::nullopt;
-    for (const Finder& find : Ladder())
+    for (const Finder& find : ForcingRungs())
         if (Found step = find(grid)) return step;
     return std::nullopt;
 }
 
 }  // namespace
+
+Found NextStepBeforeForcing(const RaterGrid& grid) {
+    if (!grid.Valid() || grid.Full()) return std::nullopt;
+    for (const Finder& find : Ladder())
+        if (Found step = find(grid)) return step;
+    return std::nullopt;
+}
 
 CandidateGrid BasicCandidates(const RaterBoard& board) { return RaterGrid(board, nullptr).Grid(); }
 

@@ -51,8 +51,9 @@ enum class Technique : int {
     Aic = 30,
     AlsXz = 31,
     ForcingChain = 32,
+    DynamicForcingChain = 33,
 };
-constexpr int kTechniqueCount = 33;
+constexpr int kTechniqueCount = 34;
 
 // "full-house", "naked-single", … "forcing-chain": the key tools print and parse.
 const char* TechniqueKey(Technique technique);

@@ -18,6 +18,7 @@ struct Als {
     std::vector<int> cells;
     NumberMask digits = 0;
     int unit = 0;
+    std::vector<std::vector<int>> byDigit;  // [digit]: the set's cells with it
 };
 
 std::vector<Als> AlmostLockedSets(const RaterGrid& grid) {
@@ -34,7 +35,15 @@ std::vector<Als> AlmostLockedSets(const RaterGrid& grid) {
                 std::sort(cells.begin(), cells.end());
                 const bool known = std::any_of(sets.begin(), sets.end(),
                                                [&](const Als& s) { return s.cells == cells; });
-                if (!known) sets.push_back({cells, digits, unit});
+                if (!known) {
+                    Als set{
+                        cells, digits, unit,
+                        std::vector<std::vector<int>>(static_cast<std::size_t>(grid.Size() + 1))};
+                    for (int cell : cells)
+                        for (int d : DigitsOf(grid.Candidates(cell)))
+                            set.byDigit[static_cast<std::size_t>(d)].push_back(cell);
+                    sets.push_back(std::move(set));
+                }
             }
             if (static_cast<int>(chosen.size()) == kMaxAlsCells) return;
             for (std::size_t i = from; i < open.size(); ++i) {
@@ -50,11 +59,8 @@ std::vector<Als> AlmostLockedSets(const RaterGrid& grid) {
     return sets;
 }
 
-std::vector<int> CellsWith(const RaterGrid& grid, const Als& set, int digit) {
-    std::vector<int> cells;
-    for (int cell : set.cells)
-        if (grid.Has(cell, digit)) cells.push_back(cell);
-    return cells;
+const std::vector<int>& CellsWith(const Als& set, int digit) {
+    return set.byDigit[static_cast<std::size_t>(digit)];
 }
 
 }  // namespace
@@ -74,12 +80,12 @@ Found FindAlsXz(const RaterGrid& grid) {
             if (overlap) continue;
             for (int x : DigitsOf(common)) {
                 bool restricted = true;
-                for (int p : CellsWith(grid, a, x))
-                    for (int q : CellsWith(grid, b, x)) restricted = restricted && grid.Sees(p, q);
+                for (int p : CellsWith(a, x))
+                    for (int q : CellsWith(b, x)) restricted = restricted && grid.Sees(p, q);
                 if (!restricted) continue;
                 for (int z : DigitsOf(common & ~DigitBit(x))) {
-                    std::vector<int> zCells = CellsWith(grid, a, z);
-                    const std::vector<int> inB = CellsWith(grid, b, z);
+                    std::vector<int> zCells = CellsWith(a, z);
+                    const std::vector<int> inB = CellsWith(b, z);
                     zCells.insert(zCells.end(), inB.begin(), inB.end());
                     RaterStep step;
                     step.technique = Technique::AlsXz;

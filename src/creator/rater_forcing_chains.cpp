@@ -1,7 +1,8 @@
 // Forcing chains, bounded: every option of a cell (its candidates) or of a unit (a digit's
 // places) is followed through naked and hidden singles alone. An option that runs into a
-// contradiction is false; what every other option leads to is true. This is the ladder's
-// last rung: no guess stands unproven, each branch is a chain of singles.
+// contradiction is false; what every other option leads to is true. No guess stands
+// unproven: each branch is a chain of singles. Dynamic forcing chains, the ladder's last
+// rung, follow each option with the whole ladder below them.
 
 #include <algorithm>
 
@@ -17,12 +18,14 @@ constexpr int kMaxBranchPlacements = 60;
 // A branch's own numbers and candidates over the grid's geometry.
 struct Branch {
     const RaterGrid& grid;
+    bool dynamic = false;
     std::vector<int> numbers;
     CandidateGrid candidates;
-    int placements = 0;
+    int placements = 0;  // and, when dynamic, the other steps taken
     bool broken = false;
 
-    explicit Branch(const RaterGrid& g) : grid(g), candidates(g.Grid()) {
+    Branch(const RaterGrid& g, bool withTechniques)
+        : grid(g), dynamic(withTechniques), candidates(g.Grid()) {
         numbers.resize(static_cast<std::size_t>(g.CellCount()));
         for (int cell = 0; cell < g.CellCount(); ++cell)
             numbers[static_cast<std::size_t>(cell)] = g.Number(cell);
@@ -42,8 +45,28 @@ struct Branch {
                 candidates[static_cast<std::size_t>(peer)] &= ~DigitBit(digit);
     }
 
-    // Singles until none is left, the board breaks, or the bound is reached.
+    // Singles, and when dynamic the techniques after them, until none makes progress, the
+    // board breaks, or the bound is reached.
     void Propagate() {
+        for (;;) {
+            PropagateSingles();
+            if (!dynamic || broken || placements >= kMaxBranchPlacements) return;
+            const RaterGrid here(RaterBoard{grid.BoxRows(), grid.BoxCols(), numbers}, &candidates);
+            if (!here.Valid()) {
+                broken = true;
+                return;
+            }
+            if (here.Full()) return;
+            const Found step = NextStepBeforeForcing(here);
+            if (!step) return;
+            for (const CellDigit& e : step->eliminations)
+                candidates[static_cast<std::size_t>(e.cell)] &= ~DigitBit(e.digit);
+            for (const CellDigit& p : step->placements) Place(p.cell, p.digit);
+            ++placements;
+        }
+    }
+
+    void PropagateSingles() {
         for (bool progress = true; progress && !broken && placements < kMaxBranchPlacements;) {
             progress = false;
             for (int cell = 0; cell < grid.CellCount() && !broken; ++cell) {
@@ -84,13 +107,13 @@ struct Branch {
 };
 
 // What the options together prove, as a step; nothing when they prove nothing new.
-Found Conclude(const RaterGrid& grid, const std::vector<CellDigit>& options) {
+Found Conclude(const RaterGrid& grid, const std::vector<CellDigit>& options, bool dynamic) {
     std::vector<Branch> alive;
     RaterStep step;
-    step.technique = Technique::ForcingChain;
+    step.technique = dynamic ? Technique::DynamicForcingChain : Technique::ForcingChain;
     step.chain = options;
     for (const CellDigit& option : options) {
-        Branch branch(grid);
+        Branch branch(grid, dynamic);
         branch.Place(option.cell, option.digit);
         branch.Propagate();
         if (branch.broken) {
@@ -139,17 +162,20 @@ Found Conclude(const RaterGrid& grid, const std::vector<CellDigit>& options) {
 
 }  // namespace
 
-Found FindForcingChain(const RaterGrid& grid) {
+Found FindForcingChain(const RaterGrid& grid, bool dynamic) {
     Found best;
     double bestWeight = 1e9;
+    // Singles-only chains are cheap enough to look for the lightest; a dynamic one is
+    // taken as soon as one is found.
     auto consider = [&](const std::vector<CellDigit>& options) {
-        Found step = Conclude(grid, options);
+        if (dynamic && best) return;
+        Found step = Conclude(grid, options, dynamic);
         if (step && StepWeight(*step) < bestWeight) {
             bestWeight = StepWeight(*step);
             best = std::move(step);
         }
     };
-    for (int count = 2; count <= kMaxOptions && !best; ++count) {
+    for (int count = 2; count <= (dynamic ? grid.Size() : kMaxOptions) && !best; ++count) {
         for (int cell = 0; cell < grid.CellCount(); ++cell) {
             if (grid.Number(cell) || grid.CandidateCount(cell) != count) continue;
             std::vector<CellDigit> options;

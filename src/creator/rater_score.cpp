@@ -43,10 +43,12 @@ constexpr std::array<double, kTechniqueCount> kWeights = {
     5.6,  // alternating inference chain, plus 0.2 a strong link past two
     6.4,  // als-xz
     7.0,  // forcing chain, plus 0.1 for every four placements its longest branch makes
+    8.0,  // dynamic forcing chain, plus 0.1 for every four steps its longest branch takes
 };
 
 constexpr double kChainCap = 6.9;
-constexpr double kForcingCap = 8.5;
+constexpr double kForcingCap = 7.9;
+constexpr double kDynamicForcingCap = 9.5;
 // Steps within this much of the hardest count as hard ones, as long as they are no single.
 constexpr double kHardBand = 0.5;
 constexpr double kHardFloor = 2.0;

@@ -206,6 +206,9 @@ const Fixture kFixtures[] = {
      "479 19 12479 1247 =3 =6 =8 =2 179 =5 139 13 =8 679 =4 679 169 1469 1469 =7 1469 =5 =8 =2 =3 "
      "6789 =3 46789 =2 469 49 =5 79 =1",
      "forcing chain: each of r9c6 = 4, r9c6 = 9 => r2c6 <> 9"},
+    {"dynamic-forcing-chain",
+     "8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..",
+     "dynamic forcing chain: each of r1c4 = 7, r7c4 = 7, r9c4 = 7 => r9c4 <> 7"},
 };
 
 TEST(Rater, EachTechniqueIsTheSimplestStepOnItsFixtureAndProvesOnlyTrueThings) {
@@ -251,6 +254,8 @@ TEST(Rater, WeightsRiseAlongTheLadderAndTheScoreCountsHardSteps) {
     EXPECT_LT(weight(Technique::FinnedSwordfish), weight(Technique::SimpleColouring));
     EXPECT_LT(weight(Technique::Aic, 3), weight(Technique::Aic, 6));
     EXPECT_LT(weight(Technique::Aic, 99), weight(Technique::ForcingChain));
+    EXPECT_LT(weight(Technique::ForcingChain, 999), weight(Technique::DynamicForcingChain));
+    EXPECT_LT(weight(Technique::DynamicForcingChain, 999), kUnsolvedScore);
     EXPECT_DOUBLE_EQ(PuzzleScore(1.2, 30), 1.2);  // singles carry no count
     EXPECT_LT(PuzzleScore(4.2, 1), PuzzleScore(4.2, 3));
     // The count never lifts a puzzle to the next technique's weight.
