@@ -68,6 +68,8 @@ double StepWeight(const RaterStep& step) {
             return std::min(kChainCap, base + 0.2 * std::max(0, strongLinks - 3));
         case Technique::ForcingChain:
             return std::min(kForcingCap, base + 0.1 * (step.length / 4));
+        case Technique::DynamicForcingChain:
+            return std::min(kDynamicForcingCap, base + 0.1 * (step.length / 4));
         default:
             return base;
     }
