@@ -46,6 +46,7 @@ constexpr std::array<Names, kTechniqueCount> kNames = {{
     {"Alternating chain", "Цепь чередующихся связей", "Değişimli zincir"},
     {"ALS-XZ", "ALS-XZ", "ALS-XZ"},
     {"Forcing chain", "Цепь следствий", "Zorlama zinciri"},
+    {"Dynamic forcing chain", "Динамическая цепь следствий", "Dinamik zorlama zinciri"},
 }};
 
 std::string_view Pick(TextSet set, std::string_view english, std::string_view russian,
