@@ -164,7 +164,7 @@ std::string_view LevelAsks(std::size_t level, TextSet set) {
         {"Pointing", "Пересечения", "Kilitli adaylar"},
         {"Pairs and triples", "Пары и тройки", "Çiftler ve üçlüler"},
         {"Fish and wings", "Рыбы и крылья", "Balıklar ve kanatlar"},
-        {"Colouring", "Раскраска", "Boyama"},
+        {"Short chains", "Короткие цепи", "Kısa zincirler"},
         {"Long chains", "Длинные цепи", "Uzun zincirler"},
         {"Forcing chains", "Цепи следствий", "Zorlama zincirleri"},
     }};
