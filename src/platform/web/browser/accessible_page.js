@@ -155,7 +155,15 @@ mergeInto(LibraryManager.library, {
 
     follow: function (id) {
       const mirror = SudokuMirror;
-      if (!id) return;
+      if (!id) {
+        // The game let its focus go (a tap): the page's goes back to the picture too.
+        const canvas = document.getElementById('game');
+        if (canvas && mirror.root.contains(document.activeElement)) {
+          mirror.focusing = true;
+          try { canvas.focus({preventScroll: true}); } finally { mirror.focusing = false; }
+        }
+        return;
+      }
       const target = mirror.root.querySelector('[data-id="' + id + '"]');
       if (!target || document.activeElement === target) return;
       // Only while the page's focus is the game's: not away in another window or a notice.
