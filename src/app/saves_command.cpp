@@ -7,6 +7,7 @@
 #include "app/commands.h"
 #include "app/saves_check.h"
 #include "engine/data_folder.h"
+#include "engine/data_folder_lock.h"
 #include "engine/sqlite_preference_store.h"
 #include "save/saves_archive.h"
 
@@ -54,11 +55,30 @@ int Export(const std::filesystem::path& folder, const std::string& file) {
     return 0;
 }
 
+// The game's own lock, held while the store is written: a running game would write its
+// state over whatever is written now, and a game started meanwhile runs without saving.
+// Null with the refusal in message when the game holds it. A lock file that cannot be made
+// (a folder that cannot be written) is left for the store to report.
+std::unique_ptr<DataFolderLock> LockForWriting(const std::filesystem::path& folder,
+                                               std::string& message) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    DataFolderLock::Outcome outcome{};
+    std::string error;
+    auto lock = DataFolderLock::Take(folder, outcome, error);
+    if (outcome == DataFolderLock::Outcome::HeldByAnother)
+        message = "the game is running on the data folder " + folder.string() +
+                  "; close it first; nothing was changed";
+    return lock;
+}
+
 int Import(const std::filesystem::path& folder, const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return Fail("cannot read " + file);
     const std::string text{std::istreambuf_iterator<char>(in), {}};
     std::string error;
+    const auto lock = LockForWriting(folder, error);
+    if (!error.empty()) return Fail(error);
     auto store = SqlitePreferenceStore::Open(folder, error);
     if (!store) return Fail(error);
     if (!ImportSaves(*store, text, error, Fenwold::Sudoku::CheckSavesLoad))
