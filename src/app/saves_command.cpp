@@ -35,19 +35,19 @@ std::unique_ptr<PreferenceStore> OpenForReading(const std::filesystem::path& fol
     return SqlitePreferenceStore::Open(folder, error);
 }
 
-int Show(const std::filesystem::path& folder) {
+int Show(const std::filesystem::path& folder, bool damaged) {
     std::string error;
     auto store = OpenForReading(folder, error);
     if (!store) return Fail(error);
-    std::cout << ListSaves(*store);
+    std::cout << (damaged ? ListDamaged(*store) : ListSaves(*store));
     return 0;
 }
 
-int Export(const std::filesystem::path& folder, const std::string& file) {
+int Export(const std::filesystem::path& folder, const std::string& file, bool damaged) {
     std::string error;
     auto store = OpenForReading(folder, error);
     if (!store) return Fail(error);
-    const std::string text = ExportSaves(*store);
+    const std::string text = ExportSaves(*store, damaged);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << text;
     out.close();
@@ -91,8 +91,11 @@ int Import(const std::filesystem::path& folder, const std::string& file) {
 int RunSavesCommand(const CommandArgs& args) {
     std::vector<std::string> words;
     std::optional<std::filesystem::path> dataDir;
+    bool damaged = false;  // the texts kept aside as damaged
     for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--data-dir") {
+        if (args[i] == "--damaged") {
+            damaged = true;
+        } else if (args[i] == "--data-dir") {
             if (i + 1 == args.size()) return Usage("--data-dir needs a folder");
             dataDir = args[++i];
         } else if (args[i].starts_with("--")) {
@@ -107,9 +110,9 @@ int RunSavesCommand(const CommandArgs& args) {
 
     try {
         const std::string& action = words[0];
-        if (action == "show" && words.size() == 1) return Show(folder);
-        if (action == "export" && words.size() == 2) return Export(folder, words[1]);
-        if (action == "import" && words.size() == 2) return Import(folder, words[1]);
+        if (action == "show" && words.size() == 1) return Show(folder, damaged);
+        if (action == "export" && words.size() == 2) return Export(folder, words[1], damaged);
+        if (action == "import" && words.size() == 2 && !damaged) return Import(folder, words[1]);
     } catch (const PreferenceStoreError& e) {
         return Fail(e.what());
     }

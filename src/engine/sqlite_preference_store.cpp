@@ -9,6 +9,7 @@
 
 #include "engine/data_folder_lock.h"
 #include "engine/log.h"
+#include "engine/utc_text.h"
 
 namespace Fenwold {
 namespace {
@@ -46,15 +47,6 @@ struct StatementDeleter {
     void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
-std::string FormatUtc(UtcTime time) {
-    const std::time_t t = std::chrono::system_clock::to_time_t(time);
-    std::tm parts{};
-    gmtime_r(&t, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
-    return text;
-}
 
 UtcTime ParseUtc(const std::string& text) {
     std::tm parts{};

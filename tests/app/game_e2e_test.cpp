@@ -271,5 +271,47 @@ TEST_F(GameE2E, TheThirdMistakeEndsTheGameUntilAnAdvertisementResetsTheCount) {
     EXPECT_EQ(Dumped("again").Text("MistakeInt"), "1/3");
 }
 
+// The count is kept with the game in progress: a restart forgives no mistake.
+TEST_F(GameE2E, MistakesAndALostGameOutlastARestart) {
+    Outcome run = Play(StartEasyGame() + "quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const SavedGame game = SavedActiveGame();
+    const std::vector<int> blanks = game.BlankTags();
+    ASSERT_GE(blanks.size(), 4u);
+    const std::vector<int> wrong = WrongNumbers(game, {blanks[0], blanks[1], blanks[2], blanks[3]});
+    const std::string continued = Tap("ContinueButton") + Wait(0.5);
+
+    // Two mistakes, a restart: the third ends the game.
+    run = Play(continued + TapCell(blanks[0]) + TapNumber(wrong[0]) + TapCell(blanks[1]) +
+               TapNumber(wrong[1]) + "quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Saved("game_manager")["activePuzzleMistakes"], 2);
+    run = Play(continued + DumpLine("two") + TapCell(blanks[2]) + TapNumber(wrong[2]) +
+               Wait(0.5) + DumpLine("lost") + "quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Dumped("two").Text("MistakeInt"), "2/3");
+    EXPECT_FALSE(Dumped("two").Shown("MistakesAD"));
+    EXPECT_EQ(Dumped("lost").Text("MistakeInt"), "3/3");
+    EXPECT_TRUE(Dumped("lost").Shown("MistakesAD"));
+
+    // The lost game after a restart: "3/3", the panel with its two choices, the board held.
+    const std::string board = std::to_string(game.Solution(blanks[3]));
+    run = Play(continued + Wait(1) + DumpLine("again") + TapCell(blanks[3]) +
+               TapNumber(game.Solution(blanks[3])) + "key Alpha" + board + "\n" + Wait(0.5) +
+               DumpLine("held") + Tap("UndoMistakeReAd") + Wait(0.5) + Wait(3) +
+               Tap("HouseInterstitial/CloseButton") + Wait(0.5) + DumpLine("reset") + "quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Dump again = Dumped("again");
+    EXPECT_EQ(again.Text("MistakeInt"), "3/3");
+    EXPECT_TRUE(again.Shown("MistakesAD"));
+    EXPECT_TRUE(again.Shown("UndoMistakeReAd"));
+    EXPECT_TRUE(again.Shown("NewGameReAd"));
+    EXPECT_EQ(Dumped("held").CellNumber(blanks[3]), "");
+    // Continuing after the advertisement counts afresh, and that is kept too.
+    EXPECT_EQ(Dumped("reset").Text("MistakeInt"), "0/3");
+    EXPECT_FALSE(Dumped("reset").Shown("MistakesAD"));
+    EXPECT_EQ(Saved("game_manager")["activePuzzleMistakes"], 0);
+}
+
 }  // namespace
 }  // namespace Fenwold::Sudoku::Testing
