@@ -251,8 +251,8 @@ void SqlitePreferenceStore::KeepDamaged(const std::string& key, const std::strin
 std::vector<DamagedText> SqlitePreferenceStore::GetDamaged() const {
     std::vector<DamagedText> list;
     db->Rows(db->getDamaged.get(), "reading the damaged texts failed", [&](sqlite3_stmt* s) {
-        list.push_back({ColumnText(s, 0), ColumnText(s, 1), ParseUtc(ColumnText(s, 2)),
-                        ColumnText(s, 3)});
+        list.push_back(
+            {ColumnText(s, 0), ColumnText(s, 1), ParseUtc(ColumnText(s, 2)), ColumnText(s, 3)});
     });
     return list;
 }

@@ -50,8 +50,8 @@ std::string ListDamaged(const PreferenceStore& store) {
         std::string start = Escaped(std::string_view(d.text).substr(0, kShownBytes));
         if (d.text.size() > kShownBytes)
             start += "... (" + std::to_string(d.text.size()) + " bytes)";
-        listing += Escaped(d.key) + '\t' + FormatUtc(d.foundAt) + '\t' + Escaped(Reason(d)) +
-                   '\t' + start + '\n';
+        listing += Escaped(d.key) + '\t' + FormatUtc(d.foundAt) + '\t' + Escaped(Reason(d)) + '\t' +
+                   start + '\n';
     }
     return listing;
 }

@@ -7,51 +7,34 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/mobile_ads_manager.h"
-#include "app/game_scene.h"
-#include "app/headless_driver.h"
-#include "app/headless_platform.h"
 #include "board/puzzle_board_cell.h"
-#include "engine/audio.h"
 #include "engine/log.h"
-#include "engine/preference_store.h"
-#include "engine/scene.h"
-#include "engine/ui/event_system.h"
 #include "game/currency_manager.h"
 #include "game/game_manager.h"
 #include "i18n/lang3sg.h"
+#include "scene_run.h"
 #include "sound/sound_manager.h"
 #include "ui/theme_manager.h"
 
-namespace Fenwold::Sudoku {
+namespace Fenwold::Sudoku::Testing {
 namespace {
 
 using Json = nlohmann::json;
 
 class RecordsSavedAtFrameEnd : public ::testing::Test {
 protected:
-    RecordsSavedAtFrameEnd() {
-        PuzzleBoardCell::Mistake = 0;
-        scene.SetService<PreferenceStore>(store);
-        scene.SetService<Platform>(platform);
-        scene.SetService(std::make_shared<AudioOutput>());
-        EventSystem::Install(scene);
-        parts = BuildGameScene(scene, DefaultSceneConfig());
-        driver = std::make_unique<HeadlessDriver>(scene, *platform, HeadlessOptions{});
-        driver->Frames(2);
-    }
+    RecordsSavedAtFrameEnd() { PuzzleBoardCell::Mistake = 0; }
     ~RecordsSavedAtFrameEnd() override { PuzzleBoardCell::Mistake = 0; }
 
     Json Stored(const std::string& id) const {
-        const auto it = store->values.find(id);
-        return it == store->values.end() ? Json() : Json::parse(it->second);
+        const auto it = store.values.find(id);
+        return it == store.values.end() ? Json() : Json::parse(it->second);
     }
 
     LogCapture log;
-    std::shared_ptr<MemoryPreferenceStore> store = std::make_shared<MemoryPreferenceStore>();
-    std::shared_ptr<HeadlessPlatform> platform = std::make_shared<HeadlessPlatform>("English");
-    Scene scene;
-    GameScene parts;
-    std::unique_ptr<HeadlessDriver> driver;
+    std::unique_ptr<SceneRun> run = std::make_unique<SceneRun>();
+    MemoryPreferenceStore& store = *run->store;
+    const GameScene& parts = run->parts;
 };
 
 TEST_F(RecordsSavedAtFrameEnd, EveryChangeOfEveryRecordIsStoredAtTheEndOfItsFrame) {
@@ -62,8 +45,8 @@ TEST_F(RecordsSavedAtFrameEnd, EveryChangeOfEveryRecordIsStoredAtTheEndOfItsFram
         Json::json_pointer key;
         Json value;
     } changes[] = {
-        {"theme", [](const GameScene& p) { p.themes->SetActiveTheme(kDarkTheme); },
-         "theme_manager", Json::json_pointer("/active_theme_index"), kDarkTheme},
+        {"theme", [](const GameScene& p) { p.themes->SetActiveTheme(kDarkTheme); }, "theme_manager",
+         Json::json_pointer("/active_theme_index"), kDarkTheme},
         {"music",
          [](const GameScene& p) {
              p.sounds->SetSoundTypeOnOff(SoundManager::SoundType::Music, false);
@@ -92,15 +75,15 @@ TEST_F(RecordsSavedAtFrameEnd, EveryChangeOfEveryRecordIsStoredAtTheEndOfItsFram
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.change);
-        const int before = store->transactions;
+        const int before = store.transactions;
         c.make(parts);
-        EXPECT_EQ(store->transactions, before) << "stored before the frame ended";
-        driver->Frames(1);
-        EXPECT_EQ(store->transactions, before + 1);
+        EXPECT_EQ(store.transactions, before) << "stored before the frame ended";
+        run->driver->Frames(1);
+        EXPECT_EQ(store.transactions, before + 1);
         EXPECT_EQ(Stored(c.saveId).value(c.key, Json()), c.value);
         // Nothing changed since: no more saves.
-        driver->Frames(2);
-        EXPECT_EQ(store->transactions, before + 1);
+        run->driver->Frames(2);
+        EXPECT_EQ(store.transactions, before + 1);
     }
 }
 
@@ -108,20 +91,19 @@ TEST_F(RecordsSavedAtFrameEnd, EveryChangeOfEveryRecordIsStoredAtTheEndOfItsFram
 TEST_F(RecordsSavedAtFrameEnd, TheGamesMistakesAreStoredBesideItAndReadBack) {
     std::string error;
     for (const char* line : {"tap NewGameButton", "wait 0.5", "tap EasyButton", "wait 0.5"})
-        ASSERT_TRUE(driver->RunLine(line, error)) << error;
+        ASSERT_TRUE(run->driver->RunLine(line, error)) << error;
     EXPECT_EQ(Stored("game_manager")["activePuzzleMistakes"], 0);
     parts.game->SetActiveMistakes(2);
-    driver->Frames(1);
+    run->driver->Frames(1);
     EXPECT_EQ(Stored("game_manager")["activePuzzleMistakes"], 2);
     parts.glue->MistakeNull();
-    driver->Frames(1);
+    run->driver->Frames(1);
     EXPECT_EQ(Stored("game_manager")["activePuzzleMistakes"], 0);
 
     // Reading: absent (an older record) is 0, a number is kept, a negative one is damage
     // that costs nothing else.
     const Json record = Stored("game_manager");
-    driver.reset();
-    scene.Shutdown();  // one game scene at a time: its managers are singletons
+    run.reset();  // one game scene at a time: its managers are singletons
     const struct {
         const char* name;
         Json mistakes;  // null: no key
@@ -142,21 +124,14 @@ TEST_F(RecordsSavedAtFrameEnd, TheGamesMistakesAreStoredBesideItAndReadBack) {
         r["NumLevelsTillAdd"] = 7;
         auto other = std::make_shared<MemoryPreferenceStore>();
         other->values["game_manager"] = r.dump();
-        Scene again;
-        auto otherPlatform = std::make_shared<HeadlessPlatform>("English");
-        again.SetService<PreferenceStore>(other);
-        again.SetService<Platform>(otherPlatform);
-        again.SetService(std::make_shared<AudioOutput>());
-        EventSystem::Install(again);
-        const GameScene loaded = BuildGameScene(again, DefaultSceneConfig());
-        HeadlessDriver run(again, *otherPlatform, HeadlessOptions{});
-        EXPECT_EQ(loaded.game->ActiveMistakes(), c.read);
-        EXPECT_NE(loaded.game->ActivePuzzleData(), nullptr);
-        EXPECT_EQ(loaded.game->NumLevelsTillAdd, 7);
+        const SceneRun again("English", other);
+        const GameManager& loaded = *again.parts.game;
+        EXPECT_EQ(loaded.ActiveMistakes(), c.read);
+        EXPECT_NE(loaded.ActivePuzzleData(), nullptr);
+        EXPECT_EQ(loaded.NumLevelsTillAdd, 7);
         EXPECT_EQ(other->damaged.size(), c.setAside ? 1u : 0u);
-        again.Shutdown();
     }
 }
 
 }  // namespace
-}  // namespace Fenwold::Sudoku
+}  // namespace Fenwold::Sudoku::Testing

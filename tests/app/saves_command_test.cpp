@@ -170,8 +170,8 @@ TEST_F(SavesCommand, TheTextsKeptAsideAreListedAndExportedWithWhenAndWhy) {
     EXPECT_EQ(rows[0][3], "{\"is_music_on\":tru\\n\\x01\\xc3\\xa9\\\\");
     EXPECT_EQ(rows[1][0], "game_manager");
     EXPECT_EQ(rows[1][2], "loading it failed: expected a list but found number");
-    EXPECT_TRUE(rows[1][3] == wrongShape.substr(0, 60) + "... (" +
-                                  std::to_string(wrongShape.size()) + " bytes)")
+    EXPECT_TRUE(rows[1][3] ==
+                wrongShape.substr(0, 60) + "... (" + std::to_string(wrongShape.size()) + " bytes)")
         << rows[1][3];
 
     // The export carries them whole; the file still goes back in, and they stay as they were.

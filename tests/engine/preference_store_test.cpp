@@ -116,10 +116,10 @@ TYPED_TEST(PreferenceStoreContract, KeepsEachDamagedTextOnceApartFromTheValues) 
     // Found again: already kept, with its first reason.
     store.KeepDamaged("game_manager", "{\"x\":", found + 60s, "again");
     store.KeepDamaged("game_manager", "", found + 120s, "empty");
-    EXPECT_EQ(store.GetDamaged(),
-              (std::vector<DamagedText>{
-                  {"game_manager", "{\"x\":", UtcTime{} + 1714564800s, "not JSON"},
-                  {"game_manager", "", UtcTime{} + 1714564920s, "empty"}}));
+    EXPECT_EQ(
+        store.GetDamaged(),
+        (std::vector<DamagedText>{{"game_manager", "{\"x\":", UtcTime{} + 1714564800s, "not JSON"},
+                                  {"game_manager", "", UtcTime{} + 1714564920s, "empty"}}));
     EXPECT_EQ(store.GetAll(), (Entries{{"game_manager", "{\"x\":"}}));
 }
 
@@ -160,9 +160,9 @@ TEST_F(SqliteStore, AFileFromBeforeReasonsKeepsItsDamagedTextsAndGainsTheColumn)
     ASSERT_TRUE(store);
     store->KeepDamaged("theme_manager", "[", UtcTime{} + 1714564800s, "the text is not JSON");
     EXPECT_EQ(store->GetDamaged(),
-              (std::vector<DamagedText>{{"sound_manager", "{", UtcTime{} + 1767323045s, ""},
-                                        {"theme_manager", "[", UtcTime{} + 1714564800s,
-                                         "the text is not JSON"}}));
+              (std::vector<DamagedText>{
+                  {"sound_manager", "{", UtcTime{} + 1767323045s, ""},
+                  {"theme_manager", "[", UtcTime{} + 1714564800s, "the text is not JSON"}}));
     // An older reader names its columns and still reads them.
     EXPECT_EQ(RawConnection(file).One("SELECT save_id FROM damaged_texts ORDER BY id DESC"),
               "theme_manager");

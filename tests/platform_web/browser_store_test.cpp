@@ -101,13 +101,15 @@ TEST(BrowserStore, DamagedTextsAreKeptOnceInOrderAndAnUnreadableListIsIgnored) {
     store.KeepDamaged("GameManager", "{broken", first + std::chrono::milliseconds(700), "not JSON");
     store.KeepDamaged("GameManager", "{broken", first + std::chrono::seconds(9), "again");
     store.KeepDamaged("SoundManager", "", first + std::chrono::seconds(5), "empty");
-    EXPECT_EQ(store.GetDamaged(),
-              (std::vector<DamagedText>{{"GameManager", "{broken", first, "not JSON"},
-                                        {"SoundManager", "", first + std::chrono::seconds(5), "empty"}}));
+    EXPECT_EQ(
+        store.GetDamaged(),
+        (std::vector<DamagedText>{{"GameManager", "{broken", first, "not JSON"},
+                                  {"SoundManager", "", first + std::chrono::seconds(5), "empty"}}));
     // A list kept before reasons were reads with none.
     area.items["p/damaged"] = R"([{"key":"GameManager","text":"{","foundAt":7}])";
-    EXPECT_EQ(store.GetDamaged(), (std::vector<DamagedText>{{"GameManager", "{",
-                                                            UtcTime{std::chrono::seconds(7)}, ""}}));
+    EXPECT_EQ(
+        store.GetDamaged(),
+        (std::vector<DamagedText>{{"GameManager", "{", UtcTime{std::chrono::seconds(7)}, ""}}));
     EXPECT_TRUE(store.GetAll().empty());  // kept apart from the values
 
     area.items["p/damaged"] = "not json";
