@@ -42,6 +42,9 @@ constexpr const char* KeepDamagedSql =
     "WHERE NOT EXISTS (SELECT 1 FROM damaged_texts WHERE save_id = ?1 AND text = ?2)";
 constexpr const char* GetDamagedSql =
     "SELECT save_id, text, found_at, reason FROM damaged_texts ORDER BY id";
+// A file the column could not be added to (it cannot be written) still lists its texts.
+constexpr const char* GetDamagedWithoutReasonSql =
+    "SELECT save_id, text, found_at, '' FROM damaged_texts ORDER BY id";
 
 struct StatementDeleter {
     void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
@@ -191,13 +194,17 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(
         Statement reason = connection->Prepare(HasReasonSql);
         connection->Rows(reason.get(), "reading the tables failed",
                          [&](sqlite3_stmt*) { hasReason = true; });
-        if (!hasReason) connection->Exec(AddReasonSql, "adding the reason column failed");
+        if (!hasReason)
+            hasReason = sqlite3_exec(connection->handle, AddReasonSql, nullptr, nullptr,
+                                     nullptr) == SQLITE_OK;
         connection->get = connection->Prepare(GetSql);
         connection->getAll = connection->Prepare(GetAllSql);
         connection->upsert = connection->Prepare(UpsertSql);
         connection->deleteAll = connection->Prepare(DeleteAllSql);
-        connection->keepDamaged = connection->Prepare(KeepDamagedSql);
-        connection->getDamaged = connection->Prepare(GetDamagedSql);
+        // Without the column nothing can be kept aside: the statement fails when it is used.
+        if (hasReason) connection->keepDamaged = connection->Prepare(KeepDamagedSql);
+        connection->getDamaged =
+            connection->Prepare(hasReason ? GetDamagedSql : GetDamagedWithoutReasonSql);
     } catch (const PreferenceStoreError& e) {
         error = std::string("cannot open the preference store: ") + e.what();
         return nullptr;
@@ -240,6 +247,7 @@ void SqlitePreferenceStore::ReplaceAll(const std::vector<StoredEntry>& entries) 
 
 void SqlitePreferenceStore::KeepDamaged(const std::string& key, const std::string& text,
                                         UtcTime foundAt, const std::string& reason) {
+    if (!db->keepDamaged) db->Fail("keeping a damaged text failed (its table cannot be changed)");
     const std::string found = FormatUtc(foundAt);
     db->Bind(db->keepDamaged.get(), 1, key);
     db->Bind(db->keepDamaged.get(), 2, text);
