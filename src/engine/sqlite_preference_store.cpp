@@ -195,8 +195,8 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(
         connection->Rows(reason.get(), "reading the tables failed",
                          [&](sqlite3_stmt*) { hasReason = true; });
         if (!hasReason)
-            hasReason = sqlite3_exec(connection->handle, AddReasonSql, nullptr, nullptr,
-                                     nullptr) == SQLITE_OK;
+            hasReason = sqlite3_exec(connection->handle, AddReasonSql, nullptr, nullptr, nullptr) ==
+                        SQLITE_OK;
         connection->get = connection->Prepare(GetSql);
         connection->getAll = connection->Prepare(GetAllSql);
         connection->upsert = connection->Prepare(UpsertSql);
