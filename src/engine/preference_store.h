@@ -31,9 +31,18 @@ struct DamagedText {
     bool operator==(const DamagedText&) const = default;
 };
 
+// What keeps a store from saving while the game runs, for the player's notice. A full or
+// read-only storage is tried again (and saves once it can); Stopped is for the rest of the
+// run (a stored text could not be read or kept aside, so saving could lose it).
+enum class StoreTrouble { None, Full, ReadOnly, Stopped };
+
 class PreferenceStore {
 public:
     virtual ~PreferenceStore() = default;
+
+    // The trouble of the last write (None once one is stored), or Stopped after a failed
+    // read or keeping aside.
+    virtual StoreTrouble Trouble() const { return StoreTrouble::None; }
 
     // Reading. Every operation throws PreferenceStoreError when the storage fails.
     virtual std::optional<std::string> Get(const std::string& key) const = 0;  // none: absent
@@ -66,6 +75,9 @@ public:
     std::string failReads;   // not empty: reads throw this text
     int transactions = 0;    // write transactions that succeeded
     int refusedWrites = 0;   // writes that failWrites refused
+    StoreTrouble trouble = StoreTrouble::None;  // what Trouble() answers
+
+    StoreTrouble Trouble() const override { return trouble; }
 
     std::optional<std::string> Get(const std::string& key) const override {
         if (!failReads.empty()) throw PreferenceStoreError(failReads);
