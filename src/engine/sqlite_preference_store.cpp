@@ -44,12 +44,14 @@ constexpr const char* StampSql = "PRAGMA application_id = 1181052535";
 static_assert(ApplicationId == 1181052535);
 constexpr const char* ReadIdentitySql = "PRAGMA user_version";
 
-// The log is checkpointed into the database once it holds more pages than twice the
-// database (and at least this many), so the store needs at most about three times its data
-// on disk; a checkpoint costs two fsyncs, every few saves of a large game.
+// The log is checkpointed into the database once it holds as many pages as the database
+// (and at least this many), so the store needs a few times its data on disk, not the 4 MB
+// of SQLite's own rule; a checkpoint costs two fsyncs, every few saves of a large game.
 constexpr std::int64_t MinLogPages = 16;
-// What is left of the log file after a checkpoint has emptied it.
-constexpr const char* LogSizeLimitSql = "PRAGMA journal_size_limit = 131072";
+// What is left of a log file grown large by one big write (an import) once a checkpoint has
+// emptied it. Not lower: cutting the log back after every checkpoint costs the file system
+// a journal commit each time (a save took 4 ms instead of 0.3 ms on ext4).
+constexpr const char* LogSizeLimitSql = "PRAGMA journal_size_limit = 1048576";
 
 struct StatementDeleter {
     void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
@@ -113,7 +115,7 @@ struct SqlitePreferenceStore::Connection {
         const auto bytes = std::filesystem::file_size(connection->path, ec);
         const std::int64_t databasePages =
             ec ? 0 : static_cast<std::int64_t>(bytes) / connection->pageSize;
-        if (logPages >= std::max(MinLogPages, 2 * databasePages))
+        if (logPages >= std::max(MinLogPages, databasePages))
             sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         return SQLITE_OK;
     }
