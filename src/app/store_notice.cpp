@@ -77,16 +77,17 @@ void StoreNotice::OnCreate() {
 }
 
 void StoreNotice::OnFrame() {
-    // A store that stops saving during play is said once for each kind of trouble; the strip
-    // goes when saving works again.
+    // A store that stops saving during play is said once for each kind of trouble. A disk
+    // that is nearly full lets some saves through between refusals, so the strip stays its
+    // time rather than flicker with each of them.
     if (const PreferenceStore* store = GetScene().Service<PreferenceStore>()) {
-        const StoreTrouble trouble = store->Trouble();
-        if (trouble == StoreTrouble::None && showsTrouble) {
-            Hide();
-        } else if (trouble != StoreTrouble::None && !said[static_cast<size_t>(trouble)]) {
+        const StoreTroubles troubles = store->Troubles();
+        for (StoreTrouble trouble :
+             {StoreTrouble::Stopped, StoreTrouble::ReadOnly, StoreTrouble::Full}) {
+            if (!troubles.Met(trouble) || said[static_cast<size_t>(trouble)]) continue;
             said[static_cast<size_t>(trouble)] = true;
             Show(TroubleText(CurrentTextSet(GetScene()), trouble));
-            showsTrouble = true;
+            break;
         }
     }
     if (!shown) return;
@@ -103,7 +104,6 @@ void StoreNotice::Show(const std::string& text) {
 }
 
 void StoreNotice::Hide() {
-    showsTrouble = false;
     if (!shown) return;
     shown = false;
     SetVisible(false);

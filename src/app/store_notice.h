@@ -4,7 +4,7 @@
 // not offered (no Continue), so the notice says that nothing saved is lost. During play it
 // says once, for each kind, that the store stopped saving (no room left, read-only, or
 // stopped for the run). A strip across the bottom of the screen, in the device's language;
-// it goes after a few seconds, at a tap, or when saving works again.
+// it goes after a few seconds or a tap.
 
 #include <array>
 #include <string>
@@ -46,7 +46,6 @@ private:
     void Hide();
 
     bool shown = false;
-    bool showsTrouble = false;  // the strip tells of the store's trouble now
     std::array<bool, 4> said{};  // by StoreTrouble: told already this run
     float shownFor = 0;
     Subscription tapped;

@@ -38,8 +38,8 @@ constexpr const char* KeepDamagedSql =
 constexpr const char* GetDamagedSql =
     "SELECT save_id, text, found_at FROM damaged_texts ORDER BY id";
 // Run in every write transaction: it writes the first page, so that each commit in the log
-// carries the store's stamp (engine/write_ahead_log.h). "Fenw" as a number.
-constexpr std::uint32_t ApplicationId = 0x46656E77;
+// carries the store's stamp (engine/write_ahead_log.h).
+constexpr std::uint32_t ApplicationId = SqlitePreferenceStore::ApplicationId;
 constexpr const char* StampSql = "PRAGMA application_id = 1181052535";
 static_assert(ApplicationId == 1181052535);
 constexpr const char* ReadIdentitySql = "PRAGMA user_version";
@@ -90,7 +90,7 @@ struct SqlitePreferenceStore::Connection {
     std::filesystem::path path;
     std::int64_t pageSize = 4096;
     Statement get, getAll, upsert, deleteAll, keepDamaged, getDamaged, stamp;
-    StoreTrouble trouble = StoreTrouble::None;
+    StoreTroubles trouble;
 
     ~Connection() {
         // Statements first: a connection with live statements does not close.
@@ -125,12 +125,12 @@ struct SqlitePreferenceStore::Connection {
     // A failed write: a full disk or a read-only store is said to the player.
     void NoteWriteFailure(int code) {
         if (code == SQLITE_FULL) {
-            trouble = StoreTrouble::Full;
+            trouble.Set(StoreTrouble::Full);
             // What the log holds goes into the database, and the log gives its space back.
             sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
                                       nullptr);
         } else if (code == SQLITE_READONLY) {
-            trouble = StoreTrouble::ReadOnly;
+            trouble.Set(StoreTrouble::ReadOnly);
         }
     }
 
@@ -197,7 +197,7 @@ struct SqlitePreferenceStore::Connection {
             NoteWriteFailure(code);
             throw;
         }
-        trouble = StoreTrouble::None;
+        if (trouble.Now() != StoreTrouble::Stopped) trouble.Set(StoreTrouble::None);
     }
 
     // A read that fails leaves the save manager unable to save safely for the rest of the run.
@@ -206,7 +206,7 @@ struct SqlitePreferenceStore::Connection {
         try {
             return read();
         } catch (...) {
-            trouble = StoreTrouble::Stopped;
+            trouble.Set(StoreTrouble::Stopped);
             throw;
         }
     }
@@ -230,7 +230,7 @@ struct SqlitePreferenceStore::Connection {
                 Exec(sql.c_str(), "stamping the store failed");
             });
         } catch (const PreferenceStoreError& e) {
-            if (trouble != StoreTrouble::ReadOnly) return true;
+            if (trouble.Now() != StoreTrouble::ReadOnly) return true;
             error = "the preference store " + path.string() +
                     " cannot be written (a read-only folder or file system): " + e.what();
             return false;
@@ -250,18 +250,18 @@ struct SqlitePreferenceStore::Connection {
 namespace {
 
 // A log that is not this store's own is renamed, never replayed (with the -shm index of it,
-// which holds nothing of its own). False, with the reason, when it cannot be moved.
-bool SetForeignLogAside(const std::filesystem::path& file, std::string& error) {
-    std::error_code ec;
-    const bool noDatabase = !std::filesystem::exists(file, ec) ||
-                            std::filesystem::file_size(file, ec) == 0;
-    const std::optional<StoreStamp> stamp = ReadStoreStamp(file);
-    // A store from before the stamp (application id 0) keeps its log as it always did, and a
-    // file that is no database is refused by SQLite, unchanged.
-    if (!noDatabase && (!stamp || stamp->applicationId != ApplicationId)) return true;
+// which holds nothing of its own). False, with the reason, when it cannot be moved, or when
+// the opener only reads: a tool that reads while the game plays leaves the files alone.
+bool SetForeignLogAside(const std::filesystem::path& file, bool mayMove, std::string& error) {
     std::filesystem::path log = file;
     log += "-wal";
-    if (CheckLogOwner(log, stamp, ApplicationId) != LogOwner::Foreign) return true;
+    if (CheckLogOwner(file, log, ApplicationId) != LogOwner::Foreign) return true;
+    if (!mayMove) {
+        error = "the write-ahead log " + log.string() +
+                " belongs to another database; it is not read (the game moves it aside)";
+        return false;
+    }
+    std::error_code ec;
     std::filesystem::path aside = log;
     aside += ".foreign-" + FormatUtc(std::chrono::system_clock::now());
     std::filesystem::rename(log, aside, ec);
@@ -302,7 +302,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(
     }
 
     const std::filesystem::path file = folder / FileName;
-    if (!SetForeignLogAside(file, error)) return nullptr;
+    if (!SetForeignLogAside(file, options.checkWritable, error)) return nullptr;
 
     auto connection = std::make_unique<Connection>();
     connection->path = file;
@@ -353,7 +353,7 @@ SqlitePreferenceStore::~SqlitePreferenceStore() = default;
 
 const std::filesystem::path& SqlitePreferenceStore::FilePath() const { return db->path; }
 
-StoreTrouble SqlitePreferenceStore::Trouble() const { return db->trouble; }
+StoreTroubles SqlitePreferenceStore::Troubles() const { return db->trouble; }
 
 std::optional<std::string> SqlitePreferenceStore::Get(const std::string& key) const {
     return db->Reading([&] {
@@ -398,7 +398,7 @@ void SqlitePreferenceStore::KeepDamaged(const std::string& key, const std::strin
         });
     } catch (...) {
         // The save manager then saves nothing more, so the only copy is not overwritten.
-        db->trouble = StoreTrouble::Stopped;
+        db->trouble.Set(StoreTrouble::Stopped);
         throw;
     }
 }

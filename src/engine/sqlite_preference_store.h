@@ -4,6 +4,7 @@
 // with synchronous NORMAL: a committed write survives the process being killed at any
 // moment; a power cut may lose the last few commits, whole, never part of one.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@ namespace Fenwold {
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
     static constexpr const char* FileName = "prefs.sqlite3";
+    // In the header of every store (PRAGMA application_id): "Fenw".
+    static constexpr std::uint32_t ApplicationId = 0x46656E77;
 
     struct Options {
         int busyTimeoutMs = 2000;  // how long a write waits for another program's lock
@@ -42,7 +45,7 @@ public:
 
     const std::filesystem::path& FilePath() const;
 
-    StoreTrouble Trouble() const override;
+    StoreTroubles Troubles() const override;
 
     std::optional<std::string> Get(const std::string& key) const override;
     std::vector<StoredEntry> GetAll() const override;

@@ -1,5 +1,6 @@
 #include "engine/write_ahead_log.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <vector>
@@ -46,11 +47,18 @@ std::optional<StoreStamp> ReadStoreStamp(const std::filesystem::path& database) 
     std::ifstream in(database, std::ios::binary);
     std::array<unsigned char, 100> header{};
     if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
+    static constexpr char Magic[] = "SQLite format 3";  // with its 0 byte: 16 bytes
+    if (!std::equal(Magic, Magic + sizeof Magic, header.begin())) return std::nullopt;
     return StampOf(header.data());
 }
 
-LogOwner CheckLogOwner(const std::filesystem::path& log, const std::optional<StoreStamp>& stamp,
+LogOwner CheckLogOwner(const std::filesystem::path& database, const std::filesystem::path& log,
                        std::uint32_t applicationId) {
+    std::error_code ec;
+    const bool noDatabase =
+        !std::filesystem::exists(database, ec) || std::filesystem::file_size(database, ec) == 0;
+    const std::optional<StoreStamp> stamp = ReadStoreStamp(database);
+    if (!noDatabase && (!stamp || stamp->applicationId != applicationId)) return LogOwner::None;
     std::ifstream in(log, std::ios::binary);
     std::array<unsigned char, LogHeaderSize> header{};
     if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return LogOwner::None;
@@ -66,10 +74,10 @@ LogOwner CheckLogOwner(const std::filesystem::path& log, const std::optional<Sto
         return LogOwner::None;
 
     std::vector<unsigned char> frame(FrameHeaderSize + pageSize);
-    bool anyCommit = false;
-    bool allStamped = true;
-    // First pages since the last commit: they count only once a commit follows.
-    bool pendingFirstPage = false, pendingStamped = true;
+    // Only the last commit decides: it holds what the database would become, and earlier
+    // commits may be older than the stamp (the tables are made before it).
+    bool anyCommit = false, lastStamped = false;
+    bool groupStamped = false;  // a stamped first page since the last commit
     while (in.read(reinterpret_cast<char*>(frame.data()), static_cast<std::streamsize>(frame.size()))) {
         const unsigned char* h = frame.data();
         if (BigEndian(h + 8) != BigEndian(header.data() + 16) ||
@@ -81,20 +89,18 @@ LogOwner CheckLogOwner(const std::filesystem::path& log, const std::optional<Sto
         if (next.s0 != BigEndian(h + 16) || next.s1 != BigEndian(h + 20)) break;
         sum = next;
         if (BigEndian(h) == 1) {
-            pendingFirstPage = true;
+            // A page written twice in one transaction: its last image counts.
             const StoreStamp found = StampOf(h + FrameHeaderSize);
-            if (found.applicationId != applicationId || (stamp && found != *stamp))
-                pendingStamped = false;
+            groupStamped = found.applicationId == applicationId && (!stamp || found == *stamp);
         }
         if (BigEndian(h + 4) != 0) {  // a commit: its frames are what SQLite replays
             anyCommit = true;
-            if (!pendingFirstPage || !pendingStamped) allStamped = false;
-            pendingFirstPage = false;
-            pendingStamped = true;
+            lastStamped = groupStamped;
+            groupStamped = false;
         }
     }
     if (!anyCommit) return LogOwner::None;
-    return allStamped ? LogOwner::Ours : LogOwner::Foreign;
+    return lastStamped ? LogOwner::Ours : LogOwner::Foreign;
 }
 
 }  // namespace Fenwold

@@ -2,8 +2,8 @@
 // Whose write-ahead log lies beside a store. SQLite replays any well-formed log it finds
 // next to a database, even one written for another file, which would put another game in
 // place of this one. Our store stamps its first page with the game's application id and an
-// identity of its own, and writes that page in every transaction; so a log of ours holds
-// the same stamp in every commit, and any other log is foreign.
+// identity of its own, and writes that page in every transaction; so the last commit of a
+// log of ours holds the stamp, and a log whose last commit does not is foreign.
 
 #include <cstdint>
 #include <filesystem>
@@ -19,20 +19,22 @@ struct StoreStamp {
     bool operator==(const StoreStamp&) const = default;
 };
 
-// The stamp of the database file, or none when it has no header yet (missing or empty).
+// The stamp of the database file, or none when it has no SQLite header (missing, empty).
 std::optional<StoreStamp> ReadStoreStamp(const std::filesystem::path& database);
 
 enum class LogOwner {
-    None,     // no log, or nothing committed in it: nothing to replay
-    Ours,     // every committed first page carries the database's stamp
-    Foreign,  // a commit without the stamp
+    None,     // no log, nothing committed in it, or not ours to judge (below)
+    Ours,     // the last commit writes the first page with the database's stamp
+    Foreign,  // it does not
 };
 
 // Checks the committed frames of the log as SQLite would read them (salts and checksums):
-// each commit must write the first page with applicationId and, when the database has a
-// header yet (stamp), with its stamp. A new store's first commits may all be in the log,
-// before any reached the database file; then the application id is all there is to check.
-LogOwner CheckLogOwner(const std::filesystem::path& log, const std::optional<StoreStamp>& stamp,
+// the last commit must write the first page with applicationId and, when the database has
+// its header yet, with the database's stamp. A new store's first commits may all be in the
+// log before any reached the database file; then the application id is all there is to
+// check. A database with another application id (one from before the stamp has none) is
+// not judged: its log is replayed as SQLite always did.
+LogOwner CheckLogOwner(const std::filesystem::path& database, const std::filesystem::path& log,
                        std::uint32_t applicationId);
 
 }  // namespace Fenwold

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,7 +57,7 @@ void InAKilledChild(Body body) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const auto held = body();
+        [[maybe_unused]] const auto held = body();
         kill(getpid(), SIGKILL);
         _exit(3);
     }
@@ -99,7 +100,7 @@ TEST_F(StoreFaults, AFullDiskIsSaidAndSavingResumesOnceThereIsRoom) {
     auto store = OpenOrFail(data);
     ASSERT_TRUE(store);
     store->SetMany({{"game_manager", GameText(1)}});
-    EXPECT_EQ(store->Trouble(), StoreTrouble::None);
+    EXPECT_EQ(store->Troubles().Now(), StoreTrouble::None);
 
     volume.Fill();
     bool refused = false;
@@ -112,12 +113,12 @@ TEST_F(StoreFaults, AFullDiskIsSaidAndSavingResumesOnceThereIsRoom) {
         }
     }
     ASSERT_TRUE(refused);
-    EXPECT_EQ(store->Trouble(), StoreTrouble::Full);
+    EXPECT_EQ(store->Troubles().Now(), StoreTrouble::Full);
     EXPECT_TRUE(store->Get("game_manager").has_value());  // the last stored text still reads
 
     volume.Free();
     store->SetMany({{"game_manager", GameText(100)}});
-    EXPECT_EQ(store->Trouble(), StoreTrouble::None);
+    EXPECT_EQ(store->Troubles().Now(), StoreTrouble::None);
     store.reset();
     EXPECT_EQ(OpenOrFail(data)->Get("game_manager"), GameText(100));
 }
@@ -212,8 +213,8 @@ TEST_F(StoreFaults, ALogWrittenForAnotherDatabaseIsMovedAsideNotReplayed) {
             store->SetMany({{"game_manager", "{\"theirs\":2}"}});
         return store;
     });
-    ASSERT_EQ(CheckLogOwner(other / "prefs.sqlite3-wal", ReadStoreStamp(other / "prefs.sqlite3"),
-                            0x46656E77),
+    ASSERT_EQ(CheckLogOwner(other / "prefs.sqlite3", other / "prefs.sqlite3-wal",
+                            SqlitePreferenceStore::ApplicationId),
               LogOwner::Ours);
     fs::copy_file(other / "prefs.sqlite3-wal", folder / "prefs.sqlite3-wal");
     fs::copy_file(other / "prefs.sqlite3-shm", folder / "prefs.sqlite3-shm");
@@ -229,6 +230,26 @@ TEST_F(StoreFaults, ALogWrittenForAnotherDatabaseIsMovedAsideNotReplayed) {
     EXPECT_EQ(aside, 1);
     // Its own store still replays it.
     EXPECT_EQ(OpenOrFail(other)->Get("game_manager"), "{\"theirs\":2}");
+}
+
+// What a tool sees while the game saves, from the first save of a new store through its
+// checkpoints: its own log, never a foreign one.
+TEST_F(StoreFaults, AGameSavingOnIsNeverTakenForAForeignLog) {
+    auto game = OpenOrFail(folder);
+    ASSERT_TRUE(game);
+    const fs::path database = folder / SqlitePreferenceStore::FileName;
+    for (int move = 1; move <= 300; ++move) {
+        game->SetMany({{"game_manager", GameText(move)}});
+        const LogOwner owner = CheckLogOwner(database, fs::path(database) += "-wal",
+                                             SqlitePreferenceStore::ApplicationId);
+        ASSERT_NE(owner, LogOwner::Foreign) << "after save " << move;
+        if (move % 50 == 0) {
+            std::string error;
+            auto tool = SqlitePreferenceStore::Open(folder, error, {.checkWritable = false});
+            ASSERT_TRUE(tool) << error;
+            EXPECT_EQ(tool->Get("game_manager"), GameText(move));
+        }
+    }
 }
 
 TEST_F(StoreFaults, ItsOwnLogIsReplayedAfterAKill) {
@@ -247,6 +268,29 @@ TEST_F(StoreFaults, ItsOwnLogIsReplayedAfterAKill) {
         return store;
     });
     EXPECT_EQ(OpenOrFail(folder)->Get("game_manager"), GameText(30));
+    EXPECT_FALSE(log.ContainsPart("belongs to another database"));
+}
+
+// A store written before the stamp existed (application id 0) keeps its log as before.
+TEST_F(StoreFaults, AnUnstampedStoreKilledWithItsLogKeepsIt) {
+    fs::create_directories(folder);
+    const std::string file = (folder / SqlitePreferenceStore::FileName).string();
+    InAKilledChild([&] {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db,
+                     "PRAGMA journal_mode = WAL;"
+                     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) "
+                     "WITHOUT ROWID;"
+                     "CREATE TABLE damaged_texts (id INTEGER PRIMARY KEY, save_id TEXT NOT NULL,"
+                     " text TEXT NOT NULL, found_at TEXT NOT NULL);"
+                     "PRAGMA wal_checkpoint;"
+                     "INSERT INTO prefs VALUES ('game_manager', '{\"old\":1}');",
+                     nullptr, nullptr, nullptr);
+        return db;  // never closed
+    });
+    ASSERT_TRUE(fs::exists(folder / "prefs.sqlite3-wal"));
+    EXPECT_EQ(OpenOrFail(folder)->Get("game_manager"), "{\"old\":1}");
     EXPECT_FALSE(log.ContainsPart("belongs to another database"));
 }
 

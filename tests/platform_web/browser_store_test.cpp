@@ -137,7 +137,7 @@ TEST(BrowserStore, AnUnreadableDamagedListIsKeptAsideAndTheNextTextIsStillKept) 
         bool listKept = false;
         for (const DamagedText& d : kept) listKept = listKept || d.key == "p/damaged";
         EXPECT_TRUE(listKept);
-        EXPECT_EQ(store.Trouble(), StoreTrouble::None);
+        EXPECT_EQ(store.Troubles().Now(), StoreTrouble::None);
     }
 }
 
@@ -167,21 +167,21 @@ TEST(BrowserStore, SaysWhatKeepsItFromSaving) {
     MemoryStorageArea area;
     BrowserStore store(area, "p/", "t");
     store.Claim();
-    EXPECT_EQ(store.Trouble(), StoreTrouble::None);
+    EXPECT_EQ(store.Troubles().Now(), StoreTrouble::None);
     area.limit = 0;
     EXPECT_THROW(store.SetMany({{"A", "a"}}), PreferenceStoreError);
-    EXPECT_EQ(store.Trouble(), StoreTrouble::Full);
+    EXPECT_EQ(store.Troubles().Now(), StoreTrouble::Full);
     area.limit = 1 << 20;
     store.SetMany({{"A", "a"}});
-    EXPECT_EQ(store.Trouble(), StoreTrouble::None);
+    EXPECT_EQ(store.Troubles().Now(), StoreTrouble::None);
     // A damaged text that cannot be kept even cut: saving stops, and says so.
     area.limit = 0;
     for (const auto& [k, v] : area.items) area.limit += k.size() + v.size();
     EXPECT_THROW(store.KeepDamaged("A", "bad", UtcTime{}), PreferenceStoreError);
-    EXPECT_EQ(store.Trouble(), StoreTrouble::Stopped);
+    EXPECT_EQ(store.Troubles().Now(), StoreTrouble::Stopped);
     area.limit = 1 << 20;
     store.SetMany({{"A", "b"}});
-    EXPECT_EQ(store.Trouble(), StoreTrouble::Stopped);
+    EXPECT_EQ(store.Troubles().Now(), StoreTrouble::Stopped);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ void BrowserStore::WriteAll(
             else area.Remove(it->first);
         }
         if (result == StorageArea::SetResult::Full) {
-            trouble = StoreTrouble::Full;
+            trouble.Set(StoreTrouble::Full);
             if (!saidFull) {
                 saidFull = true;
                 Log::Error("[Store] The browser's storage for this site is full; the game goes "
@@ -79,7 +79,7 @@ void BrowserStore::WriteAll(
         throw PreferenceStoreError("the browser refused to store \"" + key + "\"");
     }
     saidFull = false;
-    if (trouble != StoreTrouble::Stopped) trouble = StoreTrouble::None;
+    if (trouble.Now() != StoreTrouble::Stopped) trouble.Set(StoreTrouble::None);
 }
 
 void BrowserStore::SetMany(const std::vector<StoredEntry>& entries) {
@@ -171,7 +171,7 @@ void BrowserStore::KeepDamaged(const std::string& key, const std::string& text, 
     } catch (const PreferenceStoreError&) {
         // The save manager saves nothing more, so that the damaged text under its key is not
         // overwritten: the player is told.
-        trouble = StoreTrouble::Stopped;
+        trouble.Set(StoreTrouble::Stopped);
         throw;
     }
 }

@@ -38,7 +38,7 @@ public:
     // the next KeepDamaged keeps what cannot be read as a damaged text of its own. A text
     // is kept to 64 KiB at most, cut with its length noted.
     std::vector<DamagedText> GetDamaged() const override;
-    StoreTrouble Trouble() const override { return trouble; }
+    StoreTroubles Troubles() const override { return trouble; }
 
     // The storage keys this store uses.
     std::string ValueKey(const std::string& key) const { return prefix + "save/" + key; }
@@ -61,7 +61,7 @@ private:
     std::string tabId;
     bool saidTakenOver = false;
     bool saidFull = false;
-    StoreTrouble trouble = StoreTrouble::None;
+    StoreTroubles trouble;
 };
 
 }  // namespace Fenwold
