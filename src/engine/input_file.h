@@ -13,8 +13,8 @@
 namespace Fenwold {
 
 // The whole file, when it is no folder and holds at most maxBytes bytes; else none, with
-// the reason in error (for the caller to put after the file's name). Reads no more than maxBytes + 1 bytes, so
-// /dev/zero ends too.
+// the reason in error (for the caller to put after the file's name). Reads no more than
+// maxBytes + 1 bytes, so /dev/zero ends too.
 std::optional<std::string> ReadInputFile(const std::filesystem::path& path, std::size_t maxBytes,
                                          std::string& error);
 

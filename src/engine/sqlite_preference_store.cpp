@@ -104,7 +104,8 @@ struct SqlitePreferenceStore::Connection {
         // The log emptied into the database and cut to nothing: a store closed on a full
         // disk leaves its space free for the next start.
         if (handle)
-            sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+            sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                      nullptr);
         sqlite3_close(handle);
     }
 
@@ -219,12 +220,12 @@ struct SqlitePreferenceStore::Connection {
         try {
             Statement read = Prepare(ReadIdentitySql);
             Rows(read.get(), "reading the identity failed",
-                            [&](sqlite3_stmt* s) { identity = sqlite3_column_int64(s, 0); });
+                 [&](sqlite3_stmt* s) { identity = sqlite3_column_int64(s, 0); });
             InTransaction([&] {
                 if (identity != 0) return;
                 std::random_device random;
-                const std::uint32_t made = std::uniform_int_distribution<std::uint32_t>(
-                    1, 0x7FFFFFFF)(random);
+                const std::uint32_t made =
+                    std::uniform_int_distribution<std::uint32_t>(1, 0x7FFFFFFF)(random);
                 // A number of ours, not outside text: PRAGMA takes no bound parameters.
                 const std::string sql = "PRAGMA user_version = " + std::to_string(made);
                 Exec(sql.c_str(), "stamping the store failed");

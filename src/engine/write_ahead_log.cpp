@@ -34,7 +34,8 @@ struct Checksum {
     void Add(const unsigned char* data, std::size_t size) {
         for (std::size_t i = 0; i + 8 <= size; i += 8) {
             const std::uint32_t a = bigEndian ? BigEndian(data + i) : LittleEndian(data + i);
-            const std::uint32_t b = bigEndian ? BigEndian(data + i + 4) : LittleEndian(data + i + 4);
+            const std::uint32_t b =
+                bigEndian ? BigEndian(data + i + 4) : LittleEndian(data + i + 4);
             s0 += a + s1;
             s1 += b + s0;
         }
@@ -78,7 +79,8 @@ LogOwner CheckLogOwner(const std::filesystem::path& database, const std::filesys
     // commits may be older than the stamp (the tables are made before it).
     bool anyCommit = false, lastStamped = false;
     bool groupStamped = false;  // a stamped first page since the last commit
-    while (in.read(reinterpret_cast<char*>(frame.data()), static_cast<std::streamsize>(frame.size()))) {
+    while (in.read(reinterpret_cast<char*>(frame.data()),
+                   static_cast<std::streamsize>(frame.size()))) {
         const unsigned char* h = frame.data();
         if (BigEndian(h + 8) != BigEndian(header.data() + 16) ||
             BigEndian(h + 12) != BigEndian(header.data() + 20))

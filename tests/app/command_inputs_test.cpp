@@ -56,9 +56,9 @@ TEST_F(CommandInputs, ASaveIdThatIsNotPlainTextIsRefusedAndNothingPrintedHoldsAC
     ASSERT_EQ(played.status, 0) << played.err;
     const std::string before = Run("saves show " + data).out;
 
-    for (const std::string& id : {std::string("\x1b[2J"), std::string("game manager"),
-                                  std::string("tab\there"), std::string("caf\xC3\xA9"),
-                                  std::string(65, 'x')}) {
+    for (const std::string& id :
+         {std::string("\x1b[2J"), std::string("game manager"), std::string("tab\there"),
+          std::string("caf\xC3\xA9"), std::string(65, 'x')}) {
         SCOPED_TRACE(TerminalSafe(id));
         Json file = Json::object();
         file[id] = "{}";
@@ -104,11 +104,11 @@ TEST(TerminalText, ControlBytesAndBrokenLettersAreWrittenOutAndTheRestKept) {
         {"\x7f", false, "\\x7F"},
         {"caf\xC3\xA9 \xD0\xB8\xE2\x82\xAC\xF0\x9F\x98\x80", false,
          "caf\xC3\xA9 \xD0\xB8\xE2\x82\xAC\xF0\x9F\x98\x80"},  // letters of every length
-        {"\xC2\x9B" "2J", false, "\\xC2\\x9B2J"},  // a C1 control in UTF-8
-        {"\x9b" "2J", false, "\\x9B2J"},           // a lone byte
-        {"\xC3", false, "\\xC3"},                  // a letter cut short
-        {"\xC0\xAF", false, "\\xC0\\xAF"},         // an overlong form
-        {"\xED\xA0\x80", false, "\\xED\\xA0\\x80"},  // a surrogate
+        {"\xC2\x9B\x32J", false, "\\xC2\\x9B2J"},              // a C1 control in UTF-8, then "2J"
+        {"\x9B\x32J", false, "\\x9B2J"},                       // a lone byte
+        {"\xC3", false, "\\xC3"},                              // a letter cut short
+        {"\xC0\xAF", false, "\\xC0\\xAF"},                     // an overlong form
+        {"\xED\xA0\x80", false, "\\xED\\xA0\\x80"},            // a surrogate
     };
     for (const auto& c : cases) EXPECT_EQ(TerminalSafe(c.text, c.keepLayout), c.shown) << c.shown;
     EXPECT_TRUE(IsPlainSaveId("game_manager"));

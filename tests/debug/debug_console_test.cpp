@@ -164,8 +164,9 @@ TEST(DebugConsole, AHugeScrollStopsAtAnEndAndANonFiniteOneDoesNothing) {
     EXPECT_TRUE(f.console->FollowsNewest());
     f.console->Scroll(3e9f);  // more rows than a long holds on some systems
     EXPECT_EQ(f.console->FirstShownLine(), 0u);
-    for (float odd : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
-                      std::numeric_limits<float>::quiet_NaN()}) {
+    for (float odd :
+         {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+          std::numeric_limits<float>::quiet_NaN()}) {
         f.console->Scroll(odd);
         EXPECT_EQ(f.console->FirstShownLine(), 0u);
     }

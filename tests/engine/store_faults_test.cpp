@@ -37,7 +37,8 @@ std::uintmax_t StoreBytes(const fs::path& folder) {
     std::uintmax_t total = 0;
     for (const char* suffix : {"", "-wal", "-shm"}) {
         std::error_code ec;
-        const auto size = fs::file_size(folder / (std::string(SqlitePreferenceStore::FileName) + suffix), ec);
+        const auto size =
+            fs::file_size(folder / (std::string(SqlitePreferenceStore::FileName) + suffix), ec);
         if (!ec) total += size;
     }
     return total;
@@ -45,8 +46,8 @@ std::uintmax_t StoreBytes(const fs::path& folder) {
 
 // A record that grows as a game's does (its undo history), changed by every save.
 std::string GameText(int move) {
-    return "{\"move\":" + std::to_string(move) + ",\"undo\":\"" + std::string(8000 + move * 30, 'u') +
-           "\"}";
+    return "{\"move\":" + std::to_string(move) + ",\"undo\":\"" +
+           std::string(8000 + move * 30, 'u') + "\"}";
 }
 
 // Runs body in a child process that is killed with SIGKILL while it holds the store that
@@ -136,8 +137,7 @@ TEST_F(StoreFaults, AStoreOnAReadOnlyFileSystemIsRefusedAndStillReadsForTheTools
     InAKilledChild([&] {
         std::string error;
         auto store = SqlitePreferenceStore::Open(data, error);
-        if (store)
-            store->SetMany({{"game_manager", "{\"kept\":2}"}});
+        if (store) store->SetMany({{"game_manager", "{\"kept\":2}"}});
         return store;
     });
     ASSERT_TRUE(fs::exists(data / "prefs.sqlite3-wal"));
@@ -148,7 +148,7 @@ TEST_F(StoreFaults, AStoreOnAReadOnlyFileSystemIsRefusedAndStillReadsForTheTools
     EXPECT_NE(error.find("cannot be written"), std::string::npos) << error;
     // The game opens no store, and says why.
     EXPECT_EQ(OpenGameStore(data).store, nullptr);
-    EXPECT_TRUE(log.ContainsPart("this copy runs without saving")) ;
+    EXPECT_TRUE(log.ContainsPart("this copy runs without saving"));
 }
 
 // However game.lock cannot be taken, the copy opens no store and writes nothing.
@@ -209,8 +209,7 @@ TEST_F(StoreFaults, ALogWrittenForAnotherDatabaseIsMovedAsideNotReplayed) {
     InAKilledChild([&] {
         std::string error;
         auto store = SqlitePreferenceStore::Open(other, error);
-        if (store)
-            store->SetMany({{"game_manager", "{\"theirs\":2}"}});
+        if (store) store->SetMany({{"game_manager", "{\"theirs\":2}"}});
         return store;
     });
     ASSERT_EQ(CheckLogOwner(other / "prefs.sqlite3", other / "prefs.sqlite3-wal",
@@ -298,8 +297,7 @@ TEST_F(StoreFaults, AFirstRunKilledBeforeAnyCheckpointKeepsItsLog) {
     InAKilledChild([&] {
         std::string error;
         auto store = SqlitePreferenceStore::Open(folder, error);
-        if (store)
-            store->SetMany({{"game_manager", "{\"first\":1}"}});
+        if (store) store->SetMany({{"game_manager", "{\"first\":1}"}});
         return store;
     });
     EXPECT_EQ(OpenOrFail(folder)->Get("game_manager"), "{\"first\":1}");

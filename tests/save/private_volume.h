@@ -70,8 +70,8 @@ private:
             const gid_t gid = ::getgid();
             if (::unshare(CLONE_NEWNS) != 0) {
                 if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
-                    reason = "no mount namespace may be made here: " +
-                             std::string(std::strerror(errno));
+                    reason =
+                        "no mount namespace may be made here: " + std::string(std::strerror(errno));
                     why = reason;
                     return false;
                 }

@@ -110,8 +110,7 @@ std::string Bounded(const std::string& text) {
     if (text.size() <= MaxKeptBytes) return text;
     std::size_t end = MaxKeptBytes;
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0u) == 0x80u) --end;
-    return text.substr(0, end) + " [cut; " + std::to_string(text.size()) +
-           " bytes in all]";
+    return text.substr(0, end) + " [cut; " + std::to_string(text.size()) + " bytes in all]";
 }
 
 std::int64_t Seconds(UtcTime time) {
@@ -131,20 +130,19 @@ BrowserStore::DamagedList BrowserStore::ReadDamaged() const {
     }
     nlohmann::json unreadable = nlohmann::json::array();
     for (const auto& item : list) {
-        const bool readable = item.is_object() && item.contains("key") &&
-                              item["key"].is_string() && item.contains("text") &&
-                              item["text"].is_string() &&
+        const bool readable = item.is_object() && item.contains("key") && item["key"].is_string() &&
+                              item.contains("text") && item["text"].is_string() &&
                               (!item.contains("foundAt") || item["foundAt"].is_number_integer());
         if (!readable) {
             unreadable.push_back(item);
             continue;
         }
-        read.texts.push_back({item["key"].get<std::string>(), item["text"].get<std::string>(),
-                              UtcTime{std::chrono::seconds(item.value("foundAt", std::int64_t{0}))}});
+        read.texts.push_back(
+            {item["key"].get<std::string>(), item["text"].get<std::string>(),
+             UtcTime{std::chrono::seconds(item.value("foundAt", std::int64_t{0}))}});
     }
     if (!unreadable.empty())
-        read.unreadable =
-            unreadable.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        read.unreadable = unreadable.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return read;
 }
 
@@ -166,8 +164,8 @@ void BrowserStore::KeepDamaged(const std::string& key, const std::string& text, 
     try {
         // Damaged texts may hold any bytes; they are kept as they were, with invalid UTF-8
         // replaced.
-        WriteAll({{DamagedKey(),
-                   list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)}});
+        WriteAll(
+            {{DamagedKey(), list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)}});
     } catch (const PreferenceStoreError&) {
         // The save manager saves nothing more, so that the damaged text under its key is not
         // overwritten: the player is told.

@@ -47,7 +47,7 @@ public:
 
 private:
     struct DamagedList {
-        std::vector<DamagedText> texts;          // the entries that read
+        std::vector<DamagedText> texts;         // the entries that read
         std::optional<std::string> unreadable;  // what did not, as text
     };
     DamagedList ReadDamaged() const;
