@@ -102,7 +102,7 @@ struct SqlitePreferenceStore::Connection {
         getDamaged.reset();
         stamp.reset();
         // The log emptied into the database and cut to nothing: a store closed on a full
-        // disk leaves its space free for the next start.
+        // disk leaves its space free for the next start (the empty file stays, see Open).
         if (handle)
             sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
                                       nullptr);
@@ -331,6 +331,11 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(
         });
         // Replaces SQLite's own checkpoint every 1000 pages.
         sqlite3_wal_hook(connection->handle, &Connection::AfterCommit, connection.get());
+        // The log (emptied) and its index stay when the store closes: a start on a full disk
+        // then still opens the store, which needs the index's 32 KB, and saves once there is
+        // room; and a store on a disk turned read-only still reads.
+        int persist = 1;
+        sqlite3_file_control(connection->handle, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
         connection->Exec(SchemaSql, "creating the tables failed");
         connection->get = connection->Prepare(GetSql);
         connection->getAll = connection->Prepare(GetAllSql);

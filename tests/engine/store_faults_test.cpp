@@ -120,8 +120,19 @@ TEST_F(StoreFaults, AFullDiskIsSaidAndSavingResumesOnceThereIsRoom) {
     volume.Free();
     store->SetMany({{"game_manager", GameText(100)}});
     EXPECT_EQ(store->Troubles().Now(), StoreTrouble::None);
+    EXPECT_TRUE(store->Troubles().Met(StoreTrouble::Full));  // for the notice, once
     store.reset();
     EXPECT_EQ(OpenOrFail(data)->Get("game_manager"), GameText(100));
+
+    // A start on a full disk opens the store (the saved game is there to play) and says so.
+    volume.Fill();
+    store = OpenOrFail(data);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->Get("game_manager"), GameText(100));
+    EXPECT_EQ(store->Troubles().Now(), StoreTrouble::Full);
+    volume.Free();
+    store->SetMany({{"game_manager", GameText(101)}});
+    EXPECT_EQ(store->Troubles().Now(), StoreTrouble::None);
 }
 
 TEST_F(StoreFaults, AStoreOnAReadOnlyFileSystemIsRefusedAndStillReadsForTheTools) {
@@ -146,6 +157,11 @@ TEST_F(StoreFaults, AStoreOnAReadOnlyFileSystemIsRefusedAndStillReadsForTheTools
     std::string error;
     EXPECT_EQ(SqlitePreferenceStore::Open(data, error), nullptr);
     EXPECT_NE(error.find("cannot be written"), std::string::npos) << error;
+    // The tools still read it, log included.
+    auto tool = SqlitePreferenceStore::Open(data, error, {.checkWritable = false});
+    ASSERT_TRUE(tool) << error;
+    EXPECT_EQ(tool->Get("game_manager"), "{\"kept\":2}");
+    tool.reset();
     // The game opens no store, and says why.
     EXPECT_EQ(OpenGameStore(data).store, nullptr);
     EXPECT_TRUE(log.ContainsPart("this copy runs without saving"));
@@ -215,8 +231,10 @@ TEST_F(StoreFaults, ALogWrittenForAnotherDatabaseIsMovedAsideNotReplayed) {
     ASSERT_EQ(CheckLogOwner(other / "prefs.sqlite3", other / "prefs.sqlite3-wal",
                             SqlitePreferenceStore::ApplicationId),
               LogOwner::Ours);
-    fs::copy_file(other / "prefs.sqlite3-wal", folder / "prefs.sqlite3-wal");
-    fs::copy_file(other / "prefs.sqlite3-shm", folder / "prefs.sqlite3-shm");
+    for (const char* suffix : {"-wal", "-shm"})
+        fs::copy_file(other / (std::string("prefs.sqlite3") + suffix),
+                      folder / (std::string("prefs.sqlite3") + suffix),
+                      fs::copy_options::overwrite_existing);
 
     auto store = OpenOrFail(folder);
     ASSERT_TRUE(store);
