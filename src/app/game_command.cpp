@@ -12,6 +12,7 @@
 #include "debug/log_history.h"
 #include "engine/audio.h"
 #include "engine/data_folder.h"
+#include "engine/input_file.h"
 #include "engine/log.h"
 #include "engine/sqlite_preference_store.h"
 #include "engine/ui/button.h"  // event_system.h needs the whole Button
@@ -82,12 +83,10 @@ int RunHeadless(const GameOptions& options) {
 #endif
     if (language.empty()) language = "English";
     std::ifstream file;
-    if (!options.script.empty()) {
-        file.open(options.script);
-        if (!file) {
-            std::cerr << "sudoku: cannot read the script " << options.script << "\n";
-            return 1;
-        }
+    std::string error;
+    if (!options.script.empty() && !OpenInputFile(options.script, file, error)) {
+        std::cerr << "sudoku: cannot read the script " << options.script << ": " << error << "\n";
+        return 1;
     }
     const auto config = GameConfig(consoleLog);
     if (!config) return 1;

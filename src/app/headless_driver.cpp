@@ -10,6 +10,7 @@
 
 #include "app/game_options.h"
 #include "app/scene_dump.h"
+#include "engine/input_file.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_frame.h"
 #include "engine/ui/ui_walk.h"
@@ -46,25 +47,6 @@ bool ParseFloat(const std::string& text, float& value) {
     char* end = nullptr;
     value = std::strtof(text.c_str(), &end);
     return end == text.c_str() + text.size() && std::isfinite(value);
-}
-
-// One line without its line break, read no further than MaxLineLength characters, so a
-// stream without line breaks cannot grow it without bound. False at the end of the input.
-bool ReadScriptLine(std::istream& in, std::string& line, bool& tooLong) {
-    line.clear();
-    tooLong = false;
-    char c = 0;
-    bool any = false;
-    while (in.get(c)) {
-        any = true;
-        if (c == '\n') return true;
-        if (line.size() == HeadlessDriver::MaxLineLength) {
-            tooLong = true;
-            return true;
-        }
-        line += c;
-    }
-    return any;
 }
 
 bool ParseSwitch(const std::string& text, bool& value) {
@@ -195,6 +177,10 @@ bool HeadlessDriver::Pointer(PointerEvent::Kind kind, Vec2 pixels) {
 
 bool HeadlessDriver::Screenshot(const std::string& path, std::string& error) {
 #ifdef SUDOKU_HAS_WINDOW
+    if (options.width > MaxSide || options.height > MaxSide) {
+        error = "a screenshot is at most 4096x4096 pixels";
+        return false;
+    }
     if (!screenshots->screen) {
         screenshots->screen = SoftwareScreen::Create(options.width, options.height, error);
         if (!screenshots->screen) return false;
@@ -236,6 +222,7 @@ bool HeadlessDriver::RunLine(const std::string& line, std::string& error) {
     if (command == "frames") {
         int n = 0;
         if (w.size() != 2 || !ParseInt(w[1], n) || n < 0) return usage("a number of frames");
+        if (n > MaxFrames) return usage("at most 5184000 frames (a day)");
         Frames(n);
     } else if (command == "wait") {
         float seconds = 0;
@@ -307,6 +294,8 @@ bool HeadlessDriver::RunLine(const std::string& line, std::string& error) {
         int width = 0, height = 0;
         if (w.size() != 2 || !ParseScreenSize(w[1], width, height))
             return usage("WIDTHxHEIGHT in pixels");
+        // A screenshot holds the whole screen in memory and draws every pixel of it.
+        if (width > MaxSide || height > MaxSide) return usage("at most 4096x4096 pixels");
         Resize(width, height);
     } else if (command == "lang") {
         if (w.size() != 2) return usage("a language name");
@@ -353,7 +342,7 @@ int HeadlessDriver::Run(std::istream& script, std::ostream& output, std::ostream
     int number = 0;
     int status = 0;
     bool tooLong = false;
-    while (!Finished() && ReadScriptLine(script, line, tooLong)) {
+    while (!Finished() && ReadBoundedLine(script, line, MaxLineLength, tooLong)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::string error;

@@ -38,6 +38,10 @@ public:
     // Bounds on outside input: the longest `wait` (a day of frames) and the longest line.
     static constexpr float MaxWaitSeconds = 86400;
     static constexpr size_t MaxLineLength = 65536;
+    // `frames` is bounded like `wait`, and the screen (a screenshot draws every pixel of it
+    // in memory) to 4096 pixels a side: a 4K television's screen fits.
+    static constexpr int MaxFrames = 86400 * 60;
+    static constexpr int MaxSide = 4096;
 
     // Registers the Display on the scene (sized for the screen) and finishes building it.
     HeadlessDriver(Scene& scene, HeadlessPlatform& platform, HeadlessOptions options);

@@ -173,6 +173,11 @@ TEST_F(DriverTest, BadLinesAreRefusedWithTheReason) {
         {"focus maybe", "focus takes on or off"},
         {"dump", "dump takes a file name or -"},
         {"dump /nonexistent-dir/d.json", "cannot write /nonexistent-dir/d.json"},
+        // Bounded like wait: a day of frames, and a screen a screenshot can hold.
+        {"frames 2147483647", "frames takes at most 5184000 frames (a day)"},
+        {"frames 5184001", "frames takes at most 5184000 frames (a day)"},
+        {"size 16384x16384", "size takes at most 4096x4096 pixels"},
+        {"size 4097x100", "size takes at most 4096x4096 pixels"},
     };
     for (const auto& [line, reason] : cases) {
         EXPECT_FALSE(Run(line)) << line;
