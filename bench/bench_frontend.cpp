@@ -33,7 +33,7 @@ struct GameSceneRun {
         EventSystem::Install(scene);
         game = BuildGameScene(scene, DefaultSceneConfig()).game;
         driver = std::make_unique<HeadlessDriver>(scene, platform,
-                                                  HeadlessOptions{false, width, height});
+                                                  HeadlessOptions{false, width, height, {}});
         driver->Frames(2);
     }
     Scene scene;

@@ -1,18 +1,17 @@
 #include "app/game_scene.h"
 
+#include "ads/house_interstitial_panel.h"
+#include "ads/not_enough_currency_layout.h"
+#include "ads/not_enough_currency_popup.h"
 #include "app/ad_setup.h"
 #include "app/exit_confirmation.h"
 #include "app/lang3sg_setup.h"
 #include "app/remote_follows_pointer.h"
 #include "app/remote_navigation.h"
 #include "app/scene_texts.h"
+#include "app/scene_wiring.h"
 #include "app/store_notice.h"
 #include "app/theme_choice_mark.h"
-#include "app/scene_wiring.h"
-
-#include "ads/house_interstitial_panel.h"
-#include "ads/not_enough_currency_layout.h"
-#include "ads/not_enough_currency_popup.h"
 #include "board/board_theme.h"
 #include "board/focus_ring.h"
 #include "board/layout_kit.h"
@@ -30,10 +29,10 @@
 #include "game/game_manager.h"
 #include "game/puzzle_folder.h"
 #include "i18n/lang3sg.h"
-#include "input/remote_directions.h"
-#include "input/smart_tv.h"
 #include "input/desktop_shortcuts.h"
 #include "input/keyboard_help_popup.h"
+#include "input/remote_directions.h"
+#include "input/smart_tv.h"
 #include "save/save_manager.h"
 #include "sound/game_sounds.h"
 #include "sound/sound_manager.h"
@@ -52,7 +51,8 @@ namespace {
 // number row, so the row keeps the screen's margins.
 BoardArea BuildBoard(Scene& scene, const GameScreenLayout& game) {
     RectTransform& area = *game.boardArea;
-    BoardArea board = BuildBoardArea(area.Object(), {.boardTop = 0, .boardWidth = area.sizeDelta.x});
+    BoardArea board =
+        BuildBoardArea(area.Object(), {.boardTop = 0, .boardWidth = area.sizeDelta.x});
     scene.Destroy(*board.numberButtonContainer);
     board.numberButtonContainer = &game.numberButtonContainer->Object();
     board.board->numberButtonContainer = board.numberButtonContainer;
@@ -137,7 +137,7 @@ DesktopShortcuts& AddDesktopShortcuts(SceneObject& object, const InterfaceLayout
 
 GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     GameScene out;
-    InstallAdServices(scene, config.adSettingsFolder);
+    InstallAdServices(scene, config.adSettingsFolder, config.makeWebClient);
     SceneObject& canvas = scene.CreateObject("Canvas");
     Canvas& canvasUnits = canvas.AddComponent<Canvas>();
     canvasUnits.landscapeReference = Layout::LandscapeCanvas;
