@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "creator/byte_scan.h"
+#include "creator/popcount_clones.h"
 
 namespace Fenwold::Sudoku {
 namespace {
@@ -302,7 +303,7 @@ bool SinglesSearch::LockedInFamily(Level& level, int family, bool& cleared) {
     return true;
 }
 
-int SinglesSearch::ChooseCell(const Level& level, CreatorRandom* rand) {
+SUDOKU_POPCOUNT_CLONES int SinglesSearch::ChooseCell(const Level& level, CreatorRandom* rand) {
     int fewest = size + 1;
     int chosen = -1;
     int ties = 0;
@@ -315,7 +316,7 @@ int SinglesSearch::ChooseCell(const Level& level, CreatorRandom* rand) {
         for (int i = 0; i < cellCount; ++i) {
             const NumberMask m = level.candidates[static_cast<std::size_t>(i)];
             if (!m) continue;  // filled
-            const int count = ByteScan::CountBits(m);
+            const int count = std::popcount(m);
             if (count > fewest) continue;
             const auto c = static_cast<std::size_t>(i) * 3;
             const int open =
@@ -331,7 +332,7 @@ int SinglesSearch::ChooseCell(const Level& level, CreatorRandom* rand) {
     for (int i = 0; i < cellCount; ++i) {
         const NumberMask m = level.candidates[static_cast<std::size_t>(i)];
         if (!m) continue;  // filled
-        const int count = ByteScan::CountBits(m);
+        const int count = std::popcount(m);
         if (count < fewest) {
             fewest = count;
             chosen = i;
@@ -345,7 +346,7 @@ int SinglesSearch::ChooseCell(const Level& level, CreatorRandom* rand) {
     int pick = rand->Range(0, ties);
     for (int i = chosen;; ++i) {
         const NumberMask m = level.candidates[static_cast<std::size_t>(i)];
-        if (!m || ByteScan::CountBits(m) != fewest) continue;
+        if (!m || std::popcount(m) != fewest) continue;
         if (pick-- == 0) return i;
     }
 }
