@@ -19,6 +19,7 @@
 #include "board/puzzle_board.h"
 #include "board/runtime_texts.h"
 #include "board/screen_theme_colors.h"
+#include "board/teaching_texts.h"
 #include "debug/debug_console.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -127,6 +128,7 @@ DesktopShortcuts& AddDesktopShortcuts(SceneObject& object, const InterfaceLayout
     keys.eraseButton = ui.game.eraseButton;
     keys.notesButton = ui.game.notesButton;
     keys.hintButtons = {ui.game.hintButton, ui.game.hintButtonCrazy};
+    keys.teachButton = ui.game.teachButton;
     keys.blockingPanels = {ui.game.mistakesPanel.panel};
     keys.gameScreenId = LayoutId::GameScreen;
     keys.helpPopupId = KeyboardHelpPopupId;
@@ -145,6 +147,9 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     for (Screen* screen : out.ui.Screens()) SwipeTransitions(*screen);
     out.board = BuildBoard(scene, out.ui.game);
     WriteExitConfirmTexts(out.ui.exitConfirm, CurrentTextSet(scene));
+    for (std::size_t i = 0; i < out.ui.difficultyChoice.difficultyLines.size(); ++i)
+        if (Label* line = out.ui.difficultyChoice.difficultyLines[i])
+            line->text = std::string(LevelAsks(i, CurrentTextSet(scene)));
     out.ui.themeChoice.popup->Object().AddComponent<ThemeChoiceMark>().AddMarks(
         {out.ui.themeChoice.lightButton, out.ui.themeChoice.darkButton});
     SceneObject& glueObject = scene.CreateObject("Lang3SG");
