@@ -483,6 +483,7 @@ int SinglesSearch::Count(const WorkingBoard& board, int solutionLimit, Grid* sol
 
 SinglesSearch::Outcome SinglesSearch::FindOtherThan(const WorkingBoard& board, int cell, int number,
                                                     const std::vector<std::int8_t>* solution) {
+    Reset(1, nodeLimit, solution);
     // The cheap proofs first: the cell's other clues leave it no other number, or the
     // number no other place in one of its units.
     const NumberMask bit = Bit(number);
@@ -499,7 +500,6 @@ SinglesSearch::Outcome SinglesSearch::FindOtherThan(const WorkingBoard& board, i
         }
         if (!elsewhere) return Outcome::None;
     }
-    Reset(1, nodeLimit, solution);
     if (!Load(board)) {
         ClearPending();
         return Outcome::None;
