@@ -15,21 +15,7 @@
 #include "engine/ui/ui_frame.h"
 #include "engine/ui/ui_walk.h"
 
-#ifdef SUDOKU_HAS_WINDOW
-#include "platform/sdl/software_screen.h"
-#include "engine/ui/viewport.h"
-#endif
-
 namespace Fenwold::Sudoku {
-
-#ifdef SUDOKU_HAS_WINDOW
-struct HeadlessDriver::Screenshots {
-    std::unique_ptr<SoftwareScreen> screen;
-    Viewport viewport;
-};
-#else
-struct HeadlessDriver::Screenshots {};
-#endif
 
 namespace {
 
@@ -88,9 +74,6 @@ HeadlessDriver::HeadlessDriver(Scene& s, HeadlessPlatform& p, HeadlessOptions o)
         display = made.get();
         scene.SetService<Display>(made);
     }
-#ifdef SUDOKU_HAS_WINDOW
-    screenshots = std::make_unique<Screenshots>();
-#endif
     Resize(options.width, options.height);
     scene.GetInput().SetDeviceType(DeviceType::Desktop);
     scene.FinishBuild();
@@ -104,12 +87,11 @@ void HeadlessDriver::Resize(int width, int height) {
     options.height = height;
     float w = static_cast<float>(width), h = static_cast<float>(height);
 #ifdef SUDOKU_HAS_WINDOW
-    screenshots->viewport = FitScreen(width, height, 1);
-    screenshots->screen.reset();  // made again at the new size for the next screenshot
-    viewportX = static_cast<float>(screenshots->viewport.x);
-    viewportY = static_cast<float>(screenshots->viewport.y);
-    w = static_cast<float>(screenshots->viewport.width);
-    h = static_cast<float>(screenshots->viewport.height);
+    viewport = FitScreen(width, height, 1);
+    w = static_cast<float>(viewport.width);
+    h = static_cast<float>(viewport.height);
+#else
+    viewport = Viewport{0, 0, width, height, 1};
 #endif
     if (Display* display = scene.Service<Display>(); display && display->Size() != Vec2{w, h})
         display->SetSize({w, h});
@@ -176,22 +158,15 @@ bool HeadlessDriver::Pointer(PointerEvent::Kind kind, Vec2 pixels) {
 }
 
 bool HeadlessDriver::Screenshot(const std::string& path, std::string& error) {
-#ifdef SUDOKU_HAS_WINDOW
+    // A screen that large would take gigabytes and seconds a picture.
     if (options.width > MaxSide || options.height > MaxSide) {
         error = "a screenshot is at most 4096x4096 pixels";
         return false;
     }
-    if (!screenshots->screen) {
-        screenshots->screen = SoftwareScreen::Create(options.width, options.height, error);
-        if (!screenshots->screen) return false;
-    }
-    screenshots->screen->Draw(scene, screenshots->viewport);
-    return screenshots->screen->SavePng(path, error);
-#else
-    (void)path;
+    if (options.camera)
+        return options.camera(scene, viewport, options.width, options.height, path, error);
     error = "screenshots need the SDL front end (configure with -DSUDOKU_WINDOW=ON)";
     return false;
-#endif
 }
 
 bool HeadlessDriver::RunLine(const std::string& line, std::string& error) {

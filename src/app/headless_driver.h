@@ -14,6 +14,7 @@
 //   echo TEXT                                        (TEXT and a line break on standard
 //                                                    output at once: a script's progress)
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -23,13 +24,22 @@
 #include "engine/audio.h"
 #include "engine/scene.h"
 #include "engine/ui/display.h"
+#include "engine/ui/viewport.h"
 
 namespace Fenwold::Sudoku {
+
+// Draws the scene as the window would, at width × height pixels with the engine's screen at
+// viewport, and writes the picture to a PNG file (false, with the reason in error, when it
+// cannot). The desktop build's software renderer is one (app/software_camera.h); a program
+// that takes no screenshots gives none and links no renderer.
+using HeadlessCamera = std::function<bool(const Scene& scene, const Viewport& viewport, int width,
+                                          int height, const std::string& path, std::string& error)>;
 
 struct HeadlessOptions {
     bool realtime = false;
     int width = 540;  // screen pixels; wider than tall gives the landscape layout
     int height = 960;
+    HeadlessCamera camera;  // for `screenshot`; none: screenshots are refused
 };
 
 class HeadlessDriver {
@@ -78,11 +88,8 @@ private:
     HeadlessPlatform& platform;
     HeadlessOptions options;
     std::ostream* out = nullptr;  // for "dump -"
-    float viewportX = 0;          // where the engine's screen sits in the screenshot, pixels
-    float viewportY = 0;
-    struct Screenshots;
-    std::unique_ptr<Screenshots> screenshots;  // made for the first screenshot
-    double realtimeClock = 0;                  // seconds of the last real-time frame
+    Viewport viewport;            // where the engine's screen sits in the screenshot, pixels
+    double realtimeClock = 0;     // seconds of the last real-time frame
 };
 
 // Splits a script line into words; double quotes group words with spaces. False for an

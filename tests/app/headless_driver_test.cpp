@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/scene_dump.h"
+#include "app/software_camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/display.h"
@@ -294,7 +295,7 @@ TEST(DriverScreenshot, AWideScreenIsDrawnToItsEdgesAndFollowsANewSize) {
     CreateFilling(root, "Background").Object().AddComponent<Image>().color =
         Color::FromBytes(200, 100, 50);
     HeadlessPlatform platform("English");
-    HeadlessDriver driver(scene, platform, {false, 960, 540});
+    HeadlessDriver driver(scene, platform, {false, 960, 540, SoftwareCamera()});
     const auto path = TempPath("wide.png");
     std::string error;
     ASSERT_TRUE(driver.RunLine("frames 1", error));
@@ -319,6 +320,18 @@ TEST(DriverScreenshot, AWideScreenIsDrawnToItsEdgesAndFollowsANewSize) {
     for (const char* bad : {"size", "size 300", "size 8x8", "size 300x500x2", "size wide"})
         EXPECT_FALSE(driver.RunLine(bad, error)) << bad;
     EXPECT_FALSE(driver.RunLine("screenshot /nonexistent-dir/s.png", error));
+}
+
+TEST(DriverScreenshot, WithoutACameraIsRefusedAndWritesNothing) {
+    Scene scene;
+    scene.CreateObject("Canvas").AddComponent<Canvas>();
+    HeadlessPlatform platform("English");
+    HeadlessDriver driver(scene, platform, {false, 300, 500, {}});
+    const auto path = TempPath("blind.png");
+    std::string error;
+    EXPECT_FALSE(driver.RunLine("screenshot " + path.string(), error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 }  // namespace
