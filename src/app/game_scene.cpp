@@ -140,7 +140,7 @@ DesktopShortcuts& AddDesktopShortcuts(SceneObject& object, const InterfaceLayout
 
 GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     GameScene out;
-    InstallAdServices(scene, config.adSettingsFolder);
+    InstallAdServices(scene, config.adSettingsFolder, config.makeWebClient);
     SceneObject& canvas = scene.CreateObject("Canvas");
     Canvas& canvasUnits = canvas.AddComponent<Canvas>();
     canvasUnits.landscapeReference = Layout::LandscapeCanvas;

@@ -6,18 +6,5 @@
 int main(int argc, char** argv) {
     CommandArgs args(argv + 1, argv + argc);
     if (args.empty() || args[0].starts_with("--")) return RunGameCommand(args);
-
-    const std::string name = args[0];
-    const CommandArgs rest(args.begin() + 1, args.end());
-    if (name == "puzzle") return RunPuzzleCommand(rest);
-    if (name == "saves") return RunSavesCommand(rest);
-    if (name == "create") return RunCreateCommand(rest);
-    if (name == "solve") return RunSolveCommand(rest);
-    if (name == "help") {
-        PrintUsage();
-        return 0;
-    }
-    std::cerr << "sudoku: unknown command '" << name << "'\n";
-    PrintUsage();
-    return 2;
+    return RunSubcommand(args);
 }

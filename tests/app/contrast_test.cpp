@@ -95,7 +95,7 @@ protected:
         EventSystem::Install(scene);
         parts = BuildGameScene(scene, DefaultSceneConfig());
         driver =
-            std::make_unique<HeadlessDriver>(scene, *platform, HeadlessOptions{false, 1080, 1920});
+            std::make_unique<HeadlessDriver>(scene, *platform, HeadlessOptions{false, 1080, 1920, {}});
         driver->Frames(2);
         parts.themes->SetActiveTheme(GetParam());
         driver->Frames(2);
