@@ -115,8 +115,8 @@ struct AccessibleScene::Walk {
                 TextsUnder(object.Child(i), frame, screen, name);
             if (const Label* own = object.GetComponent<Label>()) name = own->text + name;
             node["name"] = object.Name() == "TeachButton" ? std::string(texts.teach)
-                           : name.empty()                ? IconName(object)
-                                                         : name;
+                           : name.empty()                 ? IconName(object)
+                                                          : name;
             if (&button == p.ui.game.notesButton && p.board.board)
                 node["pressed"] = p.board.board->IsNotesOn();
         }

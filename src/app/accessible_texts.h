@@ -27,7 +27,7 @@ struct AccessibleTexts {
     const char* statistics;
     const char* theme;
     const char* close;
-    const char* teach;  // the teaching hint's button, which shows a question mark
+    const char* teach;      // the teaching hint's button, which shows a question mark
     const char* hintsLeft;  // "{0}"
     const char* time;       // "{0}"
     const char* level;      // "{0}"

@@ -94,8 +94,8 @@ protected:
         scene.SetService(std::make_shared<AudioOutput>());
         EventSystem::Install(scene);
         parts = BuildGameScene(scene, DefaultSceneConfig());
-        driver =
-            std::make_unique<HeadlessDriver>(scene, *platform, HeadlessOptions{false, 1080, 1920, {}});
+        driver = std::make_unique<HeadlessDriver>(scene, *platform,
+                                                  HeadlessOptions{false, 1080, 1920, {}});
         driver->Frames(2);
         parts.themes->SetActiveTheme(GetParam());
         driver->Frames(2);
