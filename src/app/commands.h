@@ -14,3 +14,4 @@ int RunSolveCommand(const CommandArgs& args);   // sudoku solve ...
 int RunGameCommand(const CommandArgs& args);    // sudoku [--headless] ... (the game itself)
 
 void PrintUsage();
+void PrintVersion();  // "Fenwold Sudoku 0.1"
