@@ -460,6 +460,7 @@ TEST(SmartTV, EveryOpeningOfATwoButtonPanelFocusesItsOpeningButtonAndClosingGive
     for (const TwoButtonPanel& p : TwoButtonPanels) {
         StartedTv f;
         f.GoToCell(12);
+        f.TakePresses();
         for (int opening = 0; opening < 2; ++opening) {
             p.panel(f.tv)->SetActive(true);
             f.Frame();
@@ -471,7 +472,7 @@ TEST(SmartTV, EveryOpeningOfATwoButtonPanelFocusesItsOpeningButtonAndClosingGive
         }
         f.Press(Right);
         EXPECT_EQ(f.tv.TagBoard, 13) << p.name;
-        EXPECT_TRUE(f.TakePresses().empty()) << p.name;
+        EXPECT_EQ(f.TakePresses(), (Names{"cell 13"})) << p.name;  // neither answer pressed
     }
 }
 
