@@ -63,8 +63,10 @@ void SdlEventTranslator::RepeatHeldDirections(Input& input, Uint32 nowMs) {
         if (SDL_TICKS_PASSED(nowMs, due) == SDL_FALSE) continue;
         for (KeyCode k : KeysForControllerButton(ControllerNumber(held.controller), held.button))
             input.PressKey(k);
-        // One repeat a frame at most: a stalled frame does not fire a burst of moves.
-        due = nowMs + RepeatIntervalMs;
+        // Kept to the interval, but one repeat a frame at most: a stalled frame does not fire
+        // a burst of moves.
+        due += RepeatIntervalMs;
+        if (SDL_TICKS_PASSED(nowMs, due)) due = nowMs + RepeatIntervalMs;
     }
 }
 
