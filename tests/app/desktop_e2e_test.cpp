@@ -91,5 +91,20 @@ TEST_F(DesktopE2E, ANewGameByKeysPutsTheRingOnTheSelectedCell) {
     EXPECT_EQ(moved.substr(moved.rfind('#')), "#2") << moved;
 }
 
+TEST_F(DesktopE2E, HelpAndVersionArePrintedAndSucceed) {
+    for (const char* option : {"--help", "-h"}) {
+        const Outcome help = Run(option);
+        EXPECT_EQ(help.status, 0) << option << help.err;
+        EXPECT_TRUE(help.out.starts_with("usage:\n")) << option << help.out;
+        EXPECT_NE(help.out.find("sudoku --version"), std::string::npos) << option;
+    }
+    const Outcome version = Run("--version");
+    EXPECT_EQ(version.status, 0) << version.err;
+    EXPECT_TRUE(version.out.starts_with("Fenwold Sudoku ")) << version.out;
+    EXPECT_EQ(version.out.back(), '\n');
+    // Anything unknown is still wrong usage.
+    EXPECT_EQ(Run("--versions").status, 2);
+}
+
 }  // namespace
 }  // namespace Fenwold::Sudoku::Testing
