@@ -188,4 +188,22 @@ TEST(Hover, TheUiWalkGivesRenderersTheHoveredImageShaded) {
 }
 
 }  // namespace
+// Play by keys puts the hover look to rest until the mouse moves again; a click does not.
+TEST(Hover, AKeyHidesTheHoverUntilTheMouseMovesAgain) {
+    HoverFixture f;
+    f.Frame(K::Hover, {50, 50});
+    ASSERT_EQ(f.events.Hovered(), f.left);
+    f.scene.GetInput().PressKey(KeyCode::RightArrow);
+    f.Frame();
+    EXPECT_EQ(f.events.Hovered(), nullptr);
+    EXPECT_FALSE(f.events.OverPressable());
+    f.Frame();
+    EXPECT_EQ(f.events.Hovered(), nullptr);  // the mouse still rests: no hover
+    f.Frame(K::Hover, {51, 50});
+    EXPECT_EQ(f.events.Hovered(), f.left);
+    f.scene.GetInput().PressKey(KeyCode::Mouse0);
+    f.Frame();
+    EXPECT_EQ(f.events.Hovered(), f.left);
+}
+
 }  // namespace Fenwold
