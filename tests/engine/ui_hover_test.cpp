@@ -206,4 +206,15 @@ TEST(Hover, AKeyHidesTheHoverUntilTheMouseMovesAgain) {
     EXPECT_EQ(f.events.Hovered(), f.left);
 }
 
+// A button whose click the player never sees act promises nothing: no hover, no hand.
+TEST(Hover, AButtonWithoutAHoverLookIsNeitherHoveredNorAPlaceForAHand) {
+    HoverFixture f;
+    f.left->hoverLook = false;
+    f.Frame(K::Hover, {50, 50});
+    EXPECT_EQ(f.events.Hovered(), nullptr);
+    EXPECT_FALSE(f.events.OverPressable());
+    f.Frame(K::Hover, {250, 50});
+    EXPECT_EQ(f.events.Hovered(), f.right);
+}
+
 }  // namespace Fenwold

@@ -81,7 +81,7 @@ void EventSystem::UpdateHover() {
         for (const auto& ref : Resolve(hit, kind)) {
             PointerHandler* handler = ref.Get();
             auto* button = dynamic_cast<Button*>(handler);
-            if (button ? !button->IsInteractable() : handler == nullptr) continue;
+            if (button ? !button->IsInteractable() || !button->hoverLook : handler == nullptr) continue;
             overPressable = true;
             if (button && !hovered.Get()) hovered = button;
         }
