@@ -74,7 +74,8 @@ private:
     KeyModifiers HeldModifiers() const {
         auto any = [this](KeyCode a, KeyCode b) { return held.contains(a) || held.contains(b); };
         return {any(KeyCode::LeftControl, KeyCode::RightControl),
-                any(KeyCode::LeftAlt, KeyCode::RightAlt), any(KeyCode::LeftShift, KeyCode::RightShift)};
+                any(KeyCode::LeftAlt, KeyCode::RightAlt),
+                any(KeyCode::LeftShift, KeyCode::RightShift)};
     }
 
     std::set<KeyCode> down;

@@ -53,7 +53,8 @@ void DesktopShortcuts::OnFrame() {
         return;
     }
     if (!PlayKeysAllowed()) return;
-    if (PlainDown(input, KeyCode::Backspace) || PlainDown(input, KeyCode::Delete)) Press(eraseButton);
+    if (PlainDown(input, KeyCode::Backspace) || PlainDown(input, KeyCode::Delete))
+        Press(eraseButton);
     if (CtrlDown(input, KeyCode::Z)) Press(undoButton);
     if (PlainDown(input, KeyCode::N)) Press(notesButton);
     if (PlainDown(input, KeyCode::H)) {

@@ -3,14 +3,14 @@
 #include <array>
 #include <string>
 
+#include "board/puzzle_board.h"
+#include "board/toggle_slider.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drawable.h"
-#include "engine/ui/group_opacity.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/group_opacity.h"
 #include "engine/ui/rect_transform.h"
-#include "board/puzzle_board.h"
-#include "board/toggle_slider.h"
 #include "ui/clickable_list_item.h"
 #include "ui/popup.h"
 

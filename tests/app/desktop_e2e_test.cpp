@@ -80,10 +80,11 @@ TEST_F(DesktopE2E, ANewGameByKeysPutsTheRingOnTheSelectedCell) {
     const std::string byKeys = Key("Return") + Wait(0.5) + Key("Return") + Wait(0.5);
     const Outcome run =
         Play(StartEasyGame() + toLastCell + "frames 2\n" + DumpLine("left") + Key("Escape") +
-             Wait(0.5) + byKeys + "frames 2\n" + DumpLine("new") +
-             Key("Joystick1Button15") + "frames 2\n" + DumpLine("moved") + "quit\n");
+             Wait(0.5) + byKeys + "frames 2\n" + DumpLine("new") + Key("Joystick1Button15") +
+             "frames 2\n" + DumpLine("moved") + "quit\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(Selected(folder / "left.json").substr(Selected(folder / "left.json").rfind('#')), "#81");
+    EXPECT_EQ(Selected(folder / "left.json").substr(Selected(folder / "left.json").rfind('#')),
+              "#81");
     const std::string ring = Selected(folder / "new.json");
     ASSERT_NE(ring.rfind('#'), std::string::npos) << ring;
     EXPECT_EQ(ring.substr(ring.rfind('#')), "#1") << ring;

@@ -180,7 +180,8 @@ TEST_F(DesktopKeysTest, AHeldControllerDirectionRepeatsAfterTheDelay) {
     Send(e);
     EXPECT_TRUE(input.GetKeyDown(KeyCode::JoystickButton15));
     input.EndFrame();
-    const Uint32 delay = SdlEventTranslator::RepeatDelayMs, interval = SdlEventTranslator::RepeatIntervalMs;
+    const Uint32 delay = SdlEventTranslator::RepeatDelayMs,
+                 interval = SdlEventTranslator::RepeatIntervalMs;
     EXPECT_EQ(translator.MsUntilNextRepeat(1000), static_cast<int>(delay));
     int repeats = 0;
     // Two seconds held, a frame every 16 ms.

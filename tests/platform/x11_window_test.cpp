@@ -68,9 +68,10 @@ bool ManagerRuns(::Display* x) {
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    const bool found = XGetWindowProperty(x, DefaultRootWindow(x), check, 0, 1, False, AnyPropertyType,
-                                          &type, &format, &count, &after, &data) == Success &&
-                       count > 0;
+    const bool found =
+        XGetWindowProperty(x, DefaultRootWindow(x), check, 0, 1, False, AnyPropertyType, &type,
+                           &format, &count, &after, &data) == Success &&
+        count > 0;
     if (data) XFree(data);
     return found;
 }
@@ -120,17 +121,20 @@ Seen Look(SDL_Window& window) {
 ::Window XWindowOf(SDL_Window& window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    return SDL_GetWindowWMInfo(&window, &info) && info.subsystem == SDL_SYSWM_X11 ? info.info.x11.window
-                                                                                   : 0;
+    return SDL_GetWindowWMInfo(&window, &info) && info.subsystem == SDL_SYSWM_X11
+               ? info.info.x11.window
+               : 0;
 }
 
 class X11Window : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!OnPath("Xvfb") || !OnPath("openbox"))
-            GTEST_SKIP() << "Xvfb and openbox are needed for these tests (scripts/setup installs them)";
+            GTEST_SKIP()
+                << "Xvfb and openbox are needed for these tests (scripts/setup installs them)";
         for (int n = 300 + ::getpid() % 400; n < 1000 && display.empty(); n += 7)
-            if (!fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) display = ":" + std::to_string(n);
+            if (!fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+                display = ":" + std::to_string(n);
         server = Start({"Xvfb", display, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}, "");
         ::Display* x = nullptr;
         for (int i = 0; i < 100 && !x; ++i) {
@@ -231,7 +235,8 @@ TEST_F(X11Window, ARememberedSizeLargerThanTheDisplayIsFittedFrameAndAll) {
 }
 
 TEST_F(X11Window, AHeldArrowRepeatsAtTheServersRate) {
-    if (!OnPath("xdotool")) GTEST_SKIP() << "xdotool is needed to hold a key (scripts/setup installs it)";
+    if (!OnPath("xdotool"))
+        GTEST_SKIP() << "xdotool is needed to hold a key (scripts/setup installs it)";
     int downs = 0;
     const std::string hold = "(DISPLAY=" + display +
                              " xdotool keydown Right && sleep 1.6 && DISPLAY=" + display +

@@ -64,7 +64,8 @@ void EventSystem::ProcessFrame() {
         for (const PointerEvent& e : events) HandlePointer(e);
     }
     for (const PointerEvent& e : events)
-        if (e.pointerId == 0 && (e.kind == PointerEvent::Kind::Hover || e.kind == PointerEvent::Kind::Move))
+        if (e.pointerId == 0 &&
+            (e.kind == PointerEvent::Kind::Hover || e.kind == PointerEvent::Kind::Move))
             keysSinceMouse = false;
     for (KeyCode key : scene.GetInput().KeysDown())
         if (!IsMouseButton(key)) keysSinceMouse = true;
@@ -81,7 +82,8 @@ void EventSystem::UpdateHover() {
         for (const auto& ref : Resolve(hit, kind)) {
             PointerHandler* handler = ref.Get();
             auto* button = dynamic_cast<Button*>(handler);
-            if (button ? !button->IsInteractable() || !button->hoverLook : handler == nullptr) continue;
+            if (button ? !button->IsInteractable() || !button->hoverLook : handler == nullptr)
+                continue;
             overPressable = true;
             if (button && !hovered.Get()) hovered = button;
         }

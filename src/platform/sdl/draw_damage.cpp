@@ -19,8 +19,10 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
 
 SDL_Rect CommandBounds(const DrawCommand& c) {
     const Affine& m = c.transform;
-    const float xs[] = {m.MapX(0, 0), m.MapX(c.width, 0), m.MapX(0, c.height), m.MapX(c.width, c.height)};
-    const float ys[] = {m.MapY(0, 0), m.MapY(c.width, 0), m.MapY(0, c.height), m.MapY(c.width, c.height)};
+    const float xs[] = {m.MapX(0, 0), m.MapX(c.width, 0), m.MapX(0, c.height),
+                        m.MapX(c.width, c.height)};
+    const float ys[] = {m.MapY(0, 0), m.MapY(c.width, 0), m.MapY(0, c.height),
+                        m.MapY(c.width, c.height)};
     float margin = EdgeMargin;
     // Glyphs may stand out of a label's rectangle by about a line's height.
     if (c.shape == DrawShape::Text) margin += c.fontSize * m.Scale();

@@ -32,7 +32,8 @@ void FullScreenExit::SetWindow(int widthPoints, float ratio) {
 
 bool FullScreenExit::Contains(float x, float y) const {
     const float right = static_cast<float>(windowWidth) - MarginPoints;
-    return x >= right - SizePoints && x < right && y >= MarginPoints && y < MarginPoints + SizePoints;
+    return x >= right - SizePoints && x < right && y >= MarginPoints &&
+           y < MarginPoints + SizePoints;
 }
 
 void FullScreenExit::MouseMoved(float x, float y, Uint32 nowMs) {
@@ -73,7 +74,8 @@ void FullScreenExit::AppendTo(DrawList& list, Uint32 nowMs) const {
     // Four corners pointing inwards: the usual "leave full screen" mark.
     const Rgba white{1, 1, 1, 1};
     const float inset = size * 0.25f, arm = size * 0.2f, bar = 3 * p;
-    const float left = x + inset, top = y + inset, right = x + size - inset, bottom = y + size - inset;
+    const float left = x + inset, top = y + inset, right = x + size - inset,
+                bottom = y + size - inset;
     for (int corner = 0; corner < 4; ++corner) {
         const bool east = corner % 2 == 1, south = corner >= 2;
         // The corner's point sits inward by the arm's length from the box's corner.

@@ -55,7 +55,8 @@ int SdlEventTranslator::AddController(SDL_JoystickID instance) {
 
 void SdlEventTranslator::RemoveController(SDL_JoystickID instance) {
     controllers.erase(instance);
-    std::erase_if(repeatsDue, [instance](const auto& held) { return held.first.controller == instance; });
+    std::erase_if(repeatsDue,
+                  [instance](const auto& held) { return held.first.controller == instance; });
 }
 
 void SdlEventTranslator::RepeatHeldDirections(Input& input, Uint32 nowMs) {

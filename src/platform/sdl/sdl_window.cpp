@@ -16,6 +16,7 @@
 #include "engine/ui/button.h"  // event_system.h needs the whole Button
 #include "engine/ui/display.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/ui_draw_list.h"
 #include "platform/sdl/app_icon.h"
 #include "platform/sdl/draw_damage.h"
 #include "platform/sdl/font_finder.h"
@@ -24,7 +25,6 @@
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_events.h"
 #include "platform/sdl/text_cache.h"
-#include "engine/ui/ui_draw_list.h"
 #include "platform/sdl/window_state.h"
 #include "platform/sdl/x11_window_watch.h"
 
@@ -32,7 +32,7 @@ namespace Fenwold {
 
 namespace {
 
-constexpr int IdleAfterFrames = 2;     // unchanged frames before the loop starts waiting
+constexpr int IdleAfterFrames = 2;  // unchanged frames before the loop starts waiting
 // Longest rest while idle: what changes without input and without telling FrameDemand
 // (a cool-down's countdown) shows at most this late.
 constexpr int IdleWaitMs = 250;
@@ -143,12 +143,15 @@ bool WindowLoop::Open() {
     written = remembered;
     // A given size is taken as it is, in pixels; the default one is scaled for the display.
     const float scale = options.sizeGiven ? 1.0f : DisplayScale();
-    const int fallbackWidth = static_cast<int>(std::lround(static_cast<float>(options.width) * scale));
-    const int fallbackHeight = static_cast<int>(std::lround(static_cast<float>(options.height) * scale));
+    const int fallbackWidth =
+        static_cast<int>(std::lround(static_cast<float>(options.width) * scale));
+    const int fallbackHeight =
+        static_cast<int>(std::lround(static_cast<float>(options.height) * scale));
     WindowSize minimum{static_cast<int>(static_cast<float>(MinimumWindow.width) * scale),
                        static_cast<int>(static_cast<float>(MinimumWindow.height) * scale)};
     if (options.sizeGiven)
-        minimum = {std::min(minimum.width, fallbackWidth), std::min(minimum.height, fallbackHeight)};
+        minimum = {std::min(minimum.width, fallbackWidth),
+                   std::min(minimum.height, fallbackHeight)};
     normalPlace = PlaceWindow(remembered, UsableAreas(), fallbackWidth, fallbackHeight, minimum);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // A puzzle left open must not keep the screen awake or switch the desktop's effects off.
@@ -256,8 +259,8 @@ std::vector<ScreenArea> WindowLoop::UsableAreas() const {
 // The outer frame: SDL reports the inside and the window manager's borders beside it.
 void WindowLoop::RememberNormalPlace() {
     const Uint32 flags = SDL_GetWindowFlags(window);
-    if (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED |
-                 SDL_WINDOW_HIDDEN))
+    if (flags &
+        (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))
         return;
     int x = 0, y = 0, w = 0, h = 0, top = 0, left = 0, bottom = 0, right = 0;
     SDL_GetWindowPosition(window, &x, &y);
@@ -279,7 +282,8 @@ void WindowLoop::RememberNormalPlace() {
 // A remembered size from before the borders were known (or from a larger display) may
 // put the frame past the display's usable area: once the borders are known, it is fitted.
 void WindowLoop::FitFrameToDisplay() {
-    if (frameFitted || (SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)))
+    if (frameFitted ||
+        (SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)))
         return;
     int top = 0, left = 0, bottom = 0, right = 0;
     if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
@@ -289,12 +293,14 @@ void WindowLoop::FitFrameToDisplay() {
     if (index < 0 || SDL_GetDisplayUsableBounds(index, &usable) != 0) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    const int fitW = std::min(w, usable.w - left - right), fitH = std::min(h, usable.h - top - bottom);
+    const int fitW = std::min(w, usable.w - left - right),
+              fitH = std::min(h, usable.h - top - bottom);
     if ((fitW == w && fitH == h) || fitW < 1 || fitH < 1) return;
     SDL_SetWindowSize(window, fitW, fitH);
     int x = 0, y = 0;
     SDL_GetWindowPosition(window, &x, &y);
-    SDL_SetWindowPosition(window, std::clamp(x, usable.x + left, usable.x + usable.w - right - fitW),
+    SDL_SetWindowPosition(window,
+                          std::clamp(x, usable.x + left, usable.x + usable.w - right - fitW),
                           std::clamp(y, usable.y + top, usable.y + usable.h - bottom - fitH));
 }
 
@@ -414,8 +420,10 @@ void WindowLoop::Handle(const SDL_Event& event) {
     }
     if (event.type == SDL_WINDOWEVENT) {
         const auto what = event.window.event;
-        if (what == SDL_WINDOWEVENT_MOVED || what == SDL_WINDOWEVENT_SIZE_CHANGED) RememberNormalPlace();
-        if (what == SDL_WINDOWEVENT_MAXIMIZED || what == SDL_WINDOWEVENT_RESTORED) placeChanged = true;
+        if (what == SDL_WINDOWEVENT_MOVED || what == SDL_WINDOWEVENT_SIZE_CHANGED)
+            RememberNormalPlace();
+        if (what == SDL_WINDOWEVENT_MAXIMIZED || what == SDL_WINDOWEVENT_RESTORED)
+            placeChanged = true;
     }
     // The full-screen exit button keeps its clicks from the game.
     if (event.type == SDL_MOUSEMOTION && event.motion.which != SDL_TOUCH_MOUSEID)
@@ -423,7 +431,8 @@ void WindowLoop::Handle(const SDL_Event& event) {
                                   static_cast<float>(event.motion.y), SDL_GetTicks());
     if ((event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) &&
         event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
-        fullScreenExit.TakesClick(event.type == SDL_MOUSEBUTTONDOWN, static_cast<float>(event.button.x),
+        fullScreenExit.TakesClick(event.type == SDL_MOUSEBUTTONDOWN,
+                                  static_cast<float>(event.button.x),
                                   static_cast<float>(event.button.y), SDL_GetTicks())) {
         if (fullScreenExit.LeaveRequested()) ToggleFullScreen();
         return;
@@ -468,7 +477,8 @@ void WindowLoop::Handle(const SDL_Event& event) {
 
 bool WindowLoop::OnSoftwareOpenGl() const {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string(info.name) != "opengl")
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::string(info.name) != "opengl")
         return false;
     using GetString = const unsigned char* (*)(unsigned int);
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
@@ -527,7 +537,8 @@ bool WindowLoop::PrepareCanvas() {
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE))
             return false;
-        canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        canvas =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!canvas) return false;
         canvasWidth = w;
         canvasHeight = h;

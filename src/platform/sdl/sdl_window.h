@@ -16,7 +16,7 @@ struct WindowOptions {
     int height = 960;
     bool sizeGiven = false;            // asked for: the remembered place and size are not used
     std::filesystem::path stateFile;  // where the window remembers its place; empty: nowhere
-    bool writeState = true;  // false: the place is read but not written (a second copy)
+    bool writeState = true;           // false: the place is read but not written (a second copy)
 };
 
 // Plays the scene until it quits (the scene's Quit, closing the window, the window destroyed

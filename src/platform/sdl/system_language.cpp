@@ -56,7 +56,8 @@ std::string SystemLanguageFromSdl() {
     return FirstNamed(preferred);
 #else
     // SDL reads LANG before LANGUAGE and never LC_ALL or LC_MESSAGES.
-    return FirstNamed(PreferredLocalesFromEnvironment([](const char* n) { return std::getenv(n); }));
+    return FirstNamed(
+        PreferredLocalesFromEnvironment([](const char* n) { return std::getenv(n); }));
 #endif
 }
 

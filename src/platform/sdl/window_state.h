@@ -3,8 +3,9 @@
 // whether it was maximised or full screen. The place is the outer frame, the window
 // manager's borders included, with the borders beside it: a window manager places a new
 // window's frame where it is asked to, so the frame comes back where it was (the inside,
-// taken for the outside, would walk down by the title bar's height at each start). Kept in a small text file of its own in the
-// data folder, apart from the game's save records. Plain functions, tested without a display.
+// taken for the outside, would walk down by the title bar's height at each start). Kept in a small
+// text file of its own in the data folder, apart from the game's save records. Plain functions,
+// tested without a display.
 
 #include <algorithm>
 #include <filesystem>
