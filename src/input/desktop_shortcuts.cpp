@@ -57,6 +57,7 @@ void DesktopShortcuts::OnFrame() {
         Press(eraseButton);
     if (CtrlDown(input, KeyCode::Z)) Press(undoButton);
     if (PlainDown(input, KeyCode::N)) Press(notesButton);
+    if (PlainDown(input, KeyCode::T)) Press(teachButton);
     if (PlainDown(input, KeyCode::H)) {
         auto it = std::find_if(hintButtons.begin(), hintButtons.end(),
                                [](const Button* b) { return b && b->IsInteractable(); });
