@@ -169,7 +169,7 @@ void BuildActionRow(SceneObject& root, GameScreenLayout& out) {
                          ScreenColor::Accent, ImageShape::RoundedRectangle, 20);
     state.tapTarget = false;
     // Tucked into the corner, clear of the caption beside the icon.
-    PlaceInLandscape(state.Object(), {1, 0}, {-10, 6}, {80, 38});
+    PlaceInLandscape(state.Object(), {1, 0}, {-8, 2}, {88, 44});
     out.noteOnOffText =
         &FillText(state.Object(), "NoteOnOffText", "OFF", 24, ScreenColor::AccentText);
 
