@@ -127,9 +127,9 @@ void BuildMistakeDisplay(SceneObject& root, GameScreenLayout& out) {
 
     // The teaching hint, beside the mistakes: what to look for next, step by step.
     constexpr float teach = 88;
-    ButtonParts teaching = CircleButton(root, "TeachButton", Top(292 + 33 - teach / 2, {teach, teach},
-                                                                 190 + 24 + teach / 2),
-                                        ScreenColor::SurfaceAlt);
+    ButtonParts teaching = CircleButton(
+        root, "TeachButton", Top(292 + 33 - teach / 2, {teach, teach}, 190 + 24 + teach / 2),
+        ScreenColor::SurfaceAlt);
     FillText(teaching.button->Object(), "TeachText", "?", 56, ScreenColor::Text);
     PlaceInLandscape(teaching.button->Object(), Middle, {ColumnX + 190 + 24 + teach / 2, MistakeY},
                      {teach, teach});
