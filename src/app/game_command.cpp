@@ -124,6 +124,8 @@ int RunWindowed(const GameOptions& options) {
     window.height = options.height;
     window.sizeGiven = options.sizeGiven;
     window.stateFile = DataFolder(options) / "window_state.txt";
+    // A copy that saves nothing (another one holds the data folder) leaves the place alone too.
+    window.writeState = scene.Service<PreferenceStore>() != nullptr;
     return RunInWindow(scene, window);
 #else
     (void)options;

@@ -207,6 +207,7 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     extras.keyboardHelpClose = out.keyboardHelp->closeButton;
     out.remote = &AddRemoteNavigation(remote, out.ui, extras);
     out.remote->directionMap = DirectionsFollowingScreen(canvasUnits);
+    out.remote->Board = out.board.board;
     auto& follows = remote.AddComponent<RemoteFollowsPointer>();
     follows.remote = out.remote;
     follows.board = out.board.board;

@@ -33,6 +33,15 @@ int RunGame(char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::string first = argc == 2 ? argv[1] : "";
+    if (first == "--help" || first == "-h") {
+        PrintUsage();
+        return 0;
+    }
+    if (first == "--version") {
+        PrintVersion();
+        return 0;
+    }
     if (argc < 2 || std::string(argv[1]).starts_with("--")) return RunGame(argv);
     const CommandArgs args(argv + 1, argv + argc);
     return RunSubcommand(args);

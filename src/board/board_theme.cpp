@@ -13,14 +13,16 @@ const std::vector<BoardThemeColor>& BoardThemeColors() {
     // Selection steps from the faint row/column/box tint to the strong selected colour.
     static const std::vector<BoardThemeColor> colors = {
         {Id::CellBackground, Color::FromBytes(255, 255, 255), Color::FromBytes(30, 34, 40)},
-        {Id::CellSelected, Color::FromBytes(187, 222, 251), Color::FromBytes(44, 88, 138)},
-        {Id::CellRelated, Color::FromBytes(226, 235, 243), Color::FromBytes(42, 49, 58)},
-        {Id::CellSameNumber, Color::FromBytes(195, 215, 234), Color::FromBytes(44, 58, 78)},
+        // Dark: each step clearly apart from the one before (the band against plain cells
+        // too), and every one above a hovered cell's shade.
+        {Id::CellSelected, Color::FromBytes(187, 222, 251), Color::FromBytes(40, 94, 152)},
+        {Id::CellRelated, Color::FromBytes(226, 235, 243), Color::FromBytes(48, 58, 74)},
+        {Id::CellSameNumber, Color::FromBytes(195, 215, 234), Color::FromBytes(66, 88, 120)},
         {Id::ClueText, Color::FromBytes(52, 72, 97), Color::FromBytes(232, 236, 242)},
-        {Id::PlacedText, Color::FromBytes(37, 70, 150), Color::FromBytes(127, 178, 255)},
-        {Id::HintText, Color::FromBytes(27, 94, 32), Color::FromBytes(125, 211, 138)},
-        {Id::IncorrectText, Color::FromBytes(176, 24, 24), Color::FromBytes(255, 138, 138)},
-        {Id::NoteText, Color::FromBytes(78, 90, 104), Color::FromBytes(196, 204, 214)},
+        {Id::PlacedText, Color::FromBytes(37, 70, 150), Color::FromBytes(180, 212, 255)},
+        {Id::HintText, Color::FromBytes(27, 94, 32), Color::FromBytes(170, 235, 180)},
+        {Id::IncorrectText, Color::FromBytes(176, 24, 24), Color::FromBytes(255, 190, 190)},
+        {Id::NoteText, Color::FromBytes(78, 90, 104), Color::FromBytes(222, 228, 236)},
         {Id::CellFrame, Color::FromBytes(21, 56, 120), Color::FromBytes(240, 244, 250)},
         {Id::BoxLine, Color::FromBytes(52, 72, 97), Color::FromBytes(169, 180, 194)},
         {Id::GridLine, Color::FromBytes(191, 198, 212), Color::FromBytes(62, 70, 80)},
