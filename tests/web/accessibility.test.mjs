@@ -316,12 +316,15 @@ test('every popup is reached from the tree, takes the focus and gives it back wh
   // The exit question, from the back key on the home screen.
   await page.keyboard.press('Escape');
   const exit = await waitFor(page, (n) => n.find((x) => x.role === 'dialog'), 'the exit question');
-  const buttons = flatten(exit).filter((n) => n.role === 'button');
-  assert.equal(buttons.length, 2);
-  await focusedIs(page, buttons[0].name);
+  const buttons = flatten(exit).filter((n) => n.role === 'button').map((n) => n.name);
+  assert.deepEqual(buttons, ['YES', 'NO']);
+  // The question opens on one of its answers.
+  await focusedIs(page, /^(YES|NO)$/, 'an answer');
   await settle();
-  await activate(page, buttons[1].name);
+  await activate(page, 'NO');
   await focusedIs(page, 'Statistics');
+  // Through all of it the picture stayed hidden from the reader.
+  assert.ok(!(await nodes(page)).some((n) => n.role === 'Canvas'));
   assert.deepEqual(page.errors, []);
   await context.close();
 });

@@ -156,11 +156,11 @@ mergeInto(LibraryManager.library, {
     follow: function (id) {
       const mirror = SudokuMirror;
       if (!id) {
-        // The game let its focus go (a tap): the page's goes back to the picture too.
-        const canvas = document.getElementById('game');
-        if (canvas && mirror.root.contains(document.activeElement)) {
+        // The game let its focus go (a tap): the page's lets go too (to the page itself; the
+        // canvas, hidden from readers, would be shown to them the moment it took the focus).
+        if (mirror.root.contains(document.activeElement)) {
           mirror.focusing = true;
-          try { canvas.focus({preventScroll: true}); } finally { mirror.focusing = false; }
+          try { document.activeElement.blur(); } finally { mirror.focusing = false; }
         }
         return;
       }
