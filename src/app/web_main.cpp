@@ -13,11 +13,16 @@
 #include "app/scene_dump.h"
 #include "engine/audio.h"
 #include "engine/log.h"
+#include "engine/preference_store.h"
 #include "engine/ui/button.h"  // event_system.h needs the whole Button
 #include "engine/ui/canvas.h"
+#include "engine/ui/drawable.h"
 #include "engine/ui/event_system.h"
+#include "input/keyboard_help_popup.h"
 #include "platform/web/browser/browser_front_end.h"
 #include "platform/web/browser/browser_services.h"
+#include "platform/web/browser/page_bridge.h"
+#include "ui/theme_manager.h"
 
 namespace Fenwold::Sudoku {
 namespace {
@@ -54,6 +59,15 @@ std::string DumpWithPageRects(const Scene& scene, const PageGeometry& page) {
     return text + "]}\n";
 }
 
+// A first start (no theme stored yet) takes the system's dark colours when it asks for
+// them; from then on the stored choice, the player's own once made, wins.
+void FollowSystemColours(const Scene& scene, ThemeManager& themes) {
+    const PreferenceStore* store = scene.Service<PreferenceStore>();
+    if (!store || store->Get(themes.SaveId()) || !sudoku_js_prefers_dark()) return;
+    for (size_t i = 0; i < themes.themes.size(); ++i)
+        if (themes.themes[i].name == "Dark") themes.SetActiveTheme(static_cast<int>(i));
+}
+
 }  // namespace
 }  // namespace Fenwold::Sudoku
 
@@ -70,7 +84,13 @@ int main() {
     SceneConfig config = DefaultSceneConfig();
     config.assetsFolder = "/assets";  // the site's data file, unpacked before main
     config.adSettingsFolder = config.assetsFolder / "ads";
-    BuildGameScene(*scene, config);
-    RunInBrowser(std::move(scene), {DumpWithPageRects});
+    const GameScene parts = BuildGameScene(*scene, config);
+    if (parts.keyboardHelp) parts.keyboardHelp->inBrowser = true;
+    if (parts.themes) FollowSystemColours(*scene, *parts.themes);
+    const Image* background = parts.ui.background ? parts.ui.background->GetComponent<Image>() : nullptr;
+    BrowserOptions options{DumpWithPageRects, nullptr};
+    if (background)
+        options.pageColour = [background](const Scene&) { return background->color; };
+    RunInBrowser(std::move(scene), std::move(options));
     return 0;  // the page's frames go on
 }

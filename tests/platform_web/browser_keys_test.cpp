@@ -42,10 +42,25 @@ TEST(BrowserKeys, KeyboardAndRemoteKeysBecomeTheEngineKeys) {
         {"F13", "F13", 124, {}},
         {"Shift", "ShiftLeft", 16, {}},
         {"Unidentified", "", 0, {}},
+        {"?", "Slash", 191, {KeyCode::Question}},  // shifted: the character, not the key
     };
     for (const KeyCase& c : cases)
         EXPECT_EQ(KeysForBrowserKey(c.key, c.code, c.keyCode), c.expected)
             << "key \"" << c.key << "\" code \"" << c.code << "\" keyCode " << c.keyCode;
+}
+
+// A desktop's keyboard erases with Backspace, as the desktop game does; a remote's or a
+// phone keyboard's Backspace stays the back key.
+TEST(BrowserKeys, BackspaceErasesOnlyOnADesktop) {
+    for (const DeviceType device : {DeviceType::Handheld, DeviceType::Console, DeviceType::Unknown})
+        EXPECT_EQ(KeysForBrowserKey("Backspace", "Backspace", 8, device),
+                  BrowserKeyList{KeyCode::Escape});
+    EXPECT_EQ(KeysForBrowserKey("Backspace", "Backspace", 8, DeviceType::Desktop),
+              BrowserKeyList{KeyCode::Backspace});
+    EXPECT_EQ(KeysForBrowserKey("", "", 8, DeviceType::Desktop), BrowserKeyList{KeyCode::Backspace});
+    EXPECT_EQ(KeysForBrowserKey("Escape", "Escape", 27, DeviceType::Desktop),
+              BrowserKeyList{KeyCode::Escape});
+    EXPECT_EQ(KeysForBrowserKey("", "", 10009, DeviceType::Desktop), BrowserKeyList{KeyCode::Escape});
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 #pragma once
 // The game in a browser page: the page's events in, the scene's frames at the browser's
 // frame rate, the same draw list as the desktop drawn on a canvas sized to the page in
-// device pixels. Only frames whose draw list changed are drawn.
+// device pixels. Only frames whose draw list changed are drawn, and a page where nothing
+// changes runs a few frames a second instead of the browser's every frame.
 
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/scene.h"
+#include "engine/ui/color.h"
 
 namespace Fenwold {
 
@@ -21,6 +23,8 @@ struct PageGeometry {
 struct BrowserOptions {
     // What window.sudokuTest.dump() returns; empty: the page's dump returns "".
     std::function<std::string(const Scene&, const PageGeometry&)> testDump;
+    // The page's colour (the browser's theme colour round it), looked at every frame.
+    std::function<Color(const Scene&)> pageColour;
 };
 
 // Takes the scene over and plays it from now on; returns at once, since the page's frames
