@@ -66,7 +66,7 @@ HouseBannerStrip& BuildHouseBannerStrip(SceneObject& canvas) {
     root.AddComponent<Image>().color = Strip;
     Button& button = root.AddComponent<Button>();
     Label& caption = CreateFilling(root, "Text").Object().AddComponent<Label>();
-    caption.fontSize = 34;
+    caption.fontSize = 36;  // 12 CSS pixels on a 360 × 640 phone
     caption.color = Color::White();
 
     HouseBannerStrip& strip = root.AddComponent<HouseBannerStrip>();

@@ -24,7 +24,7 @@ constexpr float kBoxLineWidth = 7;
 constexpr float kGridLineWidth = 2;
 constexpr int kNotesPadding = 6;
 constexpr float kNumberFontSize = 78;
-constexpr float kNoteFontSize = 33;
+constexpr float kNoteFontSize = 36;  // 12 CSS pixels on a 360 × 640 phone
 constexpr float kNumberButtonFontSize = 92;
 
 // The light theme's colour of an item, for elements drawn before any theme applies.

@@ -25,6 +25,7 @@
 #include "app/headless_platform.h"
 #include "board/orientation_layout.h"
 #include "board/puzzle_board.h"
+#include "board/puzzle_board_cell.h"
 #include "debug/debug_console.h"
 #include "debug/log_history.h"
 #include "engine/audio.h"
@@ -404,6 +405,68 @@ TEST_F(ScreenShapes, EveryViewFitsPortraitAndLandscapeScreens) {
     }
 }
 
+// Phones in portrait, in CSS pixels at one pixel each: every control of the game screen but
+// the board's cells is a finger's size (44 pixels, 40 on the smallest), the keys and actions
+// of a group touch their neighbours, the controls reach down to the last tenth of the screen,
+// and no text is under 12 pixels.
+TEST_F(ScreenShapes, APhoneGameScreenGivesItsHeightToFingerSizedControls) {
+    ASSERT_TRUE(ruler.Ready());
+    struct Phone {
+        Screen screen;
+        float least;
+        int padColumns;
+    };
+    const Phone phones[] = {{{360, 640}, 40, 9}, {{390, 844}, 44, 3}, {{412, 915}, 44, 3},
+                            {{360, 780}, 40, 3}};
+    for (const Phone& phone : phones) {
+        const std::string where = Name(phone.screen) + ": ";
+        Open(phone.screen);
+        Run("tap NewGameButton");
+        Settle();
+        Run("tap EasyButton");
+        Settle();
+        smallestText = 1e9f;
+        Check("game");
+        EXPECT_GE(smallestText, 12.0f) << where;
+
+        float lowest = 0;
+        std::vector<Rect> keys, actions;
+        ForEachUIElement(*scene, [&](const UIElement& e) {
+            if (!e.button || !e.frame.interactive || !e.button->interactable) return;
+            if (!Under(e.object, scene->FindByName("GameScreen"))) return;
+            if (e.object->GetComponent<PuzzleBoardCell>()) return;
+            const Rect r = Enclosing(e.ScreenCorners());
+            EXPECT_GE(std::min(r.width, r.height), phone.least - 0.5f)
+                << where << e.object->Path() << " is " << r.width << " × " << r.height;
+            lowest = std::max(lowest, r.y + r.height);
+            if (e.object->Parent() && e.object->Parent()->Name() == "NumberButtons")
+                keys.push_back(r);
+            if (e.object->Parent() && e.object->Parent()->Name() == "ActionRow") actions.push_back(r);
+        });
+        const auto height = static_cast<float>(phone.screen.height);
+        EXPECT_LE(height - lowest, 0.1f * height)
+            << where << "the last control ends at " << lowest;
+        ASSERT_EQ(keys.size(), 9u) << where;
+        ASSERT_EQ(actions.size(), 4u) << where;
+        // Each key's right neighbour in the pad (or row) starts where it ends.
+        const auto touching = [&](const std::vector<Rect>& group, size_t columns) {
+            for (size_t i = 0; i < group.size(); ++i) {
+                if ((i + 1) % columns != 0 && i + 1 < group.size()) {
+                    EXPECT_NEAR(group[i + 1].x, group[i].x + group[i].width, 0.5f) << where << i;
+                }
+                if (i + columns < group.size()) {
+                    EXPECT_NEAR(group[i + columns].y, group[i].y + group[i].height, 0.5f)
+                        << where << i;
+                }
+            }
+        };
+        touching(keys, static_cast<size_t>(phone.padColumns));
+        touching(actions, 4);
+        TearDown();
+        if (HasFailure()) return;
+    }
+}
+
 // The screen rectangle of the active element of that name.
 Rect BoundsOf(const Scene& scene, const std::string& name) {
     Rect bounds{};
@@ -487,12 +550,13 @@ TEST_F(ScreenShapes, ATelevisionKeepsEverythingInsideTheOverscanAndNoTextBelowAT
 
 TEST_F(ScreenShapes, WithoutATelevisionTextKeepsItsDesignedSize) {
     Open({1920, 1080});
+    Run("tap StatsButton");
     Settle();
     bool smallerThanAThirtieth = false;
     for (const DrawCommand& c : BuildDrawList(*scene))
         if (c.shape == DrawShape::Text && c.fontSize * c.transform.Scale() < 1080.0f / 30 - 0.5f)
             smallerThanAThirtieth = true;
-    EXPECT_TRUE(smallerThanAThirtieth);  // the notes switch's word, for one
+    EXPECT_TRUE(smallerThanAThirtieth);  // the statistics' captions, for one
 }
 
 // What the player has on the screen, object by object: turning must change none of it.
