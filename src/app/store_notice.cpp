@@ -35,12 +35,31 @@ std::string StoreNotice::Text(TextSet set, bool inUseByAnotherCopy) {
                  "is lost.";
 }
 
+std::string StoreNotice::DamagedText(TextSet set) {
+    switch (set) {
+        case TextSet::Russian:
+            return "Часть сохранения была повреждена и отложена; эта часть начинается заново.";
+        case TextSet::Turkish:
+            return "Kayıtlı oyunun bir bölümü bozulmuştu ve bir kenara ayrıldı; o bölüm baştan "
+                   "başlıyor.";
+        case TextSet::English:
+            break;
+    }
+    return "Part of your saved game was damaged and has been set aside; that part starts afresh.";
+}
+
 void StoreNotice::OnCreate() {
     SetVisible(false);
     const Scene& scene = GetScene();
     const auto* unavailable = scene.Service<PreferenceStoreUnavailable>();
-    if (scene.Service<PreferenceStore>() || !unavailable) return;
-    if (message) message->text = Text(CurrentTextSet(scene), unavailable->inUseByAnotherCopy);
+    if (const PreferenceStore* store = scene.Service<PreferenceStore>()) {
+        if (store->GetDamaged().size() <= damagedBefore) return;
+        if (message) message->text = DamagedText(CurrentTextSet(scene));
+    } else if (unavailable) {
+        if (message) message->text = Text(CurrentTextSet(scene), unavailable->inUseByAnotherCopy);
+    } else {
+        return;
+    }
     if (button) tapped = button->onClick.Subscribe([this] { Hide(); });
     shown = true;
     SetVisible(true);

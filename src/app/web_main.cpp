@@ -87,10 +87,10 @@ int main() {
     const GameScene parts = BuildGameScene(*scene, config);
     if (parts.keyboardHelp) parts.keyboardHelp->inBrowser = true;
     if (parts.themes) FollowSystemColours(*scene, *parts.themes);
-    const Image* background = parts.ui.background ? parts.ui.background->GetComponent<Image>() : nullptr;
+    const Image* background =
+        parts.ui.background ? parts.ui.background->GetComponent<Image>() : nullptr;
     BrowserOptions options{DumpWithPageRects, nullptr};
-    if (background)
-        options.pageColour = [background](const Scene&) { return background->color; };
+    if (background) options.pageColour = [background](const Scene&) { return background->color; };
     RunInBrowser(std::move(scene), std::move(options));
     return 0;  // the page's frames go on
 }

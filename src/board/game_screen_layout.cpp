@@ -80,11 +80,13 @@ ActionButton Action(SceneObject& row, const std::string& name, int slot, const s
                       (LandscapeAction.y + Gap) * static_cast<float>(line)},
                      LandscapeAction);
     SceneObject& iconArea =
-        CreateElement(parts.button->Object(), "IconArea", {0.5f, 0.5f}, {0, -20}, {80, 80}).Object();
+        CreateElement(parts.button->Object(), "IconArea", {0.5f, 0.5f}, {0, -20}, {80, 80})
+            .Object();
     drawIcon(iconArea);
     Landscape(iconArea, LandscapeIcon);
     ActionButton out{parts.button, nullptr};
-    out.caption = &Text(parts.button->Object(), "Text", text, Caption(), LeastFont, ScreenColor::Text);
+    out.caption =
+        &Text(parts.button->Object(), "Text", text, Caption(), LeastFont, ScreenColor::Text);
     StretchAcross(out.caption->Object(), 6);
     Landscape(out.caption->Object(), LandscapeCaption);
     return out;
@@ -96,8 +98,8 @@ void BuildTopBar(SceneObject& root, GameScreenLayout& out) {
     out.topBar = &bar.AddComponent<TopBar>();
     PlaceInLandscape(bar, Middle, {ColumnX, ColumnTop + 60}, {ColumnWidth, 120});
 
-    ButtonParts back =
-        CircleButton(bar, "BackButton", {{0, 0.5f}, {}, {BarHeight, BarHeight}}, ScreenColor::SurfaceAlt);
+    ButtonParts back = CircleButton(bar, "BackButton", {{0, 0.5f}, {}, {BarHeight, BarHeight}},
+                                    ScreenColor::SurfaceAlt);
     BackArrowIcon(back.button->Object(), 50, ScreenColor::Text);
     PlaceInLandscape(back.button->Object(), {0, 0.5f}, {}, {112, 112});  // inside the lower bar
     out.backButton = back.button;
@@ -206,8 +208,10 @@ void BuildNumberRow(SceneObject& root, GameScreenLayout& out) {
 void FitToScreen(SceneObject& root, GameScreenLayout& out) {
     auto& fit = root.AddComponent<GameScreenFit>();
     fit.actionRow = out.undoButton ? out.undoButton->Object().Parent() : nullptr;
-    const std::pair<Button*, int> actions[] = {{out.undoButton, 0}, {out.eraseButton, 1},
-                                               {out.notesButton, 2}, {out.hintButton, 3},
+    const std::pair<Button*, int> actions[] = {{out.undoButton, 0},
+                                               {out.eraseButton, 1},
+                                               {out.notesButton, 2},
+                                               {out.hintButton, 3},
                                                {out.hintButtonCrazy, 3}};
     for (const auto& [button, slot] : actions) {
         if (!button) continue;

@@ -416,8 +416,8 @@ TEST_F(ScreenShapes, APhoneGameScreenGivesItsHeightToFingerSizedControls) {
         float least;
         int padColumns;
     };
-    const Phone phones[] = {{{360, 640}, 40, 9}, {{390, 844}, 44, 3}, {{412, 915}, 44, 3},
-                            {{360, 780}, 40, 3}};
+    const Phone phones[] = {
+        {{360, 640}, 40, 9}, {{390, 844}, 44, 3}, {{412, 915}, 44, 3}, {{360, 780}, 40, 3}};
     for (const Phone& phone : phones) {
         const std::string where = Name(phone.screen) + ": ";
         Open(phone.screen);
@@ -441,11 +441,11 @@ TEST_F(ScreenShapes, APhoneGameScreenGivesItsHeightToFingerSizedControls) {
             lowest = std::max(lowest, r.y + r.height);
             if (e.object->Parent() && e.object->Parent()->Name() == "NumberButtons")
                 keys.push_back(r);
-            if (e.object->Parent() && e.object->Parent()->Name() == "ActionRow") actions.push_back(r);
+            if (e.object->Parent() && e.object->Parent()->Name() == "ActionRow")
+                actions.push_back(r);
         });
         const auto height = static_cast<float>(phone.screen.height);
-        EXPECT_LE(height - lowest, 0.1f * height)
-            << where << "the last control ends at " << lowest;
+        EXPECT_LE(height - lowest, 0.1f * height) << where << "the last control ends at " << lowest;
         ASSERT_EQ(keys.size(), 9u) << where;
         ASSERT_EQ(actions.size(), 4u) << where;
         // Each key's right neighbour in the pad (or row) starts where it ends.

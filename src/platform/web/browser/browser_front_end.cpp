@@ -82,7 +82,7 @@ private:
     DeviceType device = DeviceType::Unknown;
     double lastTime = -1;  // ms, of the previous frame
     int unchangedFrames = 0;
-    bool idle = false;      // frames come from a timer, not from the browser's frames
+    bool idle = false;  // frames come from a timer, not from the browser's frames
     int idleTimer = 0;
     bool handCursor = false;
     Color pageColour{-1, -1, -1, -1};
@@ -103,8 +103,7 @@ void BrowserFrontEnd::Start() {
     audio = scene->Service<AudioOutput>();
     char* agent = sudoku_js_user_agent();
     const int flags = sudoku_js_pointer_flags();
-    device =
-        DeviceTypeForBrowser(agent ? agent : "", (flags & 1) != 0, (flags & 2) != 0);
+    device = DeviceTypeForBrowser(agent ? agent : "", (flags & 1) != 0, (flags & 2) != 0);
     scene->GetInput().SetDeviceType(device);
     // A television browser is seen from across the room: its overscan margin and text floor.
     if (device == DeviceType::Console) display->SetTelevision(true);
@@ -149,7 +148,8 @@ void BrowserFrontEnd::Layout() {
 bool BrowserFrontEnd::Frame(double timeMs, bool idleStep) {
     if (ended) return false;
     const double longest = idleStep ? LongestIdleStep : LongestFrame;
-    const double dt = lastTime < 0 ? 1.0 / 60 : std::clamp((timeMs - lastTime) / 1000, 0.0, longest);
+    const double dt =
+        lastTime < 0 ? 1.0 / 60 : std::clamp((timeMs - lastTime) / 1000, 0.0, longest);
     lastTime = timeMs;
     if (paused) return true;
     scene->RunFrame(static_cast<float>(dt));
@@ -197,7 +197,9 @@ void BrowserFrontEnd::ShowCursorAndColour() {
     const Color now = options.pageColour(*scene);
     if (now == pageColour) return;
     pageColour = now;
-    const auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    const auto byte = [](float v) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
     sudoku_js_theme_colour(byte(now.r), byte(now.g), byte(now.b));
 }
 
@@ -241,7 +243,8 @@ void BrowserFrontEnd::Pointer(int kind, float cssX, float cssY, int button) {
     Wake();
     PointerEvent::Kind what = PointerEvent::Kind::Move;
     if (kind == 4 || kind == 5) {
-        input.PushPointer({kind == 4 ? PointerEvent::Kind::Hover : PointerEvent::Kind::Leave, x, y, 0});
+        input.PushPointer(
+            {kind == 4 ? PointerEvent::Kind::Hover : PointerEvent::Kind::Leave, x, y, 0});
         return;
     }
     if (kind == 0) {
@@ -326,7 +329,8 @@ EM_BOOL BrowserFrontEnd::OnKey(int type, const EmscriptenKeyboardEvent* e, void*
         Input& input = me->scene->GetInput();
         if (undo && !up && !e->repeat) input.PressKey(KeyCode::LeftControl);
         for (KeyCode key : keys) {
-            if (up) input.ReleaseKey(key);
+            if (up)
+                input.ReleaseKey(key);
             else if (!e->repeat) input.PressKey(key);  // auto-repeat is not a new press
         }
         if (up && keys[0] == KeyCode::Z) input.ReleaseKey(KeyCode::LeftControl);
