@@ -2,6 +2,7 @@
 // as the desktop's, with the page's services: the store on localStorage (the newest tab
 // keeps the saves), the browser's languages, fetch, Web Audio and the canvas.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -13,7 +14,6 @@
 #include "app/scene_dump.h"
 #include "engine/audio.h"
 #include "engine/log.h"
-#include "engine/preference_store.h"
 #include "engine/ui/button.h"  // event_system.h needs the whole Button
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawable.h"
@@ -60,12 +60,14 @@ std::string DumpWithPageRects(const Scene& scene, const PageGeometry& page) {
 }
 
 // A first start (no theme stored yet) takes the system's dark colours when it asks for
-// them; from then on the stored choice, the player's own once made, wins.
-void FollowSystemColours(const Scene& scene, ThemeManager& themes) {
-    const PreferenceStore* store = scene.Service<PreferenceStore>();
-    if (!store || store->Get(themes.SaveId()) || !sudoku_js_prefers_dark()) return;
-    for (size_t i = 0; i < themes.themes.size(); ++i)
-        if (themes.themes[i].name == "Dark") themes.SetActiveTheme(static_cast<int>(i));
+// them: the theme used without a stored choice becomes the dark one. From then on the stored
+// choice, the player's own once made, wins.
+void FollowSystemColours(ThemeManager& themes) {
+    if (!sudoku_js_prefers_dark()) return;
+    const bool hasDark = std::any_of(themes.themes.begin(), themes.themes.end(),
+                                     [](const Theme& t) { return t.name == "Dark"; });
+    if (!hasDark) return;
+    for (Theme& theme : themes.themes) theme.defaultTheme = theme.name == "Dark";
 }
 
 }  // namespace
@@ -86,7 +88,7 @@ int main() {
     config.adSettingsFolder = config.assetsFolder / "ads";
     const GameScene parts = BuildGameScene(*scene, config);
     if (parts.keyboardHelp) parts.keyboardHelp->inBrowser = true;
-    if (parts.themes) FollowSystemColours(*scene, *parts.themes);
+    if (parts.themes) FollowSystemColours(*parts.themes);
     const Image* background =
         parts.ui.background ? parts.ui.background->GetComponent<Image>() : nullptr;
     BrowserOptions options{DumpWithPageRects, nullptr};

@@ -147,13 +147,17 @@ test('Escape, Backspace and the browser back button are the back key', async () 
   await page.goBack();
   await until(page, (x) => !x.shown('GameExit') && x.shown('MainScreen'), 'the question closed');
   await settle();
-  // "Yes" ends the game: it is shut down (and saved), and the page says so.
+  // "Yes" ends the game: it is shut down (and saved), and the browser goes back to where
+  // the site was opened from (devices.test.mjs has the rest of that way out).
   await press(page, 'Escape');
   await until(page, (x) => x.shown('GameExit'), 'the exit question again');
   await settle();
-  await touch(page, 'ExitYes');
-  await page.waitForSelector('#notice[data-notice="ended"]', {timeout: 5000});
   assert.deepEqual(page.errors, []);
+  const yes = (await scene(page)).at('ExitYes').pageRect;
+  await page.touchscreen.tap(yes.x + yes.width / 2, yes.y + yes.height / 2);
+  const end = Date.now() + 5000;
+  while (page.url() !== 'about:blank' && Date.now() < end) await new Promise((r) => setTimeout(r, 50));
+  assert.equal(page.url(), 'about:blank');
   await ctx.close();
 });
 

@@ -85,6 +85,7 @@ private:
     bool idle = false;  // frames come from a timer, not from the browser's frames
     int idleTimer = 0;
     bool handCursor = false;
+    bool ctrlForUndo = false;  // Ctrl pressed along with a Z, let go after the next frame
     Color pageColour{-1, -1, -1, -1};
     bool audioStarted = false;
     int framesSinceAudio = 0;
@@ -153,6 +154,10 @@ bool BrowserFrontEnd::Frame(double timeMs, bool idleStep) {
     lastTime = timeMs;
     if (paused) return true;
     scene->RunFrame(static_cast<float>(dt));
+    if (ctrlForUndo) {
+        scene->GetInput().ReleaseKey(KeyCode::LeftControl);
+        ctrlForUndo = false;
+    }
     if (audio && (!audioStarted || ++framesSinceAudio > SilentDeviceFrames)) audio->Advance(dt);
     if (scene->QuitRequested()) {
         Finish();
@@ -167,7 +172,10 @@ bool BrowserFrontEnd::Frame(double timeMs, bool idleStep) {
     unchangedFrames = drew ? 0 : unchangedFrames + 1;
     if (idleStep) {
         if (drew) {
-            Wake();  // something moves: the browser's frames again
+            // The browser's frames again, for two frames at least: whatever moves goes on
+            // smoothly, and a clock that only ticked idles again at once.
+            Wake();
+            unchangedFrames = FramesBeforeIdle - 2;
         } else {
             idleTimer = static_cast<int>(emscripten_set_timeout(&OnIdleStep, IdleStep, this));
         }
@@ -327,13 +335,19 @@ EM_BOOL BrowserFrontEnd::OnKey(int type, const EmscriptenKeyboardEvent* e, void*
     if (!me->ended && !me->paused) {
         me->Wake();
         Input& input = me->scene->GetInput();
-        if (undo && !up && !e->repeat) input.PressKey(KeyCode::LeftControl);
-        for (KeyCode key : keys) {
-            if (up)
-                input.ReleaseKey(key);
-            else if (!e->repeat) input.PressKey(key);  // auto-repeat is not a new press
+        // Ctrl is held for the frame that sees the Z go down (both keys may be let go
+        // before that frame runs).
+        if (undo && !up && !e->repeat) {
+            input.PressKey(KeyCode::LeftControl);
+            me->ctrlForUndo = true;
         }
-        if (up && keys[0] == KeyCode::Z) input.ReleaseKey(KeyCode::LeftControl);
+        for (KeyCode key : keys) {
+            if (up) {
+                input.ReleaseKey(key);
+            } else if (!e->repeat) {
+                input.PressKey(key);  // auto-repeat is not a new press
+            }
+        }
     }
     const bool functionKey = keys[0] >= KeyCode::F1 && keys[0] <= KeyCode::F12;
     return functionKey ? EM_FALSE : EM_TRUE;
