@@ -5,9 +5,8 @@ namespace Fenwold::Sudoku {
 namespace {
 // The last three tips of every set: a remote's, a keyboard's and a touch screen's.
 const std::vector<DeviceType> TipDevices = {
-    DeviceType::Unknown, DeviceType::Unknown, DeviceType::Unknown,
-    DeviceType::Unknown, DeviceType::Console, DeviceType::Desktop,
-    DeviceType::Handheld,
+    DeviceType::Unknown, DeviceType::Unknown, DeviceType::Unknown,  DeviceType::Unknown,
+    DeviceType::Console, DeviceType::Desktop, DeviceType::Handheld,
 };
 }  // namespace
 

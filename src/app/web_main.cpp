@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/game_scene.h"
 #include "app/scene_config.h"

@@ -137,9 +137,10 @@ PuzzleCompleteLayout BuildPuzzleCompletePopup(SceneObject& parent) {
     popup.bestTimeText = &StatLine(results, "BestTime", "Best Time:", 240, out.bestTimeCaption);
 
     // The new-best mark and the hints awarded, side by side under the results.
-    // The mark's text keeps clear of its rounded ends; the Russian one is the longest.
-    constexpr float markWidth = 400, markRadius = 38;
-    Image& mark = Shape(panel, "NewBestIndicator", Top(632, {markWidth, 76}, -170),
+    // The mark's text keeps clear of its rounded ends; the Russian one is the longest, at a
+    // phone's smallest text too.
+    constexpr float markWidth = 460, markRadius = 38;
+    Image& mark = Shape(panel, "NewBestIndicator", Top(632, {markWidth, 76}, -150),
                         ScreenColor::Gold, ImageShape::RoundedRectangle, markRadius);
     out.newBestText = &Text(mark.Object(), "Text", "NEW BEST!",
                             {{0.5f, 0.5f}, {}, {markWidth - 2 * markRadius, 60}}, 34,

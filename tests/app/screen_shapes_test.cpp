@@ -90,10 +90,12 @@ struct Screen {
     int height;
     bool television = false;
     Rect safeArea{};  // empty: the whole screen
+    float textFloor = 0;  // a phone's: its front end draws no text smaller (pixels)
 };
 
 std::string Name(const Screen& s) {
-    return std::to_string(s.width) + "x" + std::to_string(s.height) + (s.television ? " tv" : "");
+    return std::to_string(s.width) + "x" + std::to_string(s.height) + (s.television ? " tv" : "") +
+           (s.textFloor > 0 ? " phone" : "");
 }
 
 bool Inside(const Rect& inner, const Rect& outer, float slack = 1) {
@@ -145,6 +147,7 @@ protected:
         scene->SetService(std::make_shared<AudioOutput>());
         auto display = std::make_shared<Display>();
         display->SetTelevision(screen.television);
+        display->SetTextFloor(screen.textFloor);
         scene->SetService<Display>(display);
         EventSystem::Install(*scene);
         // The console full of long lines, so its rows are measured cut to their longest.
@@ -208,6 +211,14 @@ protected:
                     << where << e.object->Path() << " leaves the safe part of the screen";
             }
             if (taps) tappable.push_back({e.object, bounds});
+            // A finger's size, for every control but the board's cells and the debug console's
+            // (a developer's tool, read at a desk).
+            if (taps && leastControl > 0 && !e.object->GetComponent<PuzzleBoardCell>() &&
+                !Under(e.object, scene->FindByName("DebugConsole"))) {
+                EXPECT_GE(std::min(bounds.width, bounds.height), leastControl - 0.5f)
+                    << where << e.object->Path() << " is " << bounds.width << " × "
+                    << bounds.height;
+            }
         });
 
         // Tappable elements the player can reach: a tap at the centre lands on them. One whose
@@ -305,9 +316,9 @@ protected:
         Check("list of keys");
         Run("key Escape");
         Settle();
-        // The console is a developer's tool read at a desk: a television's larger text would
-        // leave room for a handful of its rows, so it is not held to the television's rules.
-        if (!shape.television) {
+        // The console is a developer's tool read at a desk: a television's or a phone's larger
+        // text would leave room for a handful of its rows, so it is not held to their rules.
+        if (!shape.television && shape.textFloor == 0) {
             parts.console->Open();
             Run("frames 2");
             Check("debug console");
@@ -384,6 +395,7 @@ protected:
     GameScene parts;
     std::unique_ptr<HeadlessDriver> driver;
     float smallestText = 1e9f;
+    float leastControl = 0;  // pixels; 0: not looked at
 };
 
 TEST_F(ScreenShapes, EveryViewFitsPortraitAndLandscapeScreens) {
@@ -416,8 +428,10 @@ TEST_F(ScreenShapes, APhoneGameScreenGivesItsHeightToFingerSizedControls) {
         float least;
         int padColumns;
     };
-    const Phone phones[] = {
-        {{360, 640}, 40, 9}, {{390, 844}, 44, 3}, {{412, 915}, 44, 3}, {{360, 780}, 40, 3}};
+    const Phone phones[] = {{{360, 640, false, {}, 12}, 40, 9},
+                            {{390, 844, false, {}, 12}, 44, 3},
+                            {{412, 915, false, {}, 12}, 44, 3},
+                            {{360, 780, false, {}, 12}, 40, 3}};
     for (const Phone& phone : phones) {
         const std::string where = Name(phone.screen) + ": ";
         Open(phone.screen);
@@ -462,6 +476,30 @@ TEST_F(ScreenShapes, APhoneGameScreenGivesItsHeightToFingerSizedControls) {
         };
         touching(keys, static_cast<size_t>(phone.padColumns));
         touching(actions, 4);
+        TearDown();
+        if (HasFailure()) return;
+    }
+}
+
+// Every view on a phone, as the browser draws it there (no text under 12 CSS pixels): it
+// all fits, and every control a finger taps is at least 44 CSS pixels (40 on 360 × 640).
+TEST_F(ScreenShapes, EveryViewOnAPhoneFitsWithFingerSizedControls) {
+    ASSERT_TRUE(ruler.Ready());
+    for (const Screen& screen : {Screen{360, 640, false, {}, 12}, Screen{390, 844, false, {}, 12},
+                                 Screen{412, 915, false, {}, 12}}) {
+        Open(screen);
+        smallestText = 1e9f;
+        leastControl = screen.width < 390 ? 40.0f : 44.0f;
+        CheckEveryView();
+        EXPECT_GE(smallestText, 12.0f) << Name(screen);
+        TearDown();
+        if (HasFailure()) return;
+    }
+    // The longer words of the other languages on the narrowest phone.
+    for (const char* language : {"Russian", "Turkish"}) {
+        Open({360, 640, false, {}, 12}, language);
+        leastControl = 40;
+        CheckEveryView();
         TearDown();
         if (HasFailure()) return;
     }

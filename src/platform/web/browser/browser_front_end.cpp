@@ -31,6 +31,7 @@ constexpr double LongestFrame = 0.25;  // seconds; a stall is not passed on as o
 constexpr int FramesBeforeIdle = 30;
 constexpr double IdleStep = 250;
 constexpr double LongestIdleStep = 1.0;  // seconds; a late timer still passes its time on
+constexpr float PhoneTextFloor = 12;     // CSS pixels
 // Frames the audio device may stay silent before the mix is moved on in scene time (a
 // page whose audio never runs must still end its one-shots).
 constexpr int SilentDeviceFrames = 30;
@@ -140,6 +141,9 @@ void BrowserFrontEnd::Layout() {
     const Rect safe{left - static_cast<float>(viewport.x), top - static_cast<float>(viewport.y),
                     std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
     if (display->Size() != size) display->SetSize(size);
+    // A phone is read at arm's length: no text under 12 CSS pixels.
+    const float floor = device == DeviceType::Handheld ? PhoneTextFloor * pixelRatio : 0;
+    if (display->MinTextPixels() != floor && !display->Television()) display->SetTextFloor(floor);
     const Rect now = display->SafeArea();
     if (now.x != safe.x || now.y != safe.y || now.width != safe.width || now.height != safe.height)
         display->SetSafeArea(safe);
