@@ -31,7 +31,7 @@ struct BrowserOptions {
 // drive it. Updates the scene's Display service (added when missing), sets the device type,
 // and plays its AudioOutput service (if any) through Web Audio once the player first taps
 // or presses a key. When the scene quits it is shut down, so destroy hooks run and the game
-// saves, and the page says the game has ended.
+// saves, and the page leaves the site (or, with nowhere to go back to, offers to play again).
 void RunInBrowser(std::unique_ptr<Scene> scene, BrowserOptions options);
 
 }  // namespace Fenwold
