@@ -482,14 +482,17 @@ TEST_F(ScreenShapes, APhoneGameScreenGivesItsHeightToFingerSizedControls) {
 }
 
 // Every view on a phone, as the browser draws it there (no text under 12 CSS pixels): it
-// all fits, and every control a finger taps is at least 44 CSS pixels (40 on 360 × 640).
+// all fits, and in portrait every control a finger taps is at least 44 CSS pixels (40 on
+// 360 × 640).
 TEST_F(ScreenShapes, EveryViewOnAPhoneFitsWithFingerSizedControls) {
     ASSERT_TRUE(ruler.Ready());
     for (const Screen& screen : {Screen{360, 640, false, {}, 12}, Screen{390, 844, false, {}, 12},
-                                 Screen{412, 915, false, {}, 12}}) {
+                                 Screen{412, 915, false, {}, 12}, Screen{844, 390, false, {}, 12}}) {
         Open(screen);
         smallestText = 1e9f;
-        leastControl = screen.width < 390 ? 40.0f : 44.0f;
+        // A phone on its side keeps the landscape layout's sizes; its texts must still fit.
+        const bool portrait = screen.width < screen.height;
+        leastControl = !portrait ? 0.0f : screen.width < 390 ? 40.0f : 44.0f;
         CheckEveryView();
         EXPECT_GE(smallestText, 12.0f) << Name(screen);
         TearDown();
