@@ -486,8 +486,9 @@ TEST_F(ScreenShapes, APhoneGameScreenGivesItsHeightToFingerSizedControls) {
 // 360 × 640).
 TEST_F(ScreenShapes, EveryViewOnAPhoneFitsWithFingerSizedControls) {
     ASSERT_TRUE(ruler.Ready());
-    for (const Screen& screen : {Screen{360, 640, false, {}, 12}, Screen{390, 844, false, {}, 12},
-                                 Screen{412, 915, false, {}, 12}, Screen{844, 390, false, {}, 12}}) {
+    for (const Screen& screen :
+         {Screen{360, 640, false, {}, 12}, Screen{390, 844, false, {}, 12},
+          Screen{412, 915, false, {}, 12}, Screen{844, 390, false, {}, 12}}) {
         Open(screen);
         smallestText = 1e9f;
         // A phone on its side keeps the landscape layout's sizes; its texts must still fit.
