@@ -116,6 +116,10 @@ test('a desktop browser: every key the list shows acts as listed, and only those
   await page.keyboard.press('KeyZ');
   await page.keyboard.up('Control');
   await until(page, (x) => x.cellNumber(cell) === String(number), 'Ctrl+Z undid the erasing');
+  await press(page, 'Delete');
+  await until(page, (x) => (x.cellNumber(cell) || '') === '', 'Delete erased');
+  await press(page, String(number));
+  await until(page, (x) => x.cellNumber(cell) === String(number), 'the digit again');
   // "?" opens the list; it lists F11 for full screen, and no quit key.
   await page.keyboard.press('?');
   s = await until(page, (x) => x.shown('KeyboardHelp'), 'the list of keys from ?');
@@ -125,6 +129,12 @@ test('a desktop browser: every key the list shows acts as listed, and only those
   assert.ok(rows.includes('Backspace, Delete') && rows.includes('Ctrl+Z') && rows.includes('F1, ?'));
   assert.ok(!rows.some((t) => /Ctrl\+Q|Alt\+Enter/.test(t)), rows.join(' | '));
   await settle();
+  await press(page, 'F1');
+  await until(page, (x) => !x.shown('KeyboardHelp'), 'the list closed by F1');
+  await settle();
+  await press(page, 'F1');
+  await until(page, (x) => x.shown('KeyboardHelp'), 'the list from F1');
+  await settle();
   await press(page, 'Escape');
   await until(page, (x) => !x.shown('KeyboardHelp'), 'the list closed');
   // F11: the page's own full screen, and again to leave it.
@@ -132,7 +142,7 @@ test('a desktop browser: every key the list shows acts as listed, and only those
   await page.waitForFunction(() => document.fullscreenElement !== null, {timeout: 3000});
   await press(page, 'F11');
   await page.waitForFunction(() => document.fullscreenElement === null, {timeout: 3000});
-  // N and H as listed: notes on, and a hint fills a cell.
+  // N as listed: notes on and off.
   await press(page, 'n');
   await until(page, (x) => x.text('NoteOnOffText') === 'ON', 'N turned notes on');
   await press(page, 'n');

@@ -353,7 +353,9 @@ EM_BOOL BrowserFrontEnd::OnKey(int type, const EmscriptenKeyboardEvent* e, void*
             }
         }
     }
-    const bool functionKey = keys[0] >= KeyCode::F1 && keys[0] <= KeyCode::F12;
+    // The function keys stay the browser's too, but F1: the game's list of keys, not the
+    // browser's help.
+    const bool functionKey = keys[0] > KeyCode::F1 && keys[0] <= KeyCode::F12;
     return functionKey ? EM_FALSE : EM_TRUE;
 }
 
