@@ -16,7 +16,6 @@ namespace {
 
 constexpr float ContentWidth = 1080;
 constexpr float Margin = 48;
-constexpr float BoardBottom = 1410;  // the board and the spare text line under it
 constexpr float BottomMargin = 24;
 constexpr float GroupGap = 16;       // between the action row and the keys
 constexpr float ActionHeight = 164;  // icon over caption
@@ -29,8 +28,8 @@ constexpr float RowKeyHeight = 200;  // one row of nine at most this high
 
 PortraitControls FitPortraitControls(float height) {
     PortraitControls out;
-    const float below = std::max(0.0f, height - BoardBottom - BottomMargin);
-    out.actionTop = BoardBottom;
+    const float below = std::max(0.0f, height - PortraitControlsTop - BottomMargin);
+    out.actionTop = PortraitControlsTop;
     out.actionWidth = (ContentWidth - 2 * Margin) / 4;
     const float padLeast = ActionHeight + GroupGap + 3 * PadKeyHeight;
     if (below >= padLeast) {

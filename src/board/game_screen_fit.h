@@ -19,6 +19,12 @@ namespace Fenwold::Sudoku {
 
 class OrientedGrid;
 
+// Portrait, from the screen's top: the bar (150–282), the mistakes and the teaching hint's
+// button (290–414), the 1000-unit board area, a line of spare text, then the controls.
+inline constexpr float PortraitBoardTop = 420;
+inline constexpr float PortraitSpareTextTop = PortraitBoardTop + 1000;
+inline constexpr float PortraitControlsTop = PortraitSpareTextTop + 30;
+
 // Where the controls under the board go on a portrait screen `height` units high (the
 // safe part, in canvas units), its content 1080 units wide.
 struct PortraitControls {

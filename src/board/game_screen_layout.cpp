@@ -39,6 +39,7 @@ struct ActionButton {
 constexpr Vec2 ActionSize{246, 164};
 constexpr float LeastFont = 36;
 constexpr float BarHeight = 132;  // the back button's circle: 44 CSS pixels on phones
+constexpr float MistakeRowCentre = 352;  // between the bar and the board
 
 // Landscape: the board on the left at the full content height, the controls in a column
 // on its right, both off the screen's centre.
@@ -124,8 +125,8 @@ void BuildTopBar(SceneObject& root, GameScreenLayout& out) {
 }
 
 void BuildMistakeDisplay(SceneObject& root, GameScreenLayout& out) {
-    Image& pill = Shape(root, "Mistake", Top(294, {400, 72}), ScreenColor::SurfaceAlt,
-                        ImageShape::RoundedRectangle, 36);
+    Image& pill = Shape(root, "Mistake", Top(MistakeRowCentre - 36, {400, 72}),
+                        ScreenColor::SurfaceAlt, ImageShape::RoundedRectangle, 36);
     out.mistakeDisplay = &pill.Object();
     PlaceInLandscape(pill.Object(), Middle, {ColumnX, MistakeY}, {400, 66});
     out.mistakeText =
@@ -134,11 +135,14 @@ void BuildMistakeDisplay(SceneObject& root, GameScreenLayout& out) {
     out.mistakeCounter = &Text(pill.Object(), "MistakeInt", "0/3", {{1, 0.5f}, {-30, 0}, {100, 50}},
                                36, ScreenColor::Danger, Alignment::Right);
 
-    // The teaching hint, beside the mistakes: what to look for next, step by step.
-    constexpr float teach = 88;
-    ButtonParts teaching = CircleButton(root, "TeachButton", Top(292 + 33 - teach / 2, {teach, teach},
-                                                                 190 + 24 + teach / 2),
-                                        ScreenColor::SurfaceAlt);
+    // The teaching hint, beside the mistakes: what to look for next, step by step. A
+    // finger's size in portrait (44 CSS pixels on a phone), smaller in landscape's column.
+    constexpr float teach = 88, portraitTeach = 124;
+    ButtonParts teaching = CircleButton(
+        root, "TeachButton",
+        Top(MistakeRowCentre - portraitTeach / 2, {portraitTeach, portraitTeach},
+            200 + 24 + portraitTeach / 2),
+        ScreenColor::SurfaceAlt);
     FillText(teaching.button->Object(), "TeachText", "?", 56, ScreenColor::Text);
     PlaceInLandscape(teaching.button->Object(), Middle, {ColumnX + 190 + 24 + teach / 2, MistakeY},
                      {teach, teach});
@@ -147,7 +151,8 @@ void BuildMistakeDisplay(SceneObject& root, GameScreenLayout& out) {
 
 void BuildActionRow(SceneObject& root, GameScreenLayout& out) {
     SceneObject& row =
-        CreateElement(root, "ActionRow", {0.5f, 0}, {0, 1410}, {4 * ActionSize.x, ActionSize.y})
+        CreateElement(root, "ActionRow", {0.5f, 0}, {0, PortraitControlsTop},
+                      {4 * ActionSize.x, ActionSize.y})
             .Object();
     PlaceInLandscape(row, Middle, {ColumnX, ActionRowY}, {ColumnWidth, LandscapeActionsHeight});
     const std::string ink = ScreenColor::Text;
@@ -268,11 +273,13 @@ GameScreenLayout BuildGameScreen(SceneObject& parent) {
     out.screen->difficultyText = out.difficultyText;
     out.screen->timeText = out.timeText;
     BuildMistakeDisplay(root, out);
-    out.boardArea = &CreateElement(root, "BoardArea", {0.5f, 0}, {0, 380}, {1000, 1000});
+    out.boardArea =
+        &CreateElement(root, "BoardArea", {0.5f, 0}, {0, PortraitBoardTop}, {1000, 1000});
     PlaceInLandscape(out.boardArea->Object(), Middle, {BoardX, (ColumnTop + ColumnBottom) / 2},
                      {1000, 1000}, BoardScale);
     out.spareText =
-        &Text(root, "ComText", "", Top(1380, {1000, 30}), LeastFont, ScreenColor::TextMuted);
+        &Text(root, "ComText", "", Top(PortraitSpareTextTop, {1000, 30}), LeastFont,
+              ScreenColor::TextMuted);
     PlaceInLandscape(out.spareText->Object(), Middle, {ColumnX, PadTop - 10}, {ColumnWidth, 20});
     BuildActionRow(root, out);
     BuildNumberRow(root, out);
