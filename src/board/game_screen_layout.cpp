@@ -138,11 +138,11 @@ void BuildMistakeDisplay(SceneObject& root, GameScreenLayout& out) {
     // The teaching hint, beside the mistakes: what to look for next, step by step. A
     // finger's size in portrait (44 CSS pixels on a phone), smaller in landscape's column.
     constexpr float teach = 88, portraitTeach = 124;
-    ButtonParts teaching = CircleButton(
-        root, "TeachButton",
-        Top(MistakeRowCentre - portraitTeach / 2, {portraitTeach, portraitTeach},
-            200 + 24 + portraitTeach / 2),
-        ScreenColor::SurfaceAlt);
+    ButtonParts teaching =
+        CircleButton(root, "TeachButton",
+                     Top(MistakeRowCentre - portraitTeach / 2, {portraitTeach, portraitTeach},
+                         200 + 24 + portraitTeach / 2),
+                     ScreenColor::SurfaceAlt);
     FillText(teaching.button->Object(), "TeachText", "?", 56, ScreenColor::Text);
     PlaceInLandscape(teaching.button->Object(), Middle, {ColumnX + 190 + 24 + teach / 2, MistakeY},
                      {teach, teach});
@@ -150,10 +150,9 @@ void BuildMistakeDisplay(SceneObject& root, GameScreenLayout& out) {
 }
 
 void BuildActionRow(SceneObject& root, GameScreenLayout& out) {
-    SceneObject& row =
-        CreateElement(root, "ActionRow", {0.5f, 0}, {0, PortraitControlsTop},
-                      {4 * ActionSize.x, ActionSize.y})
-            .Object();
+    SceneObject& row = CreateElement(root, "ActionRow", {0.5f, 0}, {0, PortraitControlsTop},
+                                     {4 * ActionSize.x, ActionSize.y})
+                           .Object();
     PlaceInLandscape(row, Middle, {ColumnX, ActionRowY}, {ColumnWidth, LandscapeActionsHeight});
     const std::string ink = ScreenColor::Text;
     const std::string tile = ScreenColor::SurfaceAlt;
@@ -277,9 +276,8 @@ GameScreenLayout BuildGameScreen(SceneObject& parent) {
         &CreateElement(root, "BoardArea", {0.5f, 0}, {0, PortraitBoardTop}, {1000, 1000});
     PlaceInLandscape(out.boardArea->Object(), Middle, {BoardX, (ColumnTop + ColumnBottom) / 2},
                      {1000, 1000}, BoardScale);
-    out.spareText =
-        &Text(root, "ComText", "", Top(PortraitSpareTextTop, {1000, 30}), LeastFont,
-              ScreenColor::TextMuted);
+    out.spareText = &Text(root, "ComText", "", Top(PortraitSpareTextTop, {1000, 30}), LeastFont,
+                          ScreenColor::TextMuted);
     PlaceInLandscape(out.spareText->Object(), Middle, {ColumnX, PadTop - 10}, {ColumnWidth, 20});
     BuildActionRow(root, out);
     BuildNumberRow(root, out);
