@@ -24,8 +24,13 @@
 #include "app/commands.h"
 #include "creator/puzzle_file_text.h"
 #include "creator/sudoku_creator_worker.h"
+#include "game/puzzle_data.h"
 
 namespace {
+
+// The game's limit, so that every file made here is one the game and `puzzle show` read.
+constexpr int kMaxBoardSize = Fenwold::Sudoku::PuzzleData::kMaxBoardSize;
+static_assert(kMaxBoardSize <= Fenwold::Sudoku::WorkingBoard::kMaxSize);
 
 using Fenwold::Sudoku::SearchMode;
 using Fenwold::Sudoku::StrategyFlags;
@@ -115,11 +120,11 @@ std::optional<std::string> ParseOptions(const CommandArgs& args, CreateOptions& 
         };
         std::optional<std::string> error;
         if (name == "--box-rows") {
-            error = whole(1, 64, o.boxRows);
+            error = whole(1, kMaxBoardSize, o.boxRows);
         } else if (name == "--box-cols") {
-            error = whole(1, 64, o.boxCols);
+            error = whole(1, kMaxBoardSize, o.boxCols);
         } else if (name == "--clues") {
-            error = whole(0, 64 * 64, o.clues);
+            error = whole(0, kMaxBoardSize * kMaxBoardSize, o.clues);
         } else if (name == "--count") {
             error = whole(1, 1000000, o.count);
         } else if (name == "--max-attempts") {
@@ -155,7 +160,9 @@ std::optional<std::string> ParseOptions(const CommandArgs& args, CreateOptions& 
     }
     if (o.boxRows == 0 || o.boxCols == 0) return "--box-rows and --box-cols are required";
     const int size = o.boxRows * o.boxCols;
-    if (size > 64) return "a board is at most 64 × 64";
+    if (size > kMaxBoardSize)
+        return "a board is at most " + std::to_string(kMaxBoardSize) + " × " +
+               std::to_string(kMaxBoardSize) + ", the largest the game plays";
     if (size == 2)
         return "boxes of " + std::to_string(o.boxRows) + " × " + std::to_string(o.boxCols) +
                " cannot be made: the creator's starting numbers can never be completed on a 2 × 2 "

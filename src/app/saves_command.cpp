@@ -7,6 +7,7 @@
 #include "app/commands.h"
 #include "app/saves_check.h"
 #include "engine/data_folder.h"
+#include "engine/data_folder_lock.h"
 #include "engine/sqlite_preference_store.h"
 #include "save/saves_archive.h"
 
@@ -34,19 +35,19 @@ std::unique_ptr<PreferenceStore> OpenForReading(const std::filesystem::path& fol
     return SqlitePreferenceStore::Open(folder, error);
 }
 
-int Show(const std::filesystem::path& folder) {
+int Show(const std::filesystem::path& folder, bool damaged) {
     std::string error;
     auto store = OpenForReading(folder, error);
     if (!store) return Fail(error);
-    std::cout << ListSaves(*store);
+    std::cout << (damaged ? ListDamaged(*store) : ListSaves(*store));
     return 0;
 }
 
-int Export(const std::filesystem::path& folder, const std::string& file) {
+int Export(const std::filesystem::path& folder, const std::string& file, bool damaged) {
     std::string error;
     auto store = OpenForReading(folder, error);
     if (!store) return Fail(error);
-    const std::string text = ExportSaves(*store);
+    const std::string text = ExportSaves(*store, damaged);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << text;
     out.close();
@@ -54,11 +55,30 @@ int Export(const std::filesystem::path& folder, const std::string& file) {
     return 0;
 }
 
+// The game's own lock, held while the store is written: a running game would write its
+// state over whatever is written now, and a game started meanwhile runs without saving.
+// Null with the refusal in message when the game holds it. A lock file that cannot be made
+// (a folder that cannot be written) is left for the store to report.
+std::unique_ptr<DataFolderLock> LockForWriting(const std::filesystem::path& folder,
+                                               std::string& message) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    DataFolderLock::Outcome outcome{};
+    std::string error;
+    auto lock = DataFolderLock::Take(folder, outcome, error);
+    if (outcome == DataFolderLock::Outcome::HeldByAnother)
+        message = "the game is running on the data folder " + folder.string() +
+                  "; close it first; nothing was changed";
+    return lock;
+}
+
 int Import(const std::filesystem::path& folder, const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return Fail("cannot read " + file);
     const std::string text{std::istreambuf_iterator<char>(in), {}};
     std::string error;
+    const auto lock = LockForWriting(folder, error);
+    if (!error.empty()) return Fail(error);
     auto store = SqlitePreferenceStore::Open(folder, error);
     if (!store) return Fail(error);
     if (!ImportSaves(*store, text, error, Fenwold::Sudoku::CheckSavesLoad))
@@ -71,8 +91,11 @@ int Import(const std::filesystem::path& folder, const std::string& file) {
 int RunSavesCommand(const CommandArgs& args) {
     std::vector<std::string> words;
     std::optional<std::filesystem::path> dataDir;
+    bool damaged = false;  // the texts kept aside as damaged
     for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--data-dir") {
+        if (args[i] == "--damaged") {
+            damaged = true;
+        } else if (args[i] == "--data-dir") {
             if (i + 1 == args.size()) return Usage("--data-dir needs a folder");
             dataDir = args[++i];
         } else if (args[i].starts_with("--")) {
@@ -87,9 +110,9 @@ int RunSavesCommand(const CommandArgs& args) {
 
     try {
         const std::string& action = words[0];
-        if (action == "show" && words.size() == 1) return Show(folder);
-        if (action == "export" && words.size() == 2) return Export(folder, words[1]);
-        if (action == "import" && words.size() == 2) return Import(folder, words[1]);
+        if (action == "show" && words.size() == 1) return Show(folder, damaged);
+        if (action == "export" && words.size() == 2) return Export(folder, words[1], damaged);
+        if (action == "import" && words.size() == 2 && !damaged) return Import(folder, words[1]);
     } catch (const PreferenceStoreError& e) {
         return Fail(e.what());
     }

@@ -26,7 +26,8 @@ using StoredEntry = std::pair<std::string, std::string>;  // key, value
 struct DamagedText {
     std::string key;
     std::string text;
-    UtcTime foundAt{};  // whole seconds
+    UtcTime foundAt{};   // whole seconds
+    std::string reason;  // why it was kept aside; empty for texts kept before reasons were
 
     bool operator==(const DamagedText&) const = default;
 };
@@ -47,7 +48,8 @@ public:
 
     // Damaged texts, kept apart from the values. Keeping the same key and text a second time
     // adds nothing, so a damage found at every start is kept once.
-    virtual void KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt) = 0;
+    virtual void KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt,
+                             const std::string& reason) = 0;
     virtual std::vector<DamagedText> GetDamaged() const = 0;  // oldest first
 };
 
@@ -88,11 +90,12 @@ public:
         values = {entries.begin(), entries.end()};
         ++transactions;
     }
-    void KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt) override {
+    void KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt,
+                     const std::string& reason) override {
         CheckWritable();
         for (const DamagedText& d : damaged)
             if (d.key == key && d.text == text) return;
-        damaged.push_back({key, text, std::chrono::floor<std::chrono::seconds>(foundAt)});
+        damaged.push_back({key, text, std::chrono::floor<std::chrono::seconds>(foundAt), reason});
         ++transactions;
     }
     std::vector<DamagedText> GetDamaged() const override { return damaged; }

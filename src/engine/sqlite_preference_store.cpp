@@ -9,6 +9,7 @@
 
 #include "engine/data_folder_lock.h"
 #include "engine/log.h"
+#include "engine/utc_text.h"
 
 namespace Fenwold {
 namespace {
@@ -22,7 +23,14 @@ constexpr const char* SchemaSql =
     "  id INTEGER PRIMARY KEY,"
     "  save_id TEXT NOT NULL,"
     "  text TEXT NOT NULL,"
-    "  found_at TEXT NOT NULL);";  // UTC, "2024-05-01T12:00:00Z"
+    "  found_at TEXT NOT NULL,"  // UTC, "2024-05-01T12:00:00Z"
+    "  reason TEXT NOT NULL DEFAULT '');";
+// Files made before the reason was kept have no such column; older readers name their
+// columns and pass over it.
+constexpr const char* HasReasonSql =
+    "SELECT 1 FROM pragma_table_info('damaged_texts') WHERE name = 'reason'";
+constexpr const char* AddReasonSql =
+    "ALTER TABLE damaged_texts ADD COLUMN reason TEXT NOT NULL DEFAULT ''";
 constexpr const char* GetSql = "SELECT value FROM prefs WHERE key = ?1";
 constexpr const char* GetAllSql = "SELECT key, value FROM prefs ORDER BY key";
 constexpr const char* UpsertSql =
@@ -30,24 +38,18 @@ constexpr const char* UpsertSql =
     "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 constexpr const char* DeleteAllSql = "DELETE FROM prefs";
 constexpr const char* KeepDamagedSql =
-    "INSERT INTO damaged_texts (save_id, text, found_at) SELECT ?1, ?2, ?3 "
+    "INSERT INTO damaged_texts (save_id, text, found_at, reason) SELECT ?1, ?2, ?3, ?4 "
     "WHERE NOT EXISTS (SELECT 1 FROM damaged_texts WHERE save_id = ?1 AND text = ?2)";
 constexpr const char* GetDamagedSql =
-    "SELECT save_id, text, found_at FROM damaged_texts ORDER BY id";
+    "SELECT save_id, text, found_at, reason FROM damaged_texts ORDER BY id";
+// A file the column could not be added to (it cannot be written) still lists its texts.
+constexpr const char* GetDamagedWithoutReasonSql =
+    "SELECT save_id, text, found_at, '' FROM damaged_texts ORDER BY id";
 
 struct StatementDeleter {
     void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
-std::string FormatUtc(UtcTime time) {
-    const std::time_t t = std::chrono::system_clock::to_time_t(time);
-    std::tm parts{};
-    gmtime_r(&t, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
-    return text;
-}
 
 UtcTime ParseUtc(const std::string& text) {
     std::tm parts{};
@@ -188,12 +190,21 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(
         }
         connection->Exec("PRAGMA synchronous = NORMAL", "choosing the sync level failed");
         connection->Exec(SchemaSql, "creating the tables failed");
+        bool hasReason = false;
+        Statement reason = connection->Prepare(HasReasonSql);
+        connection->Rows(reason.get(), "reading the tables failed",
+                         [&](sqlite3_stmt*) { hasReason = true; });
+        if (!hasReason)
+            hasReason = sqlite3_exec(connection->handle, AddReasonSql, nullptr, nullptr, nullptr) ==
+                        SQLITE_OK;
         connection->get = connection->Prepare(GetSql);
         connection->getAll = connection->Prepare(GetAllSql);
         connection->upsert = connection->Prepare(UpsertSql);
         connection->deleteAll = connection->Prepare(DeleteAllSql);
-        connection->keepDamaged = connection->Prepare(KeepDamagedSql);
-        connection->getDamaged = connection->Prepare(GetDamagedSql);
+        // Without the column nothing can be kept aside: the statement fails when it is used.
+        if (hasReason) connection->keepDamaged = connection->Prepare(KeepDamagedSql);
+        connection->getDamaged =
+            connection->Prepare(hasReason ? GetDamagedSql : GetDamagedWithoutReasonSql);
     } catch (const PreferenceStoreError& e) {
         error = std::string("cannot open the preference store: ") + e.what();
         return nullptr;
@@ -235,18 +246,21 @@ void SqlitePreferenceStore::ReplaceAll(const std::vector<StoredEntry>& entries) 
 }
 
 void SqlitePreferenceStore::KeepDamaged(const std::string& key, const std::string& text,
-                                        UtcTime foundAt) {
+                                        UtcTime foundAt, const std::string& reason) {
+    if (!db->keepDamaged) db->Fail("keeping a damaged text failed (its table cannot be changed)");
     const std::string found = FormatUtc(foundAt);
     db->Bind(db->keepDamaged.get(), 1, key);
     db->Bind(db->keepDamaged.get(), 2, text);
     db->Bind(db->keepDamaged.get(), 3, found);
+    db->Bind(db->keepDamaged.get(), 4, reason);
     db->Run(db->keepDamaged.get(), "keeping a damaged text failed");
 }
 
 std::vector<DamagedText> SqlitePreferenceStore::GetDamaged() const {
     std::vector<DamagedText> list;
     db->Rows(db->getDamaged.get(), "reading the damaged texts failed", [&](sqlite3_stmt* s) {
-        list.push_back({ColumnText(s, 0), ColumnText(s, 1), ParseUtc(ColumnText(s, 2))});
+        list.push_back(
+            {ColumnText(s, 0), ColumnText(s, 1), ParseUtc(ColumnText(s, 2)), ColumnText(s, 3)});
     });
     return list;
 }

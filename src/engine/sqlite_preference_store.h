@@ -40,7 +40,8 @@ public:
     std::vector<StoredEntry> GetAll() const override;
     void SetMany(const std::vector<StoredEntry>& entries) override;
     void ReplaceAll(const std::vector<StoredEntry>& entries) override;
-    void KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt) override;
+    void KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt,
+                     const std::string& reason) override;
     std::vector<DamagedText> GetDamaged() const override;
 
 private:

@@ -21,6 +21,7 @@
 #include "game/game_manager.h"
 #include "game/puzzle_data.h"
 #include "input/keyboard_help_popup.h"
+#include "scene_run.h"
 #include "ui/popup_manager.h"
 #include "ui/screen_manager.h"
 
@@ -29,16 +30,6 @@ namespace {
 
 class DesktopShortcutsTest : public ::testing::Test {
 protected:
-    DesktopShortcutsTest() {
-        scene.SetService<PreferenceStore>(std::make_shared<MemoryPreferenceStore>());
-        scene.SetService<Platform>(platform);
-        scene.SetService(std::make_shared<AudioOutput>());
-        EventSystem::Install(scene);
-        parts = BuildGameScene(scene, DefaultSceneConfig());
-        driver = std::make_unique<HeadlessDriver>(scene, *platform, HeadlessOptions{});
-        driver->Frames(2);
-    }
-
     void Run(const std::string& line) {
         std::string error;
         ASSERT_TRUE(driver->RunLine(line, error)) << line << ": " << error;
@@ -70,10 +61,10 @@ protected:
     }
 
     LogCapture log;
-    std::shared_ptr<HeadlessPlatform> platform = std::make_shared<HeadlessPlatform>("English");
-    Scene scene;
-    GameScene parts;
-    std::unique_ptr<HeadlessDriver> driver;
+    Testing::SceneRun run;
+    Scene& scene = run.scene;
+    GameScene& parts = run.parts;
+    std::unique_ptr<HeadlessDriver>& driver = run.driver;
 };
 
 TEST_F(DesktopShortcutsTest, EraseUndoNotesAndHintKeysPressTheGameScreensButtons) {

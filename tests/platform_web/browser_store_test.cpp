@@ -79,7 +79,7 @@ TEST(BrowserStore, TheNewestTabTakesTheSavesOverAndTheOlderOneStopsWriting) {
     EXPECT_TRUE(newer.OwnsSaves());
     EXPECT_THROW(older.SetMany({{"GameManager", "stale"}}), PreferenceStoreError);
     EXPECT_THROW(older.ReplaceAll({}), PreferenceStoreError);
-    EXPECT_THROW(older.KeepDamaged("X", "bad", UtcTime{}), PreferenceStoreError);
+    EXPECT_THROW(older.KeepDamaged("X", "bad", UtcTime{}, "why"), PreferenceStoreError);
     EXPECT_EQ(newer.Get("GameManager"), "from-new");
     EXPECT_EQ(older.Get("GameManager"), "from-new");  // reading still works
     EXPECT_EQ(told, 1);
@@ -98,11 +98,18 @@ TEST(BrowserStore, DamagedTextsAreKeptOnceInOrderAndAnUnreadableListIsIgnored) {
     BrowserStore store(area, "p/", "t");
     store.Claim();
     const UtcTime first{std::chrono::seconds(1000)};
-    store.KeepDamaged("GameManager", "{broken", first + std::chrono::milliseconds(700));
-    store.KeepDamaged("GameManager", "{broken", first + std::chrono::seconds(9));
-    store.KeepDamaged("SoundManager", "", first + std::chrono::seconds(5));
-    EXPECT_EQ(store.GetDamaged(), (std::vector<DamagedText>{{"GameManager", "{broken", first},
-                                                            {"SoundManager", "", first + std::chrono::seconds(5)}}));
+    store.KeepDamaged("GameManager", "{broken", first + std::chrono::milliseconds(700), "not JSON");
+    store.KeepDamaged("GameManager", "{broken", first + std::chrono::seconds(9), "again");
+    store.KeepDamaged("SoundManager", "", first + std::chrono::seconds(5), "empty");
+    EXPECT_EQ(
+        store.GetDamaged(),
+        (std::vector<DamagedText>{{"GameManager", "{broken", first, "not JSON"},
+                                  {"SoundManager", "", first + std::chrono::seconds(5), "empty"}}));
+    // A list kept before reasons were reads with none.
+    area.items["p/damaged"] = R"([{"key":"GameManager","text":"{","foundAt":7}])";
+    EXPECT_EQ(
+        store.GetDamaged(),
+        (std::vector<DamagedText>{{"GameManager", "{", UtcTime{std::chrono::seconds(7)}, ""}}));
     EXPECT_TRUE(store.GetAll().empty());  // kept apart from the values
 
     area.items["p/damaged"] = "not json";

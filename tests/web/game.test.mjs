@@ -76,6 +76,8 @@ test('a game started by touch keeps its numbers, notes, mistake and time across 
   await settle();
   assert.equal(s.cellNumber(placed), String(game.solution[placed - 1]));
   assert.deepEqual(s.cellNotes(noted), notes.map(String));
+  // The reload forgives no mistake: the count goes on from 1/3.
+  assert.equal(s.text('MistakeInt'), '1/3');
   assert.ok(seconds(s.text('GameScreen/TopBar/TimeText')) >= before, 'the time goes on from where it was');
   const stored = await savedGame(page);
   assert.equal(stored.placed[placed - 1], game.solution[placed - 1]);

@@ -97,16 +97,18 @@ void BrowserStore::ReplaceAll(const std::vector<StoredEntry>& entries) {
     WriteAll(writes);
 }
 
-void BrowserStore::KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt) {
+void BrowserStore::KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt,
+                               const std::string& reason) {
     std::vector<DamagedText> damaged = GetDamaged();
     for (const DamagedText& d : damaged)
         if (d.key == key && d.text == text) return;
-    damaged.push_back({key, text, std::chrono::floor<std::chrono::seconds>(foundAt)});
+    damaged.push_back({key, text, std::chrono::floor<std::chrono::seconds>(foundAt), reason});
     nlohmann::json list = nlohmann::json::array();
     for (const DamagedText& d : damaged) {
         const auto seconds =
             std::chrono::duration_cast<std::chrono::seconds>(d.foundAt.time_since_epoch()).count();
-        list.push_back({{"key", d.key}, {"text", d.text}, {"foundAt", seconds}});
+        list.push_back(
+            {{"key", d.key}, {"text", d.text}, {"foundAt", seconds}, {"reason", d.reason}});
     }
     // Damaged texts may hold any bytes; they are kept as they were, with invalid UTF-8 replaced.
     WriteAll({{DamagedKey(), list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)}});
@@ -127,6 +129,7 @@ std::vector<DamagedText> BrowserStore::GetDamaged() const {
         d.key = item.value("key", std::string());
         d.text = item.value("text", std::string());
         d.foundAt = UtcTime{std::chrono::seconds(item.value("foundAt", std::int64_t{0}))};
+        d.reason = item.value("reason", std::string());
         damaged.push_back(std::move(d));
     }
     return damaged;
