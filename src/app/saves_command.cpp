@@ -1,13 +1,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 
 #include "app/commands.h"
 #include "app/saves_check.h"
+#include "app/terminal_text.h"
 #include "engine/data_folder.h"
 #include "engine/data_folder_lock.h"
+#include "engine/input_file.h"
 #include "engine/sqlite_preference_store.h"
 #include "save/saves_archive.h"
 
@@ -15,13 +16,18 @@ namespace {
 
 using namespace Fenwold;
 
+// An export of the game's records takes some kilobytes; a file far larger is no export.
+constexpr std::size_t MaxSavesFileBytes = 64u << 20;
+
+// Everything printed may hold a save id or text from a file: no control byte reaches the
+// terminal.
 int Fail(const std::string& message) {
-    std::cerr << "sudoku saves: " << message << '\n';
+    std::cerr << "sudoku saves: " << Fenwold::Sudoku::TerminalSafe(message) << '\n';
     return 1;
 }
 
 int Usage(const std::string& message) {
-    std::cerr << "sudoku saves: " << message << '\n';
+    std::cerr << "sudoku saves: " << Fenwold::Sudoku::TerminalSafe(message) << '\n';
     PrintUsage();
     return 2;
 }
@@ -32,14 +38,15 @@ std::unique_ptr<PreferenceStore> OpenForReading(const std::filesystem::path& fol
                                                 std::string& error) {
     if (!std::filesystem::exists(folder / SqlitePreferenceStore::FileName))
         return std::make_unique<MemoryPreferenceStore>();
-    return SqlitePreferenceStore::Open(folder, error);
+    return SqlitePreferenceStore::Open(folder, error, {.checkWritable = false});
 }
 
 int Show(const std::filesystem::path& folder, bool damaged) {
     std::string error;
     auto store = OpenForReading(folder, error);
     if (!store) return Fail(error);
-    std::cout << (damaged ? ListDamaged(*store) : ListSaves(*store));
+    std::cout << Fenwold::Sudoku::TerminalSafe(damaged ? ListDamaged(*store) : ListSaves(*store),
+                                               /*keepLayout=*/true);
     return 0;
 }
 
@@ -57,8 +64,7 @@ int Export(const std::filesystem::path& folder, const std::string& file, bool da
 
 // The game's own lock, held while the store is written: a running game would write its
 // state over whatever is written now, and a game started meanwhile runs without saving.
-// Null with the refusal in message when the game holds it. A lock file that cannot be made
-// (a folder that cannot be written) is left for the store to report.
+// Null with the refusal in message when the game holds it or the lock cannot be taken.
 std::unique_ptr<DataFolderLock> LockForWriting(const std::filesystem::path& folder,
                                                std::string& message) {
     std::error_code ec;
@@ -69,19 +75,33 @@ std::unique_ptr<DataFolderLock> LockForWriting(const std::filesystem::path& fold
     if (outcome == DataFolderLock::Outcome::HeldByAnother)
         message = "the game is running on the data folder " + folder.string() +
                   "; close it first; nothing was changed";
+    else if (outcome == DataFolderLock::Outcome::Failed)
+        // Without the lock a game started meanwhile could write over the import.
+        message = error + "; nothing was changed";
     return lock;
 }
 
+// Ids of plain text only, so no id ever stored can move a terminal's cursor; then what the
+// game would load.
+bool CheckImportedSaves(const std::vector<StoredEntry>& entries, std::string& error) {
+    for (const auto& [id, text] : entries)
+        if (!Fenwold::Sudoku::IsPlainSaveId(id)) {
+            error = "the save id \"" + id + "\" is not plain printable text of at most " +
+                    std::to_string(Fenwold::Sudoku::MaxSaveIdLength) + " characters";
+            return false;
+        }
+    return Fenwold::Sudoku::CheckSavesLoad(entries, error);
+}
+
 int Import(const std::filesystem::path& folder, const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Fail("cannot read " + file);
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
     std::string error;
+    const auto text = ReadInputFile(file, MaxSavesFileBytes, error);
+    if (!text) return Fail("cannot read " + file + ": " + error);
     const auto lock = LockForWriting(folder, error);
     if (!error.empty()) return Fail(error);
     auto store = SqlitePreferenceStore::Open(folder, error);
     if (!store) return Fail(error);
-    if (!ImportSaves(*store, text, error, Fenwold::Sudoku::CheckSavesLoad))
+    if (!ImportSaves(*store, *text, error, CheckImportedSaves))
         return Fail(file + ": " + error + "; nothing was changed");
     return 0;
 }

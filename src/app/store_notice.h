@@ -1,16 +1,19 @@
 #pragma once
 // Tells the player once, at start, that this run does not save: the store could not be
 // opened, or another copy of the game holds the data folder. The saved game on disk is then
-// not offered (no Continue), so the notice says that nothing saved is lost. Or that a
-// stored record was damaged and set aside as this run loaded it (kept once per text, so the
-// same damage is told once). A strip across the bottom of the screen, in the device's
-// language; it goes after a few seconds or a tap.
+// not offered (no Continue), so the notice says that nothing saved is lost. During play it
+// says once, for each kind, that the store stopped saving (no room left, read-only, or
+// stopped for the run). And at start, once, that a stored record was damaged and set aside
+// as this run loaded it (a damaged text is kept once, so the same damage is told once). A
+// strip across the bottom of the screen, in the device's language; it goes after a few
+// seconds or a tap.
 
+#include <array>
 #include <cstddef>
 #include <limits>
-
 #include <string>
 
+#include "engine/preference_store.h"
 #include "engine/ui/event.h"
 #include "game/text_set.h"
 #include "ui/ui_view.h"
@@ -38,17 +41,22 @@ public:
 
     // The message for a store held by another copy of the game, or one that cannot be opened.
     static std::string Text(TextSet set, bool inUseByAnotherCopy);
+    // The message for a store that stops saving during play (trouble is not None).
+    static std::string TroubleText(TextSet set, StoreTrouble trouble);
     // The message for a damaged record set aside.
     static std::string DamagedText(TextSet set);
 
 protected:
-    void OnCreate() override;  // shown only without a store or with a record set aside
-    void OnFrame() override;
+    // Shown at once when the scene runs without its store or a record was set aside.
+    void OnCreate() override;
+    void OnFrame() override;   // and when its store stops saving
 
 private:
+    void Show(const std::string& text);
     void Hide();
 
     bool shown = false;
+    std::array<bool, 4> said{};  // by StoreTrouble: told already this run
     float shownFor = 0;
     Subscription tapped;
 };

@@ -23,6 +23,9 @@ void PrintUsage() {
                                            make puzzle files (see sudoku create --help)
   sudoku solve [--grade] [--box RxC] [FILE] count solutions of one-line puzzles
                                            (see sudoku solve --help)
-  sudoku help                              this text
+  sudoku help, sudoku --help               this text
+  sudoku --version                         the program's name and version
 )";
 }
+
+void PrintVersion() { std::cout << "Fenwold Sudoku " << SUDOKU_VERSION << "\n"; }

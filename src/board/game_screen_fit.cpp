@@ -22,7 +22,10 @@ constexpr float ActionHeight = 164;  // icon over caption
 constexpr float TallActionHeight = 224;
 constexpr float PadKeyHeight = 130;  // the least a pad's row is given
 constexpr float TallestKey = 260;
-constexpr float RowKeyHeight = 200;  // one row of nine at most this high
+// One row of nine at most this high: on a 9 : 16 screen the keys' middles stay above the
+// store notice's strip along the bottom (200 units), so a tap meant for a key is not taken
+// for one on the strip.
+constexpr float RowKeyHeight = 160;
 
 }  // namespace
 

@@ -169,5 +169,29 @@ TEST_F(DesktopShortcutsTest, CtrlQQuitsThroughTheEngineAndTheLetterAloneDoesNot)
     EXPECT_TRUE(log.Contains("[DesktopShortcuts] Ctrl+Q: quitting"));
 }
 
+// A quick chord: Ctrl goes down and up again before the frame runs. The letter keeps the
+// Ctrl it was typed with, so it is neither lost nor taken for the plain letter.
+TEST_F(DesktopShortcutsTest, ACtrlChordPressedAndReleasedWithinOneFrameStillCounts) {
+    StartGame();
+    const int tag = SelectBlank();
+    Run("key Alpha" + std::to_string(Solution(tag)));
+    ASSERT_EQ(Number(tag), Solution(tag));
+    Input& input = scene.GetInput();
+    auto quickChord = [&](KeyCode letter) {
+        input.PressKey(KeyCode::LeftControl);
+        input.PressKey(letter);
+        input.ReleaseKey(letter);
+        input.ReleaseKey(KeyCode::LeftControl);
+        driver->Frames(1);
+    };
+    quickChord(KeyCode::N);
+    EXPECT_FALSE(Board().IsNotesOn());  // not the plain N
+    quickChord(KeyCode::Z);
+    EXPECT_EQ(Number(tag), -1);  // undone
+    EXPECT_FALSE(scene.QuitRequested());
+    quickChord(KeyCode::Q);
+    EXPECT_TRUE(scene.QuitRequested());
+}
+
 }  // namespace
 }  // namespace Fenwold::Sudoku
