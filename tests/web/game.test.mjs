@@ -346,6 +346,9 @@ async function openSeededGame(ctx, seed, arg) {
   return openGame(ctx, run.site.url, {viewport: phone, page});
 }
 
+const damagedNotice =
+  'Part of your saved game was damaged and has been set aside; that part starts afresh.';
+
 function damagedList(page) {
   return page.evaluate(() => JSON.parse(localStorage.getItem('fenwold-sudoku/damaged') || '[]'));
 }
@@ -361,7 +364,8 @@ test('a damaged list that cannot be read is kept aside and the new game is saved
   assert.ok(list.some((d) => d.key === 'game_manager' && d.text === '{broken'), JSON.stringify(list));
   assert.ok(list.some((d) => d.key === 'fenwold-sudoku/damaged' && d.text.includes('"key":7')),
             JSON.stringify(list));
-  assert.equal((await scene(page)).shown('StoreNotice'), false);
+  // The player is told that a damaged save was set aside, not that saving stopped.
+  assert.equal((await scene(page)).text('StoreNotice/Text'), damagedNotice);
   await ctx.close();
 });
 
@@ -377,7 +381,8 @@ test('a damaged text too big to copy aside is kept cut, with its length, and the
   assert.ok(list[0].text.length < 70000, `${list[0].text.length} characters kept`);
   assert.ok(list[0].text.startsWith('{xxxx'));
   assert.ok(list[0].text.endsWith('[cut; 3000000 bytes in all]'), list[0].text.slice(-60));
-  assert.equal((await scene(page)).shown('StoreNotice'), false);
+  // The player is told that a damaged save was set aside, not that saving stopped.
+  assert.equal((await scene(page)).text('StoreNotice/Text'), damagedNotice);
   await ctx.close();
 });
 
