@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "app/accessible_scene.h"
 #include "app/game_scene.h"
 #include "app/scene_config.h"
 #include "app/scene_dump.h"
@@ -91,8 +91,18 @@ int main() {
     if (parts.themes) FollowSystemColours(*parts.themes);
     const Image* background =
         parts.ui.background ? parts.ui.background->GetComponent<Image>() : nullptr;
-    BrowserOptions options{DumpWithPageRects, nullptr};
+    // Lives as long as the page, like the scene it describes.
+    auto accessible = std::make_shared<AccessibleScene>(parts);
+    BrowserOptions options;
+    options.testDump = DumpWithPageRects;
     if (background) options.pageColour = [background](const Scene&) { return background->color; };
+    options.describe = [accessible](Scene& s) { return accessible->Describe(s).dump(); };
+    options.act = [accessible](Scene&, int kind, const std::string& id) {
+        if (kind == 0)
+            accessible->Focus(id);
+        else
+            accessible->Press(id);
+    };
     RunInBrowser(std::move(scene), std::move(options));
     return 0;  // the page's frames go on
 }

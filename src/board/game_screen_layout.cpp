@@ -55,7 +55,7 @@ constexpr Vec2 LandscapeAction{(ColumnWidth - Gap) / 2, 120};
 constexpr float LandscapeActionsHeight = 2 * LandscapeAction.y + Gap;
 constexpr Place LandscapeIcon{{0, 0.5f}, {28, 0}, {80, 80}};
 // Level with the icon: both centred on the tile's middle.
-constexpr Place LandscapeCaption{{0, 0.5f}, {120, 0}, {LandscapeAction.x - 132, 44}};
+constexpr Place LandscapeCaption{{0, 0.5f}, {120, 0}, {LandscapeAction.x - 132, 58}};
 constexpr float MistakeY = ColumnTop + 120 + 16 + 33;  // centre of the pill
 constexpr float ActionRowY = MistakeY + 33 + 16 + LandscapeActionsHeight / 2;  // its centre
 constexpr float PadTop = ActionRowY + LandscapeActionsHeight / 2 + 20;  // the pad runs to the bottom
@@ -67,7 +67,7 @@ void Landscape(SceneObject& element, const Place& place) {
 
 // An action tile's caption under its icon, across the tile whatever its width; both stay
 // in the middle of a tile whatever its height.
-Place Caption() { return {{0.5f, 0.5f}, {0, 50}, {ActionSize.x - 12, 44}}; }
+Place Caption() { return {{0.5f, 0.5f}, {0, 50}, {ActionSize.x - 12, 58}}; }  // room for large text
 
 // A tile of the action row: an icon over its caption.
 template <class DrawIcon>
@@ -108,10 +108,11 @@ void BuildTopBar(SceneObject& root, GameScreenLayout& out) {
     out.topBar->backButton = &GroupOpacityOf(back.button->Object());
 
     out.difficultyText = &InfoText(bar, "DifficultyText", Top(6, {560, 48}), 38);
-    out.timeText = &InfoText(bar, "TimeText", Top(58, {560, 66}), 60);
+    // Reaching below the bar, over nothing: the clock drawn large is 78 units high.
+    out.timeText = &InfoText(bar, "TimeText", Top(58, {560, 80}), 60);
     // Between the back button and the hint pill of the narrower bar.
     PlaceInLandscape(out.difficultyText->Object(), {0.5f, 0}, {-36, 2}, {380, 48});
-    PlaceInLandscape(out.timeText->Object(), {0.5f, 0}, {-36, 52}, {380, 66});
+    PlaceInLandscape(out.timeText->Object(), {0.5f, 0}, {-36, 52}, {380, 80});
     out.timeText->text = "00:00";
 
     Image& pill = Shape(bar, "HintCount", {{1, 0.5f}, {}, {176, 84}}, ScreenColor::Gold,
@@ -184,8 +185,11 @@ void BuildActionRow(SceneObject& root, GameScreenLayout& out) {
     state.tapTarget = false;
     // Tucked into the corner, clear of the caption beside the icon.
     PlaceInLandscape(state.Object(), {1, 0}, {-8, 2}, {100, 48});
-    out.noteOnOffText =
-        &FillText(state.Object(), "NoteOnOffText", "OFF", LeastFont, ScreenColor::AccentText);
+    // White in either theme: the pill takes the board's own two colours, not the theme's.
+    // Small enough to fit the pill drawn large; a phone's floor raises it where it must.
+    out.noteOnOffText = &PlainText(state.Object(), "NoteOnOffText", "OFF",
+                                   {{0.5f, 0.5f}, {}, {78, 40}}, 30, Color::White());
+    RectOf(out.noteOnOffText->Object()).Stretch();
 
     // The advertisement hint: its caption is "TextHint"; during the cool-down a countdown
     // takes the caption's place.

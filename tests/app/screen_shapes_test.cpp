@@ -134,8 +134,9 @@ class ScreenShapes : public ::testing::Test {
 protected:
     // Without a store the scene runs as when the data folder cannot be opened: the store's
     // notice shows.
-    void Open(const Screen& screen, const std::string& language = "English",
-              bool withStore = true) {
+    void Open(const Screen& screen, const std::string& language = "English", bool withStore = true,
+              bool withLargeText = false) {
+        largeText = withLargeText;
         shape = screen;
         platform = std::make_shared<HeadlessPlatform>(language);
         scene = std::make_unique<Scene>();
@@ -163,6 +164,7 @@ protected:
         driver = std::make_unique<HeadlessDriver>(
             *scene, *platform, HeadlessOptions{false, screen.width, screen.height, {}});
         if (screen.safeArea.width > 0) display->SetSafeArea(screen.safeArea);
+        if (largeText) parts.game->SetGameSetting("text", true);
         Run("frames 2");
     }
     void Run(const std::string& line) {
@@ -218,6 +220,10 @@ protected:
                 EXPECT_GE(std::min(bounds.width, bounds.height), leastControl - 0.5f)
                     << where << e.object->Path() << " is " << bounds.width << " × "
                     << bounds.height;
+            }
+            if (largeText && e.label && !e.label->text.empty()) {
+                EXPECT_GE(e.fontSize, e.label->fontSize * 1.3f - 0.01f)
+                    << where << e.object->Path() << " is not drawn large";
             }
         });
 
@@ -322,7 +328,8 @@ protected:
         Settle();
         // The console is a developer's tool read at a desk: a television's or a phone's larger
         // text would leave room for a handful of its rows, so it is not held to their rules.
-        if (!shape.television && shape.textFloor == 0) {
+        // Nor to large text, which the player asks for the game.
+        if (!shape.television && shape.textFloor == 0 && !largeText) {
             parts.console->Open();
             Run("frames 2");
             Check("debug console");
@@ -394,6 +401,7 @@ protected:
     LogCapture log;
     TextRuler ruler;
     Screen shape{};
+    bool largeText = false;
     std::shared_ptr<HeadlessPlatform> platform;
     std::unique_ptr<Scene> scene;
     GameScene parts;
@@ -516,6 +524,28 @@ TEST_F(ScreenShapes, EveryViewOnAPhoneFitsWithFingerSizedControls) {
         TearDown();
         if (HasFailure()) return;
     }
+}
+
+// The player's large text on every shape of screen and in every language: each text drawn
+// 1.3 times its size still fits its rectangle, and nothing leaves the screen or overlaps.
+TEST_F(ScreenShapes, EveryViewFitsEveryScreenWithLargeText) {
+    ASSERT_TRUE(ruler.Ready());
+    const Screen screens[] = {
+        {540, 960},
+        {1080, 2400, false, {0, 100, 1080, 2240}},
+        {1920, 1080},
+        {1280, 720},
+        {2560, 1080},
+        {1024, 768},
+        {2400, 1080, false, {120, 0, 2160, 1040}},
+        {1920, 1080, true},
+    };
+    for (const Screen& screen : screens)
+        for (const char* language : {"English", "Russian", "Turkish"}) {
+            Open(screen, language, true, true);
+            CheckEveryView();
+            TearDown();
+        }
 }
 
 // The screen rectangle of the active element of that name.

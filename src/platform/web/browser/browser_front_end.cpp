@@ -16,6 +16,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_draw_list.h"
 #include "engine/ui/viewport.h"
+#include "platform/web/browser/accessible_bridge.h"
 #include "platform/web/browser/browser_services.h"
 #include "platform/web/browser/page_bridge.h"
 #include "platform/web/browser_device.h"
@@ -51,6 +52,10 @@ public:
     void AudioStarted(int sampleRate);
     float* RenderAudio(int frames);
     std::string Dump() const;
+    void Act(int kind, const std::string& id);
+    void ReducedMotion(bool on) {
+        if (display) display->SetReducedMotion(on);
+    }
 
 private:
     static EM_BOOL OnFrame(double time, void* self);
@@ -66,6 +71,7 @@ private:
     void Wake();
     void ShowCursorAndColour();
     void Finish();
+    void Mirror();
 
     std::unique_ptr<Scene> scene;
     BrowserOptions options;
@@ -93,6 +99,7 @@ private:
     std::vector<float> audioBuffer;
     std::vector<float> commandFloats;
     std::string commandTexts;
+    std::string mirrored;  // the description the page's mirror shows
 };
 
 void BrowserFrontEnd::Start() {
@@ -112,6 +119,7 @@ void BrowserFrontEnd::Start() {
     std::free(agent);
 
     sudoku_js_open_page(this);
+    display->SetReducedMotion(sudoku_js_reduced_motion() != 0);
     Layout();
     const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
     emscripten_set_keydown_callback(window, this, true, &OnKey);
@@ -167,6 +175,7 @@ bool BrowserFrontEnd::Frame(double timeMs, bool idleStep) {
         Finish();
         return false;
     }
+    Mirror();
     const bool drew = Draw();
     ShowCursorAndColour();
     if (!toldFirstFrame) {
@@ -239,6 +248,19 @@ bool BrowserFrontEnd::Draw() {
     shown = std::move(list);
     dirty = false;
     return true;
+}
+
+void BrowserFrontEnd::Mirror() {
+    if (!options.describe) return;
+    std::string now = options.describe(*scene);
+    if (now == mirrored) return;
+    mirrored = std::move(now);
+    sudoku_js_mirror(mirrored.c_str());
+}
+
+void BrowserFrontEnd::Act(int kind, const std::string& id) {
+    if (ended || paused || !options.act) return;
+    options.act(*scene, kind, id);
 }
 
 void BrowserFrontEnd::Finish() {
@@ -406,6 +428,12 @@ EMSCRIPTEN_KEEPALIVE void sudoku_web_audio_started(void* frontEnd, int sampleRat
 }
 EMSCRIPTEN_KEEPALIVE float* sudoku_web_audio_render(void* frontEnd, int frames) {
     return Fenwold::Of(frontEnd).RenderAudio(frames);
+}
+EMSCRIPTEN_KEEPALIVE void sudoku_web_accessible_act(void* frontEnd, int kind, const char* id) {
+    Fenwold::Of(frontEnd).Act(kind, id ? id : "");
+}
+EMSCRIPTEN_KEEPALIVE void sudoku_web_reduced_motion(void* frontEnd, int on) {
+    Fenwold::Of(frontEnd).ReducedMotion(on != 0);
 }
 EMSCRIPTEN_KEEPALIVE char* sudoku_web_dump(void* frontEnd) {
     const std::string text = Fenwold::Of(frontEnd).Dump();
