@@ -261,6 +261,9 @@ void BrowserFrontEnd::Mirror() {
 void BrowserFrontEnd::Act(int kind, const std::string& id) {
     if (ended || paused || !options.act) return;
     options.act(*scene, kind, id);
+    // A screen reader's press changes the scene as a tap does: draw (and describe) it now,
+    // not at the next idle step.
+    Wake();
 }
 
 void BrowserFrontEnd::Finish() {
