@@ -1,6 +1,6 @@
 # The browser build's program and its static site (scripts/web build): build-web/site/ gets
 # the page, its style and start script, the program (.js, .wasm, and the assets packed in
-# .data), the font, the web app manifest with the icon, and a service worker whose cache is
+# .data), the font, the web app manifest with the icons, and a service worker whose cache is
 # named after the files' contents, so a new build replaces every cached file at once.
 set(web_dir ${PROJECT_SOURCE_DIR}/src/platform/web)
 set(site_dir ${PROJECT_BINARY_DIR}/site)
@@ -30,9 +30,12 @@ target_link_options(sudoku_web PRIVATE
   "SHELL:--exclude-file *.desktop" "SHELL:--exclude-file *.svg")
 set_property(TARGET sudoku_web APPEND PROPERTY LINK_DEPENDS ${web_js} ${web_mirror_js} ${web_boot} ${web_start})
 
+# The PNG icons are drawn by node (which emscripten runs on anyway) when the site is written.
+find_program(SUDOKU_NODE NAMES node nodejs REQUIRED)
 add_custom_command(TARGET sudoku_web POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DSITE=${site_dir} -DPROGRAM=${PROJECT_BINARY_DIR}/program
           -DWEB=${web_dir}/site -DFONT=${font_file}
           -DICON=${PROJECT_SOURCE_DIR}/assets/icon/fenwold-sudoku.svg
+          -DNODE=${SUDOKU_NODE} -DICONS=${PROJECT_SOURCE_DIR}/cmake/WriteWebIcons.mjs
           -P ${PROJECT_SOURCE_DIR}/cmake/WriteWebSite.cmake
   COMMENT "Writing the web site to ${site_dir}")

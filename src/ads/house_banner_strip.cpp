@@ -68,7 +68,7 @@ HouseBannerStrip& BuildHouseBannerStrip(SceneObject& canvas) {
     // Its click is the advertisement's, which the player never sees act: no hover or hand.
     button.hoverLook = false;
     Label& caption = CreateFilling(root, "Text").Object().AddComponent<Label>();
-    caption.fontSize = 34;
+    caption.fontSize = 36;  // 12 CSS pixels on a 360 × 640 phone
     caption.color = Color::White();
 
     HouseBannerStrip& strip = root.AddComponent<HouseBannerStrip>();

@@ -16,6 +16,10 @@ std::vector<std::string> HouseInterstitialPanel::DefaultTips() {
     return Fenwold::Sudoku::HouseTextsFor(Fenwold::Sudoku::TextSet::English).tips;
 }
 
+std::vector<DeviceType> HouseInterstitialPanel::DefaultTipDevices() {
+    return Fenwold::Sudoku::HouseTextsFor(Fenwold::Sudoku::TextSet::English).tipDevices;
+}
+
 void HouseInterstitialPanel::OnCreate() {
     SetVisible(false);
     if (closeButton) {
@@ -34,10 +38,13 @@ void HouseInterstitialPanel::OnCreate() {
 bool HouseInterstitialPanel::Present(HouseInterstitial& interstitial) {
     if (IsShowing() || IsDestroyed()) return false;
     showing = interstitial.shared_from_this();
-    if (messageText && !tips.empty()) {
+    // The device is known only once the front end runs, after the scene was built.
+    const std::vector<std::string> shown =
+        Fenwold::Sudoku::TipsForDevice(tips, tipDevices, GetScene().GetInput().GetDeviceType());
+    if (messageText && !shown.empty()) {
         const auto days = std::chrono::floor<std::chrono::days>(GetScene().Clock().NowUtc());
         const auto day = static_cast<size_t>(days.time_since_epoch().count());
-        messageText->text = tips[(day + static_cast<size_t>(shownCount)) % tips.size()];
+        messageText->text = shown[(day + static_cast<size_t>(shownCount)) % shown.size()];
     }
     ++shownCount;
     Object().SetAsLastSibling();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ads/house_advertising_service.h"
+#include "engine/key_code.h"
 #include "engine/timers.h"
 #include "engine/ui/event.h"
 #include "ui/ui_view.h"
@@ -30,11 +31,15 @@ public:
     Fenwold::Button* closeButton = nullptr;
     float closeDelay = 3;  // seconds of game time before the close button appears
     std::vector<std::string> tips = DefaultTips();
+    // The device each tip is for (HouseTexts::tipDevices); a player sees only the tips for
+    // every device and for the one at hand.
+    std::vector<Fenwold::DeviceType> tipDevices = DefaultTipDevices();
 
     Fenwold::Event<> OnOpened;  // the scene may pause the game on these
     Fenwold::Event<> OnClosed;
 
     static std::vector<std::string> DefaultTips();  // the English ones
+    static std::vector<Fenwold::DeviceType> DefaultTipDevices();
 
     // Refused while another advertisement is on the panel.
     bool Present(Fenwold::HouseInterstitial& interstitial) override;

@@ -2,6 +2,25 @@
 
 namespace Fenwold::Sudoku {
 
+namespace {
+// The last three tips of every set: a remote's, a keyboard's and a touch screen's.
+const std::vector<DeviceType> TipDevices = {
+    DeviceType::Unknown, DeviceType::Unknown, DeviceType::Unknown,  DeviceType::Unknown,
+    DeviceType::Console, DeviceType::Desktop, DeviceType::Handheld,
+};
+}  // namespace
+
+std::vector<std::string> TipsForDevice(const std::vector<std::string>& tips,
+                                       const std::vector<DeviceType>& tipDevices,
+                                       DeviceType device) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < tips.size(); ++i) {
+        const DeviceType only = i < tipDevices.size() ? tipDevices[i] : DeviceType::Unknown;
+        if (only == DeviceType::Unknown || only == device) out.push_back(tips[i]);
+    }
+    return out;
+}
+
 // The hint is called what the hint button calls it: "ХОДЫ" and "HAREKET".
 HouseTexts HouseTextsFor(TextSet set) {
     switch (set) {
@@ -19,7 +38,9 @@ HouseTexts HouseTextsFor(TextSet set) {
                         "приносят новые ходы.",
                         "Совет: на телевизоре выбирайте кнопками пульта и нажимайте OK.",
                         "Совет: на клавиатуре цифры ставят числа в выбранную клетку.",
-                    }};
+                        "Совет: коснитесь клетки, затем кнопки с числом, чтобы поставить его.",
+                    },
+                    TipDevices};
         case TextSet::Turkish:
             return {"SUDOKU",
                     "SUDOKU · yeni bir bulmaca her zaman bekliyor",
@@ -33,7 +54,9 @@ HouseTexts HouseTextsFor(TextSet set) {
                         "bulmacalar yeni hareket kazandırır.",
                         "İpucu: televizyonda yön tuşlarıyla gezinin ve seçmek için OK'e basın.",
                         "İpucu: klavyede rakam tuşları seçili hücreye sayı yazar.",
-                    }};
+                        "İpucu: bir hücreye, sonra bir sayı tuşuna dokunarak sayıyı yerleştirin.",
+                    },
+                    TipDevices};
         case TextSet::English: break;
     }
     return {"SUDOKU",
@@ -47,7 +70,9 @@ HouseTexts HouseTextsFor(TextSet set) {
                 "more.",
                 "Tip: on a TV, move with the direction pad and press OK to choose.",
                 "Tip: on a keyboard, the digit keys enter numbers in the selected cell.",
-            }};
+                "Tip: tap a cell, then a number key to place that number.",
+            },
+            TipDevices};
 }
 
 }  // namespace Fenwold::Sudoku

@@ -73,7 +73,9 @@ void Piece(SceneObject& parent, const std::string& name, Vec2 offset, Vec2 size,
 }
 
 Button& CloseButton(SceneObject& panel) {
-    SceneObject& object = CreateElement(panel, "CloseButton", {1, 0}, {-28, 28}, {92, 92}).Object();
+    // A finger's size on a phone, as the other popups' close buttons.
+    SceneObject& object =
+        CreateElement(panel, "CloseButton", {1, 0}, {-20, 20}, {124, 124}).Object();
     AddShape(object, SurfaceAlt, ImageShape::Circle);
     for (const float degrees : {45.0f, -45.0f})
         Piece(object, "Stroke", {}, {40, 6}, degrees, TextMuted);

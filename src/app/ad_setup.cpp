@@ -115,6 +115,7 @@ AdPlacements BuildAdPlacements(Scene& scene, SceneObject& canvas, SceneObject& m
     BuildHouseBannerStrip(canvas).text = texts.banner;
     out.interstitialPanel = &BuildHouseInterstitialPanel(canvas);
     out.interstitialPanel->tips = texts.tips;
+    out.interstitialPanel->tipDevices = texts.tipDevices;
     if (out.interstitialPanel->titleText) out.interstitialPanel->titleText->text = texts.title;
 
     SceneObject& ads = scene.CreateObject("Ads");

@@ -165,6 +165,8 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     // The managers come after every view, so each screen and popup exists when they start.
     // Savable ones load their records as they are created, the game manager last of them:
     // showing the home screen needs to know whether a game is in progress.
+    const PreferenceStore* store = scene.Service<PreferenceStore>();
+    const size_t damagedBefore = store ? store->GetDamaged().size() : 0;
     SceneObject& managers = scene.CreateObject("Managers");
     out.saves = &managers.CreateChild("SaveManager").AddComponent<SaveManager>();
     out.saves->saveInterval = config.saveInterval;
@@ -213,7 +215,8 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     follows.board = out.board.board;
     out.shortcuts = &AddDesktopShortcuts(scene.CreateObject("Keyboard"), out.ui);
 
-    BuildStoreNotice(canvas);  // last on the canvas: over everything while it shows
+    // Last on the canvas: over everything while it shows.
+    BuildStoreNotice(canvas).damagedBefore = damagedBefore;
     WireButtons(scene, out);
     return out;
 }

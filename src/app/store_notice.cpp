@@ -67,12 +67,29 @@ std::string StoreNotice::TroubleText(TextSet set, StoreTrouble trouble) {
                  "saved is lost.";
 }
 
+std::string StoreNotice::DamagedText(TextSet set) {
+    switch (set) {
+        case TextSet::Russian:
+            return "Часть сохранения была повреждена и отложена; эта часть начинается заново.";
+        case TextSet::Turkish:
+            return "Kayıtlı oyunun bir bölümü bozulmuştu ve bir kenara ayrıldı; o bölüm baştan "
+                   "başlıyor.";
+        case TextSet::English:
+            break;
+    }
+    return "Part of your saved game was damaged and has been set aside; that part starts afresh.";
+}
+
 void StoreNotice::OnCreate() {
     SetVisible(false);
     const Scene& scene = GetScene();
     if (button) tapped = button->onClick.Subscribe([this] { Hide(); });
+    if (const PreferenceStore* store = scene.Service<PreferenceStore>()) {
+        if (store->GetDamaged().size() > damagedBefore) Show(DamagedText(CurrentTextSet(scene)));
+        return;
+    }
     const auto* unavailable = scene.Service<PreferenceStoreUnavailable>();
-    if (scene.Service<PreferenceStore>() || !unavailable) return;
+    if (!unavailable) return;
     Show(Text(CurrentTextSet(scene), unavailable->inUseByAnotherCopy));
 }
 

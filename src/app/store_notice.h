@@ -3,10 +3,14 @@
 // opened, or another copy of the game holds the data folder. The saved game on disk is then
 // not offered (no Continue), so the notice says that nothing saved is lost. During play it
 // says once, for each kind, that the store stopped saving (no room left, read-only, or
-// stopped for the run). A strip across the bottom of the screen, in the device's language;
-// it goes after a few seconds or a tap.
+// stopped for the run). And at start, once, that a stored record was damaged and set aside
+// as this run loaded it (a damaged text is kept once, so the same damage is told once). A
+// strip across the bottom of the screen, in the device's language; it goes after a few
+// seconds or a tap.
 
 #include <array>
+#include <cstddef>
+#include <limits>
 #include <string>
 
 #include "engine/preference_store.h"
@@ -29,6 +33,9 @@ public:
     // Set with the scene (BuildStoreNotice makes and sets them).
     Label* message = nullptr;
     Button* button = nullptr;
+    // The store's damaged texts before the managers loaded their records; more of them at
+    // start: a record was set aside. The largest value: nothing is looked at.
+    size_t damagedBefore = std::numeric_limits<size_t>::max();
 
     bool IsShown() const { return shown; }
 
@@ -36,9 +43,12 @@ public:
     static std::string Text(TextSet set, bool inUseByAnotherCopy);
     // The message for a store that stops saving during play (trouble is not None).
     static std::string TroubleText(TextSet set, StoreTrouble trouble);
+    // The message for a damaged record set aside.
+    static std::string DamagedText(TextSet set);
 
 protected:
-    void OnCreate() override;  // shown at once when the scene runs without its store
+    // Shown at once when the scene runs without its store or a record was set aside.
+    void OnCreate() override;
     void OnFrame() override;   // and when its store stops saving
 
 private:

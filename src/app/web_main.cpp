@@ -2,6 +2,7 @@
 // as the desktop's, with the page's services: the store on localStorage (the newest tab
 // keeps the saves), the browser's languages, fetch, Web Audio and the canvas.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -15,9 +16,13 @@
 #include "engine/log.h"
 #include "engine/ui/button.h"  // event_system.h needs the whole Button
 #include "engine/ui/canvas.h"
+#include "engine/ui/drawable.h"
 #include "engine/ui/event_system.h"
+#include "input/keyboard_help_popup.h"
 #include "platform/web/browser/browser_front_end.h"
 #include "platform/web/browser/browser_services.h"
+#include "platform/web/browser/page_bridge.h"
+#include "ui/theme_manager.h"
 
 namespace Fenwold::Sudoku {
 namespace {
@@ -54,6 +59,17 @@ std::string DumpWithPageRects(const Scene& scene, const PageGeometry& page) {
     return text + "]}\n";
 }
 
+// A first start (no theme stored yet) takes the system's dark colours when it asks for
+// them: the theme used without a stored choice becomes the dark one. From then on the stored
+// choice, the player's own once made, wins.
+void FollowSystemColours(ThemeManager& themes) {
+    if (!sudoku_js_prefers_dark()) return;
+    const bool hasDark = std::any_of(themes.themes.begin(), themes.themes.end(),
+                                     [](const Theme& t) { return t.name == "Dark"; });
+    if (!hasDark) return;
+    for (Theme& theme : themes.themes) theme.defaultTheme = theme.name == "Dark";
+}
+
 }  // namespace
 }  // namespace Fenwold::Sudoku
 
@@ -71,10 +87,15 @@ int main() {
     config.assetsFolder = "/assets";  // the site's data file, unpacked before main
     config.adSettingsFolder = config.assetsFolder / "ads";
     const GameScene parts = BuildGameScene(*scene, config);
+    if (parts.keyboardHelp) parts.keyboardHelp->inBrowser = true;
+    if (parts.themes) FollowSystemColours(*parts.themes);
+    const Image* background =
+        parts.ui.background ? parts.ui.background->GetComponent<Image>() : nullptr;
     // Lives as long as the page, like the scene it describes.
     auto accessible = std::make_shared<AccessibleScene>(parts);
     BrowserOptions options;
     options.testDump = DumpWithPageRects;
+    if (background) options.pageColour = [background](const Scene&) { return background->color; };
     options.describe = [accessible](Scene& s) { return accessible->Describe(s).dump(); };
     options.act = [accessible](Scene&, int kind, const std::string& id) {
         if (kind == 0)

@@ -25,7 +25,7 @@ constexpr float kBoxLineWidth = 7;
 constexpr float kGridLineWidth = 2;
 constexpr int kNotesPadding = 6;
 constexpr float kNumberFontSize = 78;
-constexpr float kNoteFontSize = 33;
+constexpr float kNoteFontSize = 36;  // 12 CSS pixels on a 360 × 640 phone
 constexpr float kNumberButtonFontSize = 92;
 // The marks: the wrong number's underline, and the selected cell's frame inside the box lines.
 constexpr Vec2 kWrongMarkSize{46, 7};

@@ -109,7 +109,9 @@ void FocusRing::Follow() {
     SceneObject& ring = Object();
     const EventSystem* events = EventSystem::Of(GetScene());
     const Button* button = events ? events->Selected() : nullptr;
-    bool shown = button && button->Object().ActiveInHierarchy();
+    // A touch screen has no keys to move the focus with: no ring there.
+    const bool keysMoveFocus = GetScene().GetInput().GetDeviceType() != DeviceType::Handheld;
+    bool shown = keysMoveFocus && button && button->Object().ActiveInHierarchy();
     if (shown) {
         const UIFrame frame = FrameOf(button->Object());
         shown = frame.opacity > 0.5f && frame.catchesTaps && !Covered(GetScene(), *button);

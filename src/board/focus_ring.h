@@ -3,7 +3,8 @@
 // player across the room sees where the focus is: a thick accent band with a thin band of
 // the background's colour inside it, which parts it from a button or cell of any colour in
 // either theme. Hidden while nothing is selected or the selected button is hidden or
-// covered (by a popup over it, say).
+// covered (by a popup over it, say), and on touch screens (handhelds), where no key or
+// remote moves the focus.
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "board/game_screen.h"
+#include "board/game_screen_fit.h"
 #include "board/layout_kit.h"
 #include "board/orientation_layout.h"
 #include "board/screen_layouts.h"
@@ -32,7 +33,13 @@ struct ActionButton {
     Label* caption = nullptr;
 };
 
-constexpr Vec2 ActionSize{228, 164};
+// Portrait: the tiles of the action row touch (the row's height follows the screen's,
+// GameScreenFit); the smallest text a phone reads is 12 CSS pixels, 36 units on a 360 × 640
+// screen, so no text on this screen is smaller.
+constexpr Vec2 ActionSize{246, 164};
+constexpr float LeastFont = 36;
+constexpr float BarHeight = 132;  // the back button's circle: 44 CSS pixels on phones
+constexpr float MistakeRowCentre = 352;  // between the bar and the board
 
 // Landscape: the board on the left at the full content height, the controls in a column
 // on its right, both off the screen's centre.
@@ -48,7 +55,7 @@ constexpr Vec2 LandscapeAction{(ColumnWidth - Gap) / 2, 120};
 constexpr float LandscapeActionsHeight = 2 * LandscapeAction.y + Gap;
 constexpr Place LandscapeIcon{{0, 0.5f}, {28, 0}, {80, 80}};
 // Level with the icon: both centred on the tile's middle.
-constexpr Place LandscapeCaption{{0, 0.5f}, {120, 0}, {LandscapeAction.x - 132, 44}};
+constexpr Place LandscapeCaption{{0, 0.5f}, {120, 0}, {LandscapeAction.x - 132, 58}};
 constexpr float MistakeY = ColumnTop + 120 + 16 + 33;  // centre of the pill
 constexpr float ActionRowY = MistakeY + 33 + 16 + LandscapeActionsHeight / 2;  // its centre
 constexpr float PadTop = ActionRowY + LandscapeActionsHeight / 2 + 20;  // the pad runs to the bottom
@@ -58,14 +65,15 @@ void Landscape(SceneObject& element, const Place& place) {
     PlaceInLandscape(element, place.anchor, place.position, place.size);
 }
 
-// An action tile's caption under its icon, across the tile whatever its width.
-Place Caption() { return {{0.5f, 0}, {0, 110}, {ActionSize.x - 12, 44}}; }
+// An action tile's caption under its icon, across the tile whatever its width; both stay
+// in the middle of a tile whatever its height.
+Place Caption() { return {{0.5f, 0.5f}, {0, 50}, {ActionSize.x - 12, 58}}; }  // room for large text
 
 // A tile of the action row: an icon over its caption.
 template <class DrawIcon>
 ActionButton Action(SceneObject& row, const std::string& name, int slot, const std::string& text,
                     DrawIcon drawIcon) {
-    const float x = (ActionSize.x + Gap) * (static_cast<float>(slot) - 1.5f);
+    const float x = ActionSize.x * (static_cast<float>(slot) - 1.5f);
     ButtonParts parts =
         RoundButton(row, name, Top(0, ActionSize, x), ScreenColor::SurfaceAlt, {}, {}, 0, 36);
     const int column = slot % 2, line = slot / 2;
@@ -74,11 +82,13 @@ ActionButton Action(SceneObject& row, const std::string& name, int slot, const s
                       (LandscapeAction.y + Gap) * static_cast<float>(line)},
                      LandscapeAction);
     SceneObject& iconArea =
-        CreateElement(parts.button->Object(), "IconArea", {0.5f, 0}, {0, 22}, {80, 80}).Object();
+        CreateElement(parts.button->Object(), "IconArea", {0.5f, 0.5f}, {0, -20}, {80, 80})
+            .Object();
     drawIcon(iconArea);
     Landscape(iconArea, LandscapeIcon);
     ActionButton out{parts.button, nullptr};
-    out.caption = &Text(parts.button->Object(), "Text", text, Caption(), SmallFont, ScreenColor::Text);
+    out.caption =
+        &Text(parts.button->Object(), "Text", text, Caption(), LeastFont, ScreenColor::Text);
     StretchAcross(out.caption->Object(), 6);
     Landscape(out.caption->Object(), LandscapeCaption);
     return out;
@@ -86,19 +96,20 @@ ActionButton Action(SceneObject& row, const std::string& name, int slot, const s
 
 void BuildTopBar(SceneObject& root, GameScreenLayout& out) {
     SceneObject& bar =
-        CreateElement(root, "TopBar", {0.5f, 0}, {0, 150}, {1080 - 2 * Margin, 120}).Object();
+        CreateElement(root, "TopBar", {0.5f, 0}, {0, 150}, {1080 - 2 * Margin, BarHeight}).Object();
     out.topBar = &bar.AddComponent<TopBar>();
     PlaceInLandscape(bar, Middle, {ColumnX, ColumnTop + 60}, {ColumnWidth, 120});
 
-    ButtonParts back =
-        CircleButton(bar, "BackButton", {{0, 0.5f}, {}, {104, 104}}, ScreenColor::SurfaceAlt);
+    ButtonParts back = CircleButton(bar, "BackButton", {{0, 0.5f}, {}, {BarHeight, BarHeight}},
+                                    ScreenColor::SurfaceAlt);
     BackArrowIcon(back.button->Object(), 50, ScreenColor::Text);
+    PlaceInLandscape(back.button->Object(), {0, 0.5f}, {}, {112, 112});  // inside the lower bar
     out.backButton = back.button;
     out.topBar->backButton = &GroupOpacityOf(back.button->Object());
 
-    out.difficultyText = &InfoText(bar, "DifficultyText", Top(2, {560, 48}), 38);
+    out.difficultyText = &InfoText(bar, "DifficultyText", Top(6, {560, 48}), 38);
     // Reaching below the bar, over nothing: the clock drawn large is 78 units high.
-    out.timeText = &InfoText(bar, "TimeText", Top(52, {560, 80}), 60);
+    out.timeText = &InfoText(bar, "TimeText", Top(58, {560, 80}), 60);
     // Between the back button and the hint pill of the narrower bar.
     PlaceInLandscape(out.difficultyText->Object(), {0.5f, 0}, {-36, 2}, {380, 48});
     PlaceInLandscape(out.timeText->Object(), {0.5f, 0}, {-36, 52}, {380, 80});
@@ -116,21 +127,24 @@ void BuildTopBar(SceneObject& root, GameScreenLayout& out) {
 }
 
 void BuildMistakeDisplay(SceneObject& root, GameScreenLayout& out) {
-    Image& pill = Shape(root, "Mistake", Top(292, {380, 66}), ScreenColor::SurfaceAlt,
-                        ImageShape::RoundedRectangle, 33);
+    Image& pill = Shape(root, "Mistake", Top(MistakeRowCentre - 36, {400, 72}),
+                        ScreenColor::SurfaceAlt, ImageShape::RoundedRectangle, 36);
     out.mistakeDisplay = &pill.Object();
-    PlaceInLandscape(pill.Object(), Middle, {ColumnX, MistakeY}, {380, 66});
+    PlaceInLandscape(pill.Object(), Middle, {ColumnX, MistakeY}, {400, 66});
     out.mistakeText =
-        &Text(pill.Object(), "MistakeText", "Mistakes", {{0, 0.5f}, {30, 0}, {230, 50}}, 32,
+        &Text(pill.Object(), "MistakeText", "Mistakes", {{0, 0.5f}, {30, 0}, {250, 50}}, LeastFont,
               ScreenColor::TextMuted, Alignment::Left);
     out.mistakeCounter = &Text(pill.Object(), "MistakeInt", "0/3", {{1, 0.5f}, {-30, 0}, {100, 50}},
                                36, ScreenColor::Danger, Alignment::Right);
 
-    // The teaching hint, beside the mistakes: what to look for next, step by step.
-    constexpr float teach = 88;
-    ButtonParts teaching = CircleButton(
-        root, "TeachButton", Top(292 + 33 - teach / 2, {teach, teach}, 190 + 24 + teach / 2),
-        ScreenColor::SurfaceAlt);
+    // The teaching hint, beside the mistakes: what to look for next, step by step. A
+    // finger's size in portrait (44 CSS pixels on a phone), smaller in landscape's column.
+    constexpr float teach = 88, portraitTeach = 124;
+    ButtonParts teaching =
+        CircleButton(root, "TeachButton",
+                     Top(MistakeRowCentre - portraitTeach / 2, {portraitTeach, portraitTeach},
+                         200 + 24 + portraitTeach / 2),
+                     ScreenColor::SurfaceAlt);
     FillText(teaching.button->Object(), "TeachText", "?", 56, ScreenColor::Text);
     PlaceInLandscape(teaching.button->Object(), Middle, {ColumnX + 190 + 24 + teach / 2, MistakeY},
                      {teach, teach});
@@ -138,8 +152,8 @@ void BuildMistakeDisplay(SceneObject& root, GameScreenLayout& out) {
 }
 
 void BuildActionRow(SceneObject& root, GameScreenLayout& out) {
-    SceneObject& row = CreateElement(root, "ActionRow", {0.5f, 0}, {0, 1410},
-                                     {4 * ActionSize.x + 3 * Gap, ActionSize.y})
+    SceneObject& row = CreateElement(root, "ActionRow", {0.5f, 0}, {0, PortraitControlsTop},
+                                     {4 * ActionSize.x, ActionSize.y})
                            .Object();
     PlaceInLandscape(row, Middle, {ColumnX, ActionRowY}, {ColumnWidth, LandscapeActionsHeight});
     const std::string ink = ScreenColor::Text;
@@ -166,14 +180,15 @@ void BuildActionRow(SceneObject& root, GameScreenLayout& out) {
     out.crazyHintText = crazy.caption;
 
     // The notes switch's state word, as a small pill in the button's corner.
-    Image& state = Shape(notes.button->Object(), "NoteOnOff", {{1, 0}, {-12, 12}, {78, 40}},
-                         ScreenColor::Accent, ImageShape::RoundedRectangle, 20);
+    Image& state = Shape(notes.button->Object(), "NoteOnOff", {{1, 0}, {-8, 8}, {96, 46}},
+                         ScreenColor::Accent, ImageShape::RoundedRectangle, 23);
     state.tapTarget = false;
     // Tucked into the corner, clear of the caption beside the icon.
-    PlaceInLandscape(state.Object(), {1, 0}, {-8, 2}, {88, 44});
+    PlaceInLandscape(state.Object(), {1, 0}, {-8, 2}, {100, 48});
     // White in either theme: the pill takes the board's own two colours, not the theme's.
+    // Small enough to fit the pill drawn large; a phone's floor raises it where it must.
     out.noteOnOffText = &PlainText(state.Object(), "NoteOnOffText", "OFF",
-                                   {{0.5f, 0.5f}, {}, {78, 40}}, 24, Color::White());
+                                   {{0.5f, 0.5f}, {}, {78, 40}}, 30, Color::White());
     RectOf(out.noteOnOffText->Object()).Stretch();
 
     // The advertisement hint: its caption is "TextHint"; during the cool-down a countdown
@@ -182,7 +197,7 @@ void BuildActionRow(SceneObject& root, GameScreenLayout& out) {
     crazy.caption->Object().SetName("TextHint");
     out.textHint = &crazy.caption->Object();
     out.hintTimerText =
-        &Text(crazyObject, "TextHintTimer", "60", Caption(), SmallFont, ScreenColor::TextMuted);
+        &Text(crazyObject, "TextHintTimer", "60", Caption(), LeastFont, ScreenColor::TextMuted);
     StretchAcross(out.hintTimerText->Object(), 6);
     Landscape(out.hintTimerText->Object(), LandscapeCaption);
     out.hintTimerText->Object().SetActive(false);
@@ -191,13 +206,14 @@ void BuildActionRow(SceneObject& root, GameScreenLayout& out) {
 }
 
 void BuildNumberRow(SceneObject& root, GameScreenLayout& out) {
-    constexpr float width = 1080 - 2 * Margin, cell = 100;
+    // Until GameScreenFit has seen the screen: the row of nine under a 9 : 16 screen's actions.
+    const PortraitControls fit = FitPortraitControls(1920);
     out.numberButtonContainer =
-        &CreateElement(root, "NumberButtons", {0.5f, 0}, {0, 1604}, {width, 150});
+        &CreateElement(root, "NumberButtons", {0.5f, 0}, {0, fit.padTop}, fit.padSize);
     auto& grid = out.numberButtonContainer->Object().AddComponent<GridLayout>();
-    grid.columns = 9;
-    grid.cellSize = {cell, 150};
-    grid.spacing = {(width - 9 * cell) / 8, 0};
+    grid.columns = fit.padColumns;
+    grid.cellSize = fit.keySize;
+    grid.spacing = {0, 0};
     grid.childAlignment = Alignment::Center;
 
     // A three-by-three pad in landscape, filling the column under the action row.
@@ -206,6 +222,24 @@ void BuildNumberRow(SceneObject& root, GameScreenLayout& out) {
     PlaceInLandscape(out.numberButtonContainer->Object(), Middle,
                      {ColumnX, PadTop + padHeight / 2}, {ColumnWidth, padHeight});
     GridInLandscape(grid, {3, key, {Gap, PadRowGap}});
+}
+
+// The portrait controls follow the screen's height from the first frame on.
+void FitToScreen(SceneObject& root, GameScreenLayout& out) {
+    auto& fit = root.AddComponent<GameScreenFit>();
+    fit.actionRow = out.undoButton ? out.undoButton->Object().Parent() : nullptr;
+    const std::pair<Button*, int> actions[] = {{out.undoButton, 0},
+                                               {out.eraseButton, 1},
+                                               {out.notesButton, 2},
+                                               {out.hintButton, 3},
+                                               {out.hintButtonCrazy, 3}};
+    for (const auto& [button, slot] : actions) {
+        if (!button) continue;
+        fit.actions.push_back(&button->Object());
+        fit.actionSlots.push_back(slot);
+    }
+    fit.numberPad = &out.numberButtonContainer->Object();
+    fit.numberGrid = out.numberButtonContainer->Object().GetComponent<OrientedGrid>();
 }
 
 }  // namespace
@@ -244,13 +278,16 @@ GameScreenLayout BuildGameScreen(SceneObject& parent) {
     out.screen->difficultyText = out.difficultyText;
     out.screen->timeText = out.timeText;
     BuildMistakeDisplay(root, out);
-    out.boardArea = &CreateElement(root, "BoardArea", {0.5f, 0}, {0, 380}, {1000, 1000});
+    out.boardArea =
+        &CreateElement(root, "BoardArea", {0.5f, 0}, {0, PortraitBoardTop}, {1000, 1000});
     PlaceInLandscape(out.boardArea->Object(), Middle, {BoardX, (ColumnTop + ColumnBottom) / 2},
                      {1000, 1000}, BoardScale);
-    out.spareText = &Text(root, "ComText", "", Top(1380, {1000, 30}), 24, ScreenColor::TextMuted);
+    out.spareText = &Text(root, "ComText", "", Top(PortraitSpareTextTop, {1000, 30}), LeastFont,
+                          ScreenColor::TextMuted);
     PlaceInLandscape(out.spareText->Object(), Middle, {ColumnX, PadTop - 10}, {ColumnWidth, 20});
     BuildActionRow(root, out);
     BuildNumberRow(root, out);
+    FitToScreen(root, out);
     out.mistakesPanel = BuildMistakesPanel(root);
     return out;
 }

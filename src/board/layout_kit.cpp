@@ -235,9 +235,11 @@ PopupFrame PopupCard(SceneObject& parent, const std::string& name, Vec2 panelSiz
     frame.panel = &CreateElement(*frame.root, "Panel", {0.5f, 0.5f}, {}, panelSize);
     AddImage(frame.panel->Object(), ScreenColor::Surface, ImageShape::RoundedRectangle, CardRadius);
     if (withCloseButton) {
-        ButtonParts close = CircleButton(frame.panel->Object(), "CloseButton",
-                                         {{1, 0}, {-28, 28}, {92, 92}}, ScreenColor::SurfaceAlt);
-        CrossIcon(close.button->Object(), 40, ScreenColor::TextMuted);
+        // 44 CSS pixels on a phone: a finger's size.
+        ButtonParts close =
+            CircleButton(frame.panel->Object(), "CloseButton",
+                         {{1, 0}, {-20, 20}, {CloseSize, CloseSize}}, ScreenColor::SurfaceAlt);
+        CrossIcon(close.button->Object(), 48, ScreenColor::TextMuted);
         frame.closeButton = &close.button->Object();
     }
     return frame;

@@ -124,6 +124,9 @@ inline constexpr float Margin = 48;
 inline constexpr float Gap = 24;
 inline constexpr float CardRadius = 40;
 inline constexpr float ButtonHeight = 132;
+// The smallest a control is: 44 CSS pixels on a 390-pixel-wide phone (40 on a 360 one).
+inline constexpr float LeastControl = 124;
+inline constexpr float CloseSize = LeastControl;
 inline constexpr float TitleFont = 64;
 inline constexpr float BodyFont = 40;
 inline constexpr float ButtonFont = 48;

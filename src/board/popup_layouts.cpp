@@ -73,7 +73,8 @@ DifficultyChoiceLayout BuildDifficultyChoice(SceneObject& parent) {
                            "MASTER", "PRO",    "LEGEND", "CHAMPION"};
     const char* names[] = {"EasyButton",   "MediumButton", "HardButton",   "ExpertButton",
                            "MasterButton", "ProButton",    "LegendButton", "ChampionButton"};
-    constexpr Vec2 size{380, 124};
+    // Wide enough for the longest line under a name (Russian) at a phone's smallest text.
+    constexpr Vec2 size{410, 124};
     constexpr float columnGap = 28, rowGap = 28, top = 310;
     for (size_t i = 0; i < DifficultyIds.size(); ++i) {
         const float x = (size.x + columnGap) * (i % 2 == 0 ? -0.5f : 0.5f);

@@ -17,8 +17,9 @@ using namespace Layout;
 
 namespace {
 
-constexpr Vec2 SwitchSize{200, 84};
-constexpr float KnobSize = 68;
+// A finger's size on a phone (LeastControl high).
+constexpr Vec2 SwitchSize{240, LeastControl};
+constexpr float KnobSize = 100;
 
 }  // namespace
 
@@ -36,9 +37,9 @@ SwitchLabels BuildToggleSlider(SceneObject& parent, const std::string& name, Vec
     SwitchLabels out;
     out.toggle = &toggle;
     // Coloured by the switch's theme below: their opacity follows the knob.
-    out.onText = &PlainText(root, "OnText", "ON", {{0, 0.5f}, {20, 0}, {84, 40}}, 26,
+    out.onText = &PlainText(root, "OnText", "ON", {{0, 0.5f}, {18, 0}, {100, 48}}, 36,
                             ScreenThemeColor(ScreenColor::SwitchText), Alignment::Left);
-    out.offText = &PlainText(root, "OffText", "OFF", {{1, 0.5f}, {-16, 0}, {84, 40}}, 26,
+    out.offText = &PlainText(root, "OffText", "OFF", {{1, 0.5f}, {-14, 0}, {100, 48}}, 36,
                              ScreenThemeColor(ScreenColor::Text), Alignment::Right);
     toggle.onText = out.onText;
     toggle.offText = out.offText;

@@ -17,8 +17,11 @@ namespace Fenwold::Sudoku {
 using namespace Layout;
 
 namespace {
-constexpr Vec2 RowSize{1080 - 2 * Margin, 176};
-constexpr float RowSpacing = 16;
+// Tall enough for a caption in two lines at a phone's smallest text, eight rows from under
+// the back button to the bottom of a 9 : 16 screen.
+constexpr Vec2 RowSize{1080 - 2 * Margin, 196};
+constexpr float RowSpacing = 8;
+constexpr float ListTop = 290;
 constexpr float ColumnInset = 36;
 // Landscape: the eight rows in one wide column, each with its name on the left and its
 // three columns on one line to the right.
@@ -49,9 +52,9 @@ SceneObject& BuildStatsListItem(Scene& scene, SceneObject* parent) {
     RectOf(row).sizeDelta = RowSize;
     AddImage(row, ScreenColor::Surface, ImageShape::RoundedRectangle, 32);
     StatsListItem& item = row.AddComponent<StatsListItem>();
-    item.groupNameText = &Text(row, "GroupName", "", {{0, 0}, {ColumnInset, 20}, {600, 56}}, 44,
+    item.groupNameText = &Text(row, "GroupName", "", {{0, 0}, {ColumnInset, 14}, {600, 56}}, 44,
                                ScreenColor::Text, Alignment::Left);
-    InRow(item.groupNameText->Object(), 0, 1, 0, 20, 56);
+    InRow(item.groupNameText->Object(), 0, 1, 0, 14, 56);
     PlaceInLandscape(item.groupNameText->Object(), {0, 0.5f}, {ColumnInset, 0},
                      {LandscapeNameWidth, 56});
     // Landscape columns in the same proportions, for a television's larger captions.
@@ -70,10 +73,11 @@ SceneObject& BuildStatsListItem(Scene& scene, SceneObject* parent) {
         // Small enough for the longest caption, the Turkish "Tamamlanmış oyunlar:".
         *captions[i] = &Text(row, name + "Caption", "", {}, 24, ScreenColor::TextMuted,
                              Alignment::Left);
-        InRow((*captions[i])->Object(), share, widthShare, 6, 80, 40);
+        // Room for two lines of caption at a phone's smallest text.
+        InRow((*captions[i])->Object(), share, widthShare, 6, 70, 72);
         *values[i] =
             &Text(row, name + "Text", "", {}, 40, ScreenColor::Text, Alignment::Left);
-        InRow((*values[i])->Object(), share, widthShare, 6, 120, 54);
+        InRow((*values[i])->Object(), share, widthShare, 6, 142, 54);
         const float x = LandscapeColumnsLeft + landscapeColumns * share;
         const float width = landscapeColumns * widthShare - 12;
         PlaceInLandscape((*captions[i])->Object(), {0, 0}, {x, 2}, {width, 40});
@@ -90,7 +94,8 @@ StatsScreenLayout BuildStatsScreen(SceneObject& parent) {
     out.screen->id = LayoutId::StatsScreen;
     FadeTransitions(*out.screen);
 
-    ButtonParts back = CircleButton(root, "BackButton", {{0, 0}, {Margin, 158}, {104, 104}},
+    ButtonParts back = CircleButton(root, "BackButton",
+                                    {{0, 0}, {Margin, 150}, {LeastControl + 8, LeastControl + 8}},
                                     ScreenColor::SurfaceAlt);
     BackArrowIcon(back.button->Object(), 50, ScreenColor::Text);
     back.button->Object().AddComponent<ScreenBackButton>();
@@ -102,7 +107,7 @@ StatsScreenLayout BuildStatsScreen(SceneObject& parent) {
                      {92, 92});
     PlaceInLandscape(out.titleText->Object(), Middle, {0, landscapeTop + 56}, {700, 92});
 
-    out.listContainer = &CreateElement(root, "StatsList", {0.5f, 0}, {0, 300},
+    out.listContainer = &CreateElement(root, "StatsList", {0.5f, 0}, {0, ListTop},
                                        {RowSize.x, 8 * RowSize.y + 7 * RowSpacing});
     auto& list = out.listContainer->Object().AddComponent<GridLayout>();
     list.columns = 1;

@@ -32,9 +32,18 @@ constexpr float WideKeyColumn = 520;
 void KeyboardHelpPopup::WriteTexts(TextSet set) {
     const KeyboardHelpTexts& texts = KeyboardHelpTextsFor(set);
     if (titleText) titleText->text = std::string(texts.title);
+    size_t shown = 0;
     for (size_t i = 0; i < KeyboardHelpRowCount; ++i) {
-        if (keyTexts[i]) keyTexts[i]->text = std::string(texts.rows[i].keys);
-        if (actionTexts[i]) actionTexts[i]->text = std::string(texts.rows[i].action);
+        if (inBrowser && i == KeyboardHelpQuitRow) continue;
+        std::string_view keys = texts.rows[i].keys;
+        if (inBrowser && i == KeyboardHelpFullScreenRow) keys = BrowserFullScreenKeys;
+        if (keyTexts[shown]) keyTexts[shown]->text = std::string(keys);
+        if (actionTexts[shown]) actionTexts[shown]->text = std::string(texts.rows[i].action);
+        ++shown;
+    }
+    for (; shown < KeyboardHelpRowCount; ++shown) {
+        if (keyTexts[shown]) keyTexts[shown]->text.clear();
+        if (actionTexts[shown]) actionTexts[shown]->text.clear();
     }
 }
 

@@ -24,6 +24,7 @@ public:
     std::array<Label*, KeyboardHelpRowCount> keyTexts{};
     std::array<Label*, KeyboardHelpRowCount> actionTexts{};
     Button* closeButton = nullptr;  // the remote's one stop on the card
+    bool inBrowser = false;         // lists only the keys a browser page gets
 
     void WriteTexts(TextSet set);
 

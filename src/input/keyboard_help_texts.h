@@ -15,6 +15,11 @@ struct KeyboardHelpRow {
 };
 
 inline constexpr size_t KeyboardHelpRowCount = 11;
+// Rows a browser page lists otherwise: full screen has only F11 there (Alt+Enter is the
+// browser's), and a page has no quit key.
+inline constexpr size_t KeyboardHelpFullScreenRow = 7;
+inline constexpr size_t KeyboardHelpQuitRow = 9;
+inline constexpr std::string_view BrowserFullScreenKeys = "F11";
 
 struct KeyboardHelpTexts {
     std::string_view title;

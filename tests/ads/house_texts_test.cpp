@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -37,6 +38,40 @@ TEST(HouseTexts, EachSetHasItsOwnWordsForTheBannerTheTitleAndEveryTip) {
         EXPECT_TRUE(english.tips[i].starts_with("Tip: ")) << i;
     }
     EXPECT_NE(turkish.banner, english.banner);
+}
+
+// A phone's player is not told about a remote or a keyboard, nor a television's about taps.
+TEST(HouseTexts, EachDeviceGetsTheGeneralTipsAndOnlyItsOwn) {
+    for (TextSet set : {TextSet::English, TextSet::Russian, TextSet::Turkish}) {
+        const HouseTexts texts = HouseTextsFor(set);
+        ASSERT_EQ(texts.tipDevices.size(), texts.tips.size());
+        const auto tipFor = [&](DeviceType device) {
+            for (size_t i = 0; i < texts.tips.size(); ++i)
+                if (texts.tipDevices[i] == device) return texts.tips[i];
+            return std::string();
+        };
+        const std::string remote = tipFor(DeviceType::Console);
+        const std::string keyboard = tipFor(DeviceType::Desktop);
+        const std::string touch = tipFor(DeviceType::Handheld);
+        ASSERT_FALSE(remote.empty() || keyboard.empty() || touch.empty());
+        const size_t general = texts.tips.size() - 3;
+        const struct {
+            DeviceType device;
+            std::string own;
+        } cases[] = {{DeviceType::Console, remote},
+                     {DeviceType::Desktop, keyboard},
+                     {DeviceType::Handheld, touch}};
+        for (const auto& c : cases) {
+            const std::vector<std::string> shown =
+                TipsForDevice(texts.tips, texts.tipDevices, c.device);
+            EXPECT_EQ(shown.size(), general + 1);
+            for (const std::string& own : {remote, keyboard, touch})
+                EXPECT_EQ(std::count(shown.begin(), shown.end(), own), own == c.own ? 1 : 0);
+        }
+        EXPECT_EQ(TipsForDevice(texts.tips, texts.tipDevices, DeviceType::Unknown).size(), general);
+    }
+    // Tips without a device listed are for every device.
+    EXPECT_EQ(TipsForDevice({"a", "b"}, {}, DeviceType::Handheld).size(), 2u);
 }
 
 }  // namespace

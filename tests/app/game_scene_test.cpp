@@ -10,6 +10,7 @@
 #include "ads/house_texts.h"
 #include "app/headless_driver.h"
 #include "app/headless_platform.h"
+#include "app/store_notice.h"
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/preference_store.h"
@@ -131,6 +132,36 @@ TEST_F(GameSceneTest, TheHouseAdvertisementsSpeakTheDevicesLanguage) {
         scene.FindByName("HouseBanner")->GetComponent<HouseBannerStrip>();
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->text, turkish.banner);
+}
+
+// Garbage in a stored record: the run that sets it aside says so once; a later run that
+// finds the same text again (nothing was saved over it) has nothing new to tell.
+TEST(GameSceneStore, ARecordSetAsideAsDamagedIsToldOnce) {
+    auto store = std::make_shared<MemoryPreferenceStore>();
+    store->SetMany({{"game_manager", "{\"activePuzzle\": [garbage"}});
+    const bool shownInRun[] = {true, false};
+    for (const bool expected : shownInRun) {
+        LogCapture log;
+        Scene scene;
+        auto platform = std::make_shared<HeadlessPlatform>("Russian");
+        scene.SetService<PreferenceStore>(store);
+        scene.SetService<Platform>(platform);
+        scene.SetService(std::make_shared<AudioOutput>());
+        EventSystem::Install(scene);
+        BuildGameScene(scene, DefaultSceneConfig());
+        HeadlessDriver driver(scene, *platform, HeadlessOptions{});
+        driver.Frames(2);
+        const StoreNotice* notice = scene.FindComponent<StoreNotice>(true);
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->IsShown(), expected);
+        if (expected) {
+            EXPECT_EQ(notice->message->text, StoreNotice::DamagedText(TextSet::Russian));
+        }
+        EXPECT_EQ(store->GetDamaged().size(), 1u);
+        scene.Shutdown();
+        // Put the damage back, as a run that never saved leaves it.
+        store->SetMany({{"game_manager", "{\"activePuzzle\": [garbage"}});
+    }
 }
 
 }  // namespace

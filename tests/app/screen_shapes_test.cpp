@@ -25,6 +25,7 @@
 #include "app/headless_platform.h"
 #include "board/orientation_layout.h"
 #include "board/puzzle_board.h"
+#include "board/puzzle_board_cell.h"
 #include "debug/debug_console.h"
 #include "debug/log_history.h"
 #include "engine/audio.h"
@@ -89,10 +90,12 @@ struct Screen {
     int height;
     bool television = false;
     Rect safeArea{};  // empty: the whole screen
+    float textFloor = 0;  // a phone's: its front end draws no text smaller (pixels)
 };
 
 std::string Name(const Screen& s) {
-    return std::to_string(s.width) + "x" + std::to_string(s.height) + (s.television ? " tv" : "");
+    return std::to_string(s.width) + "x" + std::to_string(s.height) + (s.television ? " tv" : "") +
+           (s.textFloor > 0 ? " phone" : "");
 }
 
 bool Inside(const Rect& inner, const Rect& outer, float slack = 1) {
@@ -145,6 +148,7 @@ protected:
         scene->SetService(std::make_shared<AudioOutput>());
         auto display = std::make_shared<Display>();
         display->SetTelevision(screen.television);
+        display->SetTextFloor(screen.textFloor);
         scene->SetService<Display>(display);
         EventSystem::Install(*scene);
         // The console full of long lines, so its rows are measured cut to their longest.
@@ -209,6 +213,14 @@ protected:
                     << where << e.object->Path() << " leaves the safe part of the screen";
             }
             if (taps) tappable.push_back({e.object, bounds});
+            // A finger's size, for every control but the board's cells and the debug console's
+            // (a developer's tool, read at a desk).
+            if (taps && leastControl > 0 && !e.object->GetComponent<PuzzleBoardCell>() &&
+                !Under(e.object, scene->FindByName("DebugConsole"))) {
+                EXPECT_GE(std::min(bounds.width, bounds.height), leastControl - 0.5f)
+                    << where << e.object->Path() << " is " << bounds.width << " × "
+                    << bounds.height;
+            }
             if (largeText && e.label && !e.label->text.empty()) {
                 EXPECT_GE(e.fontSize, e.label->fontSize * 1.3f - 0.01f)
                     << where << e.object->Path() << " is not drawn large";
@@ -314,10 +326,10 @@ protected:
         Check("list of keys");
         Run("key Escape");
         Settle();
-        // The console is a developer's tool read at a desk: a television's larger text would
-        // leave room for a handful of its rows, so it is not held to the television's rules.
+        // The console is a developer's tool read at a desk: a television's or a phone's larger
+        // text would leave room for a handful of its rows, so it is not held to their rules.
         // Nor to large text, which the player asks for the game.
-        if (!shape.television && !largeText) {
+        if (!shape.television && shape.textFloor == 0 && !largeText) {
             parts.console->Open();
             Run("frames 2");
             Check("debug console");
@@ -395,6 +407,7 @@ protected:
     GameScene parts;
     std::unique_ptr<HeadlessDriver> driver;
     float smallestText = 1e9f;
+    float leastControl = 0;  // pixels; 0: not looked at
 };
 
 TEST_F(ScreenShapes, EveryViewFitsPortraitAndLandscapeScreens) {
@@ -418,6 +431,98 @@ TEST_F(ScreenShapes, EveryViewFitsPortraitAndLandscapeScreens) {
             << Name(screen);
         TearDown();
         if (HasFailure()) return;  // one screen's failures are enough to read
+    }
+}
+
+// Phones in portrait, in CSS pixels at one pixel each: every control of the game screen but
+// the board's cells is a finger's size (44 pixels, 40 on the smallest), the keys and actions
+// of a group touch their neighbours, the controls reach down to the last tenth of the screen,
+// and no text is under 12 pixels.
+TEST_F(ScreenShapes, APhoneGameScreenGivesItsHeightToFingerSizedControls) {
+    ASSERT_TRUE(ruler.Ready());
+    struct Phone {
+        Screen screen;
+        float least;
+        int padColumns;
+    };
+    const Phone phones[] = {{{360, 640, false, {}, 12}, 40, 9},
+                            {{390, 844, false, {}, 12}, 44, 3},
+                            {{412, 915, false, {}, 12}, 44, 3},
+                            {{360, 780, false, {}, 12}, 40, 3}};
+    for (const Phone& phone : phones) {
+        const std::string where = Name(phone.screen) + ": ";
+        Open(phone.screen);
+        Run("tap NewGameButton");
+        Settle();
+        Run("tap EasyButton");
+        Settle();
+        smallestText = 1e9f;
+        Check("game");
+        EXPECT_GE(smallestText, 12.0f) << where;
+
+        float lowest = 0;
+        std::vector<Rect> keys, actions;
+        ForEachUIElement(*scene, [&](const UIElement& e) {
+            if (!e.button || !e.frame.interactive || !e.button->interactable) return;
+            if (!Under(e.object, scene->FindByName("GameScreen"))) return;
+            if (e.object->GetComponent<PuzzleBoardCell>()) return;
+            const Rect r = Enclosing(e.ScreenCorners());
+            EXPECT_GE(std::min(r.width, r.height), phone.least - 0.5f)
+                << where << e.object->Path() << " is " << r.width << " × " << r.height;
+            lowest = std::max(lowest, r.y + r.height);
+            if (e.object->Parent() && e.object->Parent()->Name() == "NumberButtons")
+                keys.push_back(r);
+            if (e.object->Parent() && e.object->Parent()->Name() == "ActionRow")
+                actions.push_back(r);
+        });
+        const auto height = static_cast<float>(phone.screen.height);
+        EXPECT_LE(height - lowest, 0.1f * height) << where << "the last control ends at " << lowest;
+        ASSERT_EQ(keys.size(), 9u) << where;
+        ASSERT_EQ(actions.size(), 4u) << where;
+        // Each key's right neighbour in the pad (or row) starts where it ends.
+        const auto touching = [&](const std::vector<Rect>& group, size_t columns) {
+            for (size_t i = 0; i < group.size(); ++i) {
+                if ((i + 1) % columns != 0 && i + 1 < group.size()) {
+                    EXPECT_NEAR(group[i + 1].x, group[i].x + group[i].width, 0.5f) << where << i;
+                }
+                if (i + columns < group.size()) {
+                    EXPECT_NEAR(group[i + columns].y, group[i].y + group[i].height, 0.5f)
+                        << where << i;
+                }
+            }
+        };
+        touching(keys, static_cast<size_t>(phone.padColumns));
+        touching(actions, 4);
+        TearDown();
+        if (HasFailure()) return;
+    }
+}
+
+// Every view on a phone, as the browser draws it there (no text under 12 CSS pixels): it
+// all fits, and in portrait every control a finger taps is at least 44 CSS pixels (40 on
+// 360 × 640).
+TEST_F(ScreenShapes, EveryViewOnAPhoneFitsWithFingerSizedControls) {
+    ASSERT_TRUE(ruler.Ready());
+    for (const Screen& screen :
+         {Screen{360, 640, false, {}, 12}, Screen{390, 844, false, {}, 12},
+          Screen{412, 915, false, {}, 12}, Screen{844, 390, false, {}, 12}}) {
+        Open(screen);
+        smallestText = 1e9f;
+        // A phone on its side keeps the landscape layout's sizes; its texts must still fit.
+        const bool portrait = screen.width < screen.height;
+        leastControl = !portrait ? 0.0f : screen.width < 390 ? 40.0f : 44.0f;
+        CheckEveryView();
+        EXPECT_GE(smallestText, 12.0f) << Name(screen);
+        TearDown();
+        if (HasFailure()) return;
+    }
+    // The longer words of the other languages on the narrowest phone.
+    for (const char* language : {"Russian", "Turkish"}) {
+        Open({360, 640, false, {}, 12}, language);
+        leastControl = 40;
+        CheckEveryView();
+        TearDown();
+        if (HasFailure()) return;
     }
 }
 
@@ -526,12 +631,13 @@ TEST_F(ScreenShapes, ATelevisionKeepsEverythingInsideTheOverscanAndNoTextBelowAT
 
 TEST_F(ScreenShapes, WithoutATelevisionTextKeepsItsDesignedSize) {
     Open({1920, 1080});
+    Run("tap StatsButton");
     Settle();
     bool smallerThanAThirtieth = false;
     for (const DrawCommand& c : BuildDrawList(*scene))
         if (c.shape == DrawShape::Text && c.fontSize * c.transform.Scale() < 1080.0f / 30 - 0.5f)
             smallerThanAThirtieth = true;
-    EXPECT_TRUE(smallerThanAThirtieth);  // the notes switch's word, for one
+    EXPECT_TRUE(smallerThanAThirtieth);  // the statistics' captions, for one
 }
 
 // What the player has on the screen, object by object: turning must change none of it.

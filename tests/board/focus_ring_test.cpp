@@ -135,5 +135,24 @@ TEST(FocusRing, ATelevisionGetsTheThickBand) {
     EXPECT_NEAR(s.Bounds("InnerTop").height, FocusRing::TelevisionBand / 3, 0.01f);
 }
 
+// Only keys or a remote move the focus: a touch screen's selected button gets no ring, a
+// desktop's and a television's do.
+TEST(FocusRing, ShowsOnlyWhereKeysOrARemoteMoveTheFocus) {
+    const struct {
+        DeviceType device;
+        bool ring;
+    } cases[] = {{DeviceType::Handheld, false},
+                 {DeviceType::Desktop, true},
+                 {DeviceType::Console, true},
+                 {DeviceType::Unknown, true}};
+    for (const auto& c : cases) {
+        RingScene s;
+        s.scene.GetInput().SetDeviceType(c.device);
+        s.button.Select();
+        s.Frame();
+        EXPECT_EQ(s.Part("BandTop").ActiveSelf(), c.ring) << static_cast<int>(c.device);
+    }
+}
+
 }  // namespace
 }  // namespace Fenwold::Sudoku

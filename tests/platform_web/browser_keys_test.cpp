@@ -28,9 +28,13 @@ TEST(BrowserKeys, KeyboardAndRemoteKeysBecomeTheEngineKeys) {
         {"XF86Back", "", 10009, {KeyCode::Escape}},
         {"", "", 10009, {KeyCode::Escape}},  // Samsung's back
         {"", "", 461, {KeyCode::Escape}},    // LG's back
-        {"ArrowUp", "ArrowUp", 38,
+        {"ArrowUp",
+         "ArrowUp",
+         38,
          {KeyCode::UpArrow, KeyCode::JoystickButton12, JoystickButton(1, 12)}},
-        {"ArrowDown", "ArrowDown", 40,
+        {"ArrowDown",
+         "ArrowDown",
+         40,
          {KeyCode::DownArrow, KeyCode::JoystickButton13, JoystickButton(1, 13)}},
         {"Left", "", 37, {KeyCode::LeftArrow, KeyCode::JoystickButton14, JoystickButton(1, 14)}},
         {"", "", 39, {KeyCode::RightArrow, KeyCode::JoystickButton15, JoystickButton(1, 15)}},
@@ -42,10 +46,27 @@ TEST(BrowserKeys, KeyboardAndRemoteKeysBecomeTheEngineKeys) {
         {"F13", "F13", 124, {}},
         {"Shift", "ShiftLeft", 16, {}},
         {"Unidentified", "", 0, {}},
+        {"?", "Slash", 191, {KeyCode::Question}},  // shifted: the character, not the key
     };
     for (const KeyCase& c : cases)
         EXPECT_EQ(KeysForBrowserKey(c.key, c.code, c.keyCode), c.expected)
             << "key \"" << c.key << "\" code \"" << c.code << "\" keyCode " << c.keyCode;
+}
+
+// A desktop's keyboard erases with Backspace, as the desktop game does; a remote's or a
+// phone keyboard's Backspace stays the back key.
+TEST(BrowserKeys, BackspaceErasesOnlyOnADesktop) {
+    for (const DeviceType device : {DeviceType::Handheld, DeviceType::Console, DeviceType::Unknown})
+        EXPECT_EQ(KeysForBrowserKey("Backspace", "Backspace", 8, device),
+                  BrowserKeyList{KeyCode::Escape});
+    EXPECT_EQ(KeysForBrowserKey("Backspace", "Backspace", 8, DeviceType::Desktop),
+              BrowserKeyList{KeyCode::Backspace});
+    EXPECT_EQ(KeysForBrowserKey("", "", 8, DeviceType::Desktop),
+              BrowserKeyList{KeyCode::Backspace});
+    EXPECT_EQ(KeysForBrowserKey("Escape", "Escape", 27, DeviceType::Desktop),
+              BrowserKeyList{KeyCode::Escape});
+    EXPECT_EQ(KeysForBrowserKey("", "", 10009, DeviceType::Desktop),
+              BrowserKeyList{KeyCode::Escape});
 }
 
 }  // namespace

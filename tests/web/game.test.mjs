@@ -149,13 +149,17 @@ test('Escape, Backspace and the browser back button are the back key', async () 
   await page.goBack();
   await until(page, (x) => !x.shown('GameExit') && x.shown('MainScreen'), 'the question closed');
   await settle();
-  // "Yes" ends the game: it is shut down (and saved), and the page says so.
+  // "Yes" ends the game: it is shut down (and saved), and the browser goes back to where
+  // the site was opened from (devices.test.mjs has the rest of that way out).
   await press(page, 'Escape');
   await until(page, (x) => x.shown('GameExit'), 'the exit question again');
   await settle();
-  await touch(page, 'ExitYes');
-  await page.waitForSelector('#notice[data-notice="ended"]', {timeout: 5000});
   assert.deepEqual(page.errors, []);
+  const yes = (await scene(page)).at('ExitYes').pageRect;
+  await page.touchscreen.tap(yes.x + yes.width / 2, yes.y + yes.height / 2);
+  const end = Date.now() + 5000;
+  while (page.url() !== 'about:blank' && Date.now() < end) await new Promise((r) => setTimeout(r, 50));
+  assert.equal(page.url(), 'about:blank');
   await ctx.close();
 });
 
@@ -342,6 +346,9 @@ async function openSeededGame(ctx, seed, arg) {
   return openGame(ctx, run.site.url, {viewport: phone, page});
 }
 
+const damagedNotice =
+  'Part of your saved game was damaged and has been set aside; that part starts afresh.';
+
 function damagedList(page) {
   return page.evaluate(() => JSON.parse(localStorage.getItem('fenwold-sudoku/damaged') || '[]'));
 }
@@ -357,7 +364,8 @@ test('a damaged list that cannot be read is kept aside and the new game is saved
   assert.ok(list.some((d) => d.key === 'game_manager' && d.text === '{broken'), JSON.stringify(list));
   assert.ok(list.some((d) => d.key === 'fenwold-sudoku/damaged' && d.text.includes('"key":7')),
             JSON.stringify(list));
-  assert.equal((await scene(page)).shown('StoreNotice'), false);
+  // The player is told that a damaged save was set aside, not that saving stopped.
+  assert.equal((await scene(page)).text('StoreNotice/Text'), damagedNotice);
   await ctx.close();
 });
 
@@ -373,7 +381,8 @@ test('a damaged text too big to copy aside is kept cut, with its length, and the
   assert.ok(list[0].text.length < 70000, `${list[0].text.length} characters kept`);
   assert.ok(list[0].text.startsWith('{xxxx'));
   assert.ok(list[0].text.endsWith('[cut; 3000000 bytes in all]'), list[0].text.slice(-60));
-  assert.equal((await scene(page)).shown('StoreNotice'), false);
+  // The player is told that a damaged save was set aside, not that saving stopped.
+  assert.equal((await scene(page)).text('StoreNotice/Text'), damagedNotice);
   await ctx.close();
 });
 

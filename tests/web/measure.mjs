@@ -1,7 +1,8 @@
 // Figures of the browser build in headless Chromium on loopback (node measure.mjs, after
 // scripts/web build): what a first visit transfers (gzip, as the server sent it), the time
 // from navigation to the first drawn frame (median of 5 first visits and of 5 visits with the
-// service worker), the main thread's time per frame while playing, and the program's memory.
+// service worker), the main thread's time per frame while playing, the program's memory, and
+// the main thread's time a second on an idle game screen and home screen.
 import {chromiumPath, openGame, phone, reload, savedGame, scene, siteFolder, touch, until} from './harness.mjs';
 import {mkdtempSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
@@ -67,7 +68,11 @@ const metric = async () => Object.fromEntries((await cdp.send('Performance.getMe
   .map((m) => [m.name, m.value]));
 await page.evaluate(() => {
   window.__frames = 0;
-  const count = () => { window.__frames++; requestAnimationFrame(count); };
+  const count = () => {
+    if (window.__stopCounting) return;
+    window.__frames++;
+    requestAnimationFrame(count);
+  };
   requestAnimationFrame(count);
 });
 const start = await metric();
@@ -92,12 +97,27 @@ const scriptMs = (stop.ScriptDuration - start.ScriptDuration) * 1000;
 const heap = await page.evaluate(() => Math.max(...performance.getEntriesByName('sudoku-heap')
   .map((e) => e.detail.bytes)));
 
+// Idle: the game screen with nothing touched (its clock still turns), main thread per second;
+// the frame counter above is stopped first, so only the page's own work is counted.
+await page.evaluate(() => { window.__stopCounting = true; });
+const idleMs = async (label) => {
+  await new Promise((r) => setTimeout(r, 2000));
+  const a = await metric();
+  await new Promise((r) => setTimeout(r, 5000));
+  const b = await metric();
+  const perSecond = (b.TaskDuration - a.TaskDuration) * 1000 / 5;
+  console.log(`idle, ${label}: main thread ${perSecond.toFixed(1)} ms a second`);
+};
+
 console.log(`first visit transfer (gzip, with the service worker's install): ${(firstVisitBytes / 1024 / 1024).toFixed(2)} MiB`);
 console.log(`  ${files}`);
 console.log(`navigation to first frame, first visit: median ${median(cold).toFixed(0)} ms of ${cold.map((x) => x.toFixed(0)).join(', ')}`);
 console.log(`navigation to first frame, from the service worker: median ${median(warm).toFixed(0)} ms of ${warm.map((x) => x.toFixed(0)).join(', ')}`);
 console.log(`playing: ${frameCount} frames, ${i * 2} touches; main thread ${(taskMs / frameCount).toFixed(2)} ms per frame (scripts ${(scriptMs / frameCount).toFixed(2)} ms)`);
 console.log(`program memory (wasm): ${(heap / 1024 / 1024).toFixed(0)} MiB`);
+await idleMs('the game screen');
+await reload(page);  // the home screen (the game may have ended under its mistakes)
+await idleMs('the home screen');
 await browser.close();
 await site.close();
 rmSync(profile, {recursive: true, force: true});

@@ -3,6 +3,8 @@
 // registers one on the scene (Scene::SetService<Display>) and updates it when the window
 // changes; without one, canvases use their reference resolution as the screen.
 
+#include <algorithm>
+
 #include "engine/ui/event.h"
 #include "engine/ui/geometry.h"
 
@@ -40,8 +42,14 @@ public:
     // The share of the width and of the height a television may crop at each edge.
     static constexpr float OverscanMargin = 0.05f;
     // The smallest text drawn, in pixels: a thirtieth of the screen height on a television
-    // (36 pixels at 1080p), no limit elsewhere.
-    float MinTextPixels() const { return television ? size.y / 30 : 0; }
+    // (36 pixels at 1080p), else the floor the front end set (a phone's), none by default.
+    float MinTextPixels() const {
+        return television ? std::max(size.y / 30, textFloor) : textFloor;
+    }
+    void SetTextFloor(float pixels) {
+        textFloor = pixels;
+        OnChanged.Invoke();
+    }
 
     // Every text drawn this many times its own size (the player's large text), before the
     // television's floor; 1 draws them as laid out.
@@ -63,6 +71,7 @@ private:
     Vec2 size{1080, 1920};
     Rect safeArea{0, 0, 1080, 1920};
     bool television = false;
+    float textFloor = 0;
     float textScale = 1;
     bool reducedMotion = false;
 };

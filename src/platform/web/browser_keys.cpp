@@ -23,7 +23,8 @@ constexpr int LgBack = 461;
 
 }  // namespace
 
-BrowserKeyList KeysForBrowserKey(std::string_view key, std::string_view code, int keyCode) {
+BrowserKeyList KeysForBrowserKey(std::string_view key, std::string_view code, int keyCode,
+                                 DeviceType device) {
     // The keypad by position first, so Num Lock off still types digits.
     if (code.size() == 7 && code.starts_with("Numpad") && code[6] >= '0' && code[6] <= '9')
         return {KeypadDigit(code[6] - '0')};
@@ -42,6 +43,8 @@ BrowserKeyList KeysForBrowserKey(std::string_view key, std::string_view code, in
 
     if (IsOneOf(key, {"Enter", "Select", "Accept", "OK"}) || (key.empty() && keyCode == 13))
         return {KeyCode::Return};
+    if (device == DeviceType::Desktop && (key == "Backspace" || (key.empty() && keyCode == 8)))
+        return {KeyCode::Backspace};
     if (IsOneOf(key, {"Escape", "Esc", "Backspace", "GoBack", "BrowserBack", "XF86Back", "Back"}) ||
         keyCode == SamsungBack || keyCode == LgBack ||
         (key.empty() && (keyCode == 8 || keyCode == 27)))
@@ -56,6 +59,7 @@ BrowserKeyList KeysForBrowserKey(std::string_view key, std::string_view code, in
     if (key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z')
         return {KeyFromInt(KeyValue(KeyCode::A) + (key[0] - 'A'))};
     if (key == " ") return {KeyCode::Space};
+    if (key == "?") return {KeyCode::Question};
     if (key == "Tab") return {KeyCode::Tab};
     if (key == "Delete") return {KeyCode::Delete};
     if (key == "Home") return {KeyCode::Home};

@@ -11,7 +11,9 @@
 
 #include "engine/audio.h"
 #include "engine/log.h"
+#include "engine/ui/button.h"  // event_system.h needs the whole Button
 #include "engine/ui/display.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/ui_draw_list.h"
 #include "engine/ui/viewport.h"
 #include "platform/web/browser/accessible_bridge.h"
@@ -24,6 +26,13 @@ namespace Fenwold {
 namespace {
 
 constexpr double LongestFrame = 0.25;  // seconds; a stall is not passed on as one huge step
+// Unchanged frames in a row after which the page idles: the scene then runs every IdleStep
+// milliseconds (the clock on show changes once a second) until something changes or the
+// player does something.
+constexpr int FramesBeforeIdle = 30;
+constexpr double IdleStep = 250;
+constexpr double LongestIdleStep = 1.0;  // seconds; a late timer still passes its time on
+constexpr float PhoneTextFloor = 12;     // CSS pixels
 // Frames the audio device may stay silent before the mix is moved on in scene time (a
 // page whose audio never runs must still end its one-shots).
 constexpr int SilentDeviceFrames = 30;
@@ -50,14 +59,17 @@ public:
 
 private:
     static EM_BOOL OnFrame(double time, void* self);
+    static void OnIdleStep(void* self);
     static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* self);
     static EM_BOOL OnFocus(int type, const EmscriptenFocusEvent* event, void* self);
     static EM_BOOL OnVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
     static EM_BOOL OnResize(int type, const EmscriptenUiEvent* event, void* self);
 
-    bool Frame(double timeMs);
+    bool Frame(double timeMs, bool idleStep = false);
     void Layout();
-    void Draw();
+    bool Draw();
+    void Wake();
+    void ShowCursorAndColour();
     void Finish();
     void Mirror();
 
@@ -74,7 +86,14 @@ private:
     bool ended = false;
     bool takenOver = false;  // another tab keeps the saves: this one stays paused
     bool toldFirstFrame = false;
+    DeviceType device = DeviceType::Unknown;
     double lastTime = -1;  // ms, of the previous frame
+    int unchangedFrames = 0;
+    bool idle = false;  // frames come from a timer, not from the browser's frames
+    int idleTimer = 0;
+    bool handCursor = false;
+    bool ctrlForUndo = false;  // Ctrl pressed along with a Z, let go after the next frame
+    Color pageColour{-1, -1, -1, -1};
     bool audioStarted = false;
     int framesSinceAudio = 0;
     std::vector<float> audioBuffer;
@@ -93,8 +112,7 @@ void BrowserFrontEnd::Start() {
     audio = scene->Service<AudioOutput>();
     char* agent = sudoku_js_user_agent();
     const int flags = sudoku_js_pointer_flags();
-    const DeviceType device =
-        DeviceTypeForBrowser(agent ? agent : "", (flags & 1) != 0, (flags & 2) != 0);
+    device = DeviceTypeForBrowser(agent ? agent : "", (flags & 1) != 0, (flags & 2) != 0);
     scene->GetInput().SetDeviceType(device);
     // A television browser is seen from across the room: its overscan margin and text floor.
     if (device == DeviceType::Console) display->SetTelevision(true);
@@ -131,36 +149,85 @@ void BrowserFrontEnd::Layout() {
     const Rect safe{left - static_cast<float>(viewport.x), top - static_cast<float>(viewport.y),
                     std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
     if (display->Size() != size) display->SetSize(size);
+    // A phone is read at arm's length: no text under 12 CSS pixels.
+    const float floor = device == DeviceType::Handheld ? PhoneTextFloor * pixelRatio : 0;
+    if (display->MinTextPixels() != floor && !display->Television()) display->SetTextFloor(floor);
     const Rect now = display->SafeArea();
     if (now.x != safe.x || now.y != safe.y || now.width != safe.width || now.height != safe.height)
         display->SetSafeArea(safe);
     dirty = true;  // a resized canvas is blank
 }
 
-bool BrowserFrontEnd::Frame(double timeMs) {
+bool BrowserFrontEnd::Frame(double timeMs, bool idleStep) {
     if (ended) return false;
-    const double dt = lastTime < 0 ? 1.0 / 60 : std::clamp((timeMs - lastTime) / 1000, 0.0, LongestFrame);
+    const double longest = idleStep ? LongestIdleStep : LongestFrame;
+    const double dt =
+        lastTime < 0 ? 1.0 / 60 : std::clamp((timeMs - lastTime) / 1000, 0.0, longest);
     lastTime = timeMs;
     if (paused) return true;
     scene->RunFrame(static_cast<float>(dt));
+    if (ctrlForUndo) {
+        scene->GetInput().ReleaseKey(KeyCode::LeftControl);
+        ctrlForUndo = false;
+    }
     if (audio && (!audioStarted || ++framesSinceAudio > SilentDeviceFrames)) audio->Advance(dt);
     if (scene->QuitRequested()) {
         Finish();
         return false;
     }
     Mirror();
-    Draw();
+    const bool drew = Draw();
+    ShowCursorAndColour();
     if (!toldFirstFrame) {
         toldFirstFrame = true;
         sudoku_js_first_frame();
     }
-    return true;
+    unchangedFrames = drew ? 0 : unchangedFrames + 1;
+    if (idleStep) {
+        if (drew) {
+            // The browser's frames again, for two frames at least: whatever moves goes on
+            // smoothly, and a clock that only ticked idles again at once.
+            Wake();
+            unchangedFrames = FramesBeforeIdle - 2;
+        } else {
+            idleTimer = static_cast<int>(emscripten_set_timeout(&OnIdleStep, IdleStep, this));
+        }
+        return false;
+    }
+    if (unchangedFrames < FramesBeforeIdle) return true;
+    // Nothing changed for a while: leave the browser's frames for the timer's few.
+    idle = true;
+    idleTimer = static_cast<int>(emscripten_set_timeout(&OnIdleStep, IdleStep, this));
+    return false;
 }
 
-void BrowserFrontEnd::Draw() {
+void BrowserFrontEnd::Wake() {
+    unchangedFrames = 0;
+    if (!idle || ended) return;
+    idle = false;
+    if (idleTimer) emscripten_clear_timeout(idleTimer);
+    idleTimer = 0;
+    emscripten_request_animation_frame_loop(&OnFrame, this);
+}
+
+void BrowserFrontEnd::ShowCursorAndColour() {
+    const EventSystem* events = EventSystem::Of(*scene);
+    const bool hand = events && events->OverPressable();
+    if (hand != handCursor) sudoku_js_set_cursor((handCursor = hand) ? 1 : 0);
+    if (!options.pageColour) return;
+    const Color now = options.pageColour(*scene);
+    if (now == pageColour) return;
+    pageColour = now;
+    const auto byte = [](float v) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    };
+    sudoku_js_theme_colour(byte(now.r), byte(now.g), byte(now.b));
+}
+
+bool BrowserFrontEnd::Draw() {
     DrawList list = BuildDrawList(*scene, static_cast<float>(viewport.x),
                                   static_cast<float>(viewport.y));
-    if (!dirty && list == shown) return;
+    if (!dirty && list == shown) return false;
     commandFloats.clear();
     commandTexts.clear();
     for (const DrawCommand& c : list) {
@@ -180,6 +247,7 @@ void BrowserFrontEnd::Draw() {
                    viewport.x, viewport.y, viewport.width, viewport.height);
     shown = std::move(list);
     dirty = false;
+    return true;
 }
 
 void BrowserFrontEnd::Mirror() {
@@ -193,6 +261,9 @@ void BrowserFrontEnd::Mirror() {
 void BrowserFrontEnd::Act(int kind, const std::string& id) {
     if (ended || paused || !options.act) return;
     options.act(*scene, kind, id);
+    // A screen reader's press changes the scene as a tap does: draw (and describe) it now,
+    // not at the next idle step.
+    Wake();
 }
 
 void BrowserFrontEnd::Finish() {
@@ -206,7 +277,13 @@ void BrowserFrontEnd::Pointer(int kind, float cssX, float cssY, int button) {
     Input& input = scene->GetInput();
     const KeyCode key = button == 2 ? KeyCode::Mouse1 : button == 1 ? KeyCode::Mouse2 : KeyCode::Mouse0;
     float x = viewport.ScreenX(cssX), y = viewport.ScreenY(cssY);
+    Wake();
     PointerEvent::Kind what = PointerEvent::Kind::Move;
+    if (kind == 4 || kind == 5) {
+        input.PushPointer(
+            {kind == 4 ? PointerEvent::Kind::Hover : PointerEvent::Kind::Leave, x, y, 0});
+        return;
+    }
     if (kind == 0) {
         what = PointerEvent::Kind::Down;
         input.PressKey(key);
@@ -227,6 +304,7 @@ void BrowserFrontEnd::PageHidden(bool hidden) {
     scene->SetPaused(hidden);
     lastTime = -1;
     dirty = true;
+    Wake();
 }
 
 void BrowserFrontEnd::TakenOver() {
@@ -238,6 +316,7 @@ void BrowserFrontEnd::TakenOver() {
 
 void BrowserFrontEnd::Back() {
     if (ended || paused) return;
+    Wake();
     scene->GetInput().PressKey(BackKey);
     scene->GetInput().ReleaseKey(BackKey);
 }
@@ -265,20 +344,43 @@ EM_BOOL BrowserFrontEnd::OnFrame(double time, void* self) {
     return static_cast<BrowserFrontEnd*>(self)->Frame(time) ? EM_TRUE : EM_FALSE;
 }
 
+void BrowserFrontEnd::OnIdleStep(void* self) {
+    auto* me = static_cast<BrowserFrontEnd*>(self);
+    me->idleTimer = 0;
+    if (me->idle) me->Frame(emscripten_get_now(), true);
+}
+
 EM_BOOL BrowserFrontEnd::OnKey(int type, const EmscriptenKeyboardEvent* e, void* self) {
     auto* me = static_cast<BrowserFrontEnd*>(self);
-    // Browser shortcuts (reload, zoom, the developer tools) stay the browser's.
-    if (e->ctrlKey || e->metaKey || e->altKey) return EM_FALSE;
-    const BrowserKeyList keys = KeysForBrowserKey(e->key, e->code, static_cast<int>(e->keyCode));
+    const bool up = type == EMSCRIPTEN_EVENT_KEYUP;
+    const BrowserKeyList keys =
+        KeysForBrowserKey(e->key, e->code, static_cast<int>(e->keyCode), me->device);
     if (keys.empty()) return EM_FALSE;
+    // Ctrl+Z is the desktop's undo; every other key held with Ctrl, Alt or Meta stays the
+    // browser's (reload, zoom, the developer tools). A key let go is let go whatever is held.
+    const bool undo = me->device == DeviceType::Desktop && e->ctrlKey && !e->altKey &&
+                      !e->metaKey && keys[0] == KeyCode::Z;
+    if (!up && !undo && (e->ctrlKey || e->metaKey || e->altKey)) return EM_FALSE;
     if (!me->ended && !me->paused) {
+        me->Wake();
         Input& input = me->scene->GetInput();
+        // Ctrl is held for the frame that sees the Z go down (both keys may be let go
+        // before that frame runs).
+        if (undo && !up && !e->repeat) {
+            input.PressKey(KeyCode::LeftControl);
+            me->ctrlForUndo = true;
+        }
         for (KeyCode key : keys) {
-            if (type == EMSCRIPTEN_EVENT_KEYUP) input.ReleaseKey(key);
-            else if (!e->repeat) input.PressKey(key);  // auto-repeat is not a new press
+            if (up) {
+                input.ReleaseKey(key);
+            } else if (!e->repeat) {
+                input.PressKey(key);  // auto-repeat is not a new press
+            }
         }
     }
-    const bool functionKey = keys[0] >= KeyCode::F1 && keys[0] <= KeyCode::F12;
+    // The function keys stay the browser's too, but F1: the game's list of keys, not the
+    // browser's help.
+    const bool functionKey = keys[0] > KeyCode::F1 && keys[0] <= KeyCode::F12;
     return functionKey ? EM_FALSE : EM_TRUE;
 }
 
@@ -286,6 +388,7 @@ EM_BOOL BrowserFrontEnd::OnFocus(int type, const EmscriptenFocusEvent*, void* se
     auto* me = static_cast<BrowserFrontEnd*>(self);
     const bool now = type == EMSCRIPTEN_EVENT_FOCUS;
     if (!me->ended && now != me->focused) me->scene->SetFocus(me->focused = now);
+    me->Wake();
     return EM_FALSE;
 }
 
@@ -297,6 +400,7 @@ EM_BOOL BrowserFrontEnd::OnVisibility(int, const EmscriptenVisibilityChangeEvent
 EM_BOOL BrowserFrontEnd::OnResize(int, const EmscriptenUiEvent*, void* self) {
     auto* me = static_cast<BrowserFrontEnd*>(self);
     if (!me->ended) me->Layout();
+    me->Wake();
     return EM_FALSE;
 }
 

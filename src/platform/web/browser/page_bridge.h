@@ -21,11 +21,14 @@ void sudoku_js_first_frame(void);
 // 1: another tab keeps the saves now; 2: the game has ended.
 void sudoku_js_show_notice(int which);
 void sudoku_js_quit(void);
+void sudoku_js_set_cursor(int hand);  // 1: the hand, over something a click presses
+void sudoku_js_theme_colour(int r, int g, int b);
 
 // The device.
 char* sudoku_js_languages(void);  // JSON array of navigator.languages
 char* sudoku_js_user_agent(void);
 int sudoku_js_pointer_flags(void);  // 1: the main pointer is fine; 2: it can hover
+int sudoku_js_prefers_dark(void);   // the system asks for dark colours
 void sudoku_js_open_url(const char* url);
 
 // localStorage; the get returns null for a missing key.
@@ -47,6 +50,7 @@ void sudoku_js_fetch_drop(int id);
 void sudoku_js_audio_muted(int muted);
 
 // Called by the library.
+// kind: 0 down, 1 move, 2 up, 3 cancelled, 4 a mouse hovering, 5 the mouse left.
 void sudoku_web_pointer(void* frontEnd, int kind, float cssX, float cssY, int button);
 void sudoku_web_page_hidden(void* frontEnd, int hidden);
 void sudoku_web_back(void* frontEnd);

@@ -20,15 +20,16 @@ mergeInto(LibraryManager.library, {
 
     hooks: function () { return Module['sudokuPage'] || {}; },
 
-    // The texts of the page's own notices, in the browser's first language we have.
-    noticeText: function (which) {
+    // The texts of the page's own notices and of their buttons, in the browser's first
+    // language we have: 1 another tab keeps the saves, 2 the game has ended.
+    noticeTexts: function (which) {
       const texts = {
-        en: ['The game is open in another tab, which keeps the saves now. This tab no longer saves. Reload it to play here.',
-             'The game has ended. Reload the page to play again.'],
-        ru: ['Игра открыта в другой вкладке, теперь сохраняет она. Эта вкладка больше не сохраняет. Перезагрузите её, чтобы играть здесь.',
-             'Игра закрыта. Перезагрузите страницу, чтобы играть снова.'],
-        tr: ['Oyun başka bir sekmede açık ve kayıtları artık o tutuyor. Bu sekme artık kaydetmiyor. Burada oynamak için sayfayı yenileyin.',
-             'Oyun kapandı. Yeniden oynamak için sayfayı yenileyin.'],
+        en: [['The game is open in another tab, which keeps the saves now. This tab no longer saves.', 'Play here'],
+             ['The game has ended.', 'Play again']],
+        ru: [['Игра открыта в другой вкладке, теперь сохраняет она. Эта вкладка больше не сохраняет.', 'Играть здесь'],
+             ['Игра закрыта.', 'Играть снова']],
+        tr: [['Oyun başka bir sekmede açık ve kayıtları artık o tutuyor. Bu sekme artık kaydetmiyor.', 'Burada oyna'],
+             ['Oyun kapandı.', 'Yeniden oyna']],
       };
       const languages = navigator.languages || [navigator.language || 'en'];
       for (const tag of languages) {
@@ -118,6 +119,11 @@ mergeInto(LibraryManager.library, {
     });
     canvas.addEventListener('pointermove', function (e) {
       if (e.pointerId === page.pointer) send(1, e);
+      // A mouse resting or moving with no button down hovers, as on the desktop.
+      else if (page.pointer === null && e.pointerType === 'mouse') send(4, e);
+    });
+    canvas.addEventListener('pointerleave', function (e) {
+      if (page.pointer === null && e.pointerType === 'mouse') send(5, e);
     });
     canvas.addEventListener('pointerup', function (e) {
       if (e.pointerId !== page.pointer) return;
@@ -132,7 +138,15 @@ mergeInto(LibraryManager.library, {
     // No menu, selection or zoom from a long press or a double tap.
     canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
     canvas.addEventListener('touchstart', function (e) { e.preventDefault(); }, {passive: false});
-    window.addEventListener('keydown', function () { page.startAudio(); }, true);
+    window.addEventListener('keydown', function (e) {
+      page.startAudio();
+      // F11 is the game's full screen key: the page's own full screen, where it has one.
+      if (e.key === 'F11' && !e.ctrlKey && !e.altKey && !e.metaKey && document.fullscreenEnabled) {
+        e.preventDefault();
+        if (document.fullscreenElement) document.exitFullscreen().catch(function () {});
+        else document.documentElement.requestFullscreen().catch(function () {});
+      }
+    }, true);
 
     window.addEventListener('pagehide', function () { _sudoku_web_page_hidden(frontEnd, 1); });
     window.addEventListener('pageshow', function () {
@@ -283,20 +297,61 @@ mergeInto(LibraryManager.library, {
       page.notice = document.createElement('div');
       page.notice.id = 'notice';
       page.notice.setAttribute('role', 'alert');
+      page.noticeLine = document.createElement('p');
+      page.noticeButton = document.createElement('button');
+      page.noticeButton.type = 'button';
+      // Both buttons start the game again here: a reload claims the saves for this tab.
+      page.noticeButton.addEventListener('click', function () { location.reload(); });
+      page.notice.appendChild(page.noticeLine);
+      page.notice.appendChild(page.noticeButton);
       document.body.appendChild(page.notice);
     }
-    page.notice.textContent = page.noticeText(which);
+    const texts = page.noticeTexts(which);
+    page.noticeLine.textContent = texts[0];
+    page.noticeButton.textContent = texts[1];
     page.notice.dataset.notice = which === 1 ? 'taken-over' : 'ended';
+    page.noticeButton.focus();
     if (which === 1 && page.frontEnd) _sudoku_web_taken_over(page.frontEnd);
   },
 
+  // The exit question's yes: back out of the site through the page's own history entry
+  // and the one it was opened at; where the browser has nothing to go back to (a first
+  // tab, an installed app) the page stays, with a button to play again.
   sudoku_js_quit__deps: ['$SudokuPage', 'sudoku_js_show_notice'],
   sudoku_js_quit: function () {
     const page = SudokuPage;
     window.removeEventListener('popstate', page.onBack);
     if (page.audio) page.audio.close();
     page.frontEnd = 0;
-    _sudoku_js_show_notice(2);
+    if (page.cursor) page.canvas.style.cursor = page.cursor = '';
+    let left = false;
+    window.addEventListener('pagehide', function () { left = true; }, {once: true});
+    const stay = function () { if (!left) _sudoku_js_show_notice(2); };
+    if (history.length > 2) {
+      history.go(-2);
+      setTimeout(stay, 800);
+    } else {
+      stay();
+    }
+  },
+
+  sudoku_js_set_cursor__deps: ['$SudokuPage'],
+  sudoku_js_set_cursor: function (hand) {
+    const page = SudokuPage;
+    const cursor = hand ? 'pointer' : '';
+    if (page.cursor !== cursor) page.canvas.style.cursor = page.cursor = cursor;
+  },
+
+  // The browser's colour round the page (its toolbar on phones) follows the theme's.
+  sudoku_js_theme_colour: function (r, g, b) {
+    const hex = '#' + [r, g, b].map(function (v) { return v.toString(16).padStart(2, '0'); }).join('');
+    const meta = document.querySelector('meta[name="theme-color"]');
+    if (meta) meta.setAttribute('content', hex);
+    document.documentElement.style.background = hex;
+  },
+
+  sudoku_js_prefers_dark: function () {
+    return window.matchMedia && window.matchMedia('(prefers-color-scheme: dark)').matches ? 1 : 0;
   },
 
   sudoku_js_languages: function () {
