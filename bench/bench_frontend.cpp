@@ -86,7 +86,7 @@ void BM_BoardFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    const Viewport viewport = FitPortrait(width, height, 1);
+    const Viewport viewport = FitScreen(width, height, 1);
     screen->Draw(run.scene, viewport);  // the text cache is warm, as after the first frame
     using Clock = std::chrono::steady_clock;
     Clock::duration scene{}, drawn{};
