@@ -100,12 +100,7 @@ bool SplitScriptLine(const std::string& line, std::vector<std::string>& words) {
 
 HeadlessDriver::HeadlessDriver(Scene& s, HeadlessPlatform& p, HeadlessOptions o)
     : scene(s), platform(p), options(o) {
-    Display* display = scene.Service<Display>();
-    if (!display) {
-        auto made = std::make_shared<Display>();
-        display = made.get();
-        scene.SetService<Display>(made);
-    }
+    if (!scene.Service<Display>()) scene.SetService<Display>(std::make_shared<Display>());
 #ifdef SUDOKU_HAS_WINDOW
     screenshots = std::make_unique<Screenshots>();
 #endif
