@@ -61,8 +61,9 @@ int Import(const std::filesystem::path& folder, const std::string& file) {
     std::string error;
     auto store = SqlitePreferenceStore::Open(folder, error);
     if (!store) return Fail(error);
-    if (!ImportSaves(*store, text, error, Fenwold::Sudoku::CheckSavesLoad))
-        return Fail(file + ": " + error + "; nothing was changed");
+    if (const Outcome<void> imported = ImportSaves(*store, text, Fenwold::Sudoku::CheckSavesLoad);
+        !imported)
+        return Fail(file + ": " + imported.Reason() + "; nothing was changed");
     return 0;
 }
 
