@@ -1,18 +1,17 @@
 #include "app/game_scene.h"
 
+#include "ads/house_interstitial_panel.h"
+#include "ads/not_enough_currency_layout.h"
+#include "ads/not_enough_currency_popup.h"
 #include "app/ad_setup.h"
 #include "app/exit_confirmation.h"
 #include "app/lang3sg_setup.h"
 #include "app/remote_follows_pointer.h"
 #include "app/remote_navigation.h"
 #include "app/scene_texts.h"
+#include "app/scene_wiring.h"
 #include "app/store_notice.h"
 #include "app/theme_choice_mark.h"
-#include "app/scene_wiring.h"
-
-#include "ads/house_interstitial_panel.h"
-#include "ads/not_enough_currency_layout.h"
-#include "ads/not_enough_currency_popup.h"
 #include "board/board_theme.h"
 #include "board/focus_ring.h"
 #include "board/layout_kit.h"
@@ -20,6 +19,7 @@
 #include "board/puzzle_board.h"
 #include "board/runtime_texts.h"
 #include "board/screen_theme_colors.h"
+#include "board/teaching_texts.h"
 #include "debug/debug_console.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -30,10 +30,10 @@
 #include "game/game_manager.h"
 #include "game/puzzle_folder.h"
 #include "i18n/lang3sg.h"
-#include "input/remote_directions.h"
-#include "input/smart_tv.h"
 #include "input/desktop_shortcuts.h"
 #include "input/keyboard_help_popup.h"
+#include "input/remote_directions.h"
+#include "input/smart_tv.h"
 #include "save/save_manager.h"
 #include "sound/game_sounds.h"
 #include "sound/sound_manager.h"
@@ -52,7 +52,8 @@ namespace {
 // number row, so the row keeps the screen's margins.
 BoardArea BuildBoard(Scene& scene, const GameScreenLayout& game) {
     RectTransform& area = *game.boardArea;
-    BoardArea board = BuildBoardArea(area.Object(), {.boardTop = 0, .boardWidth = area.sizeDelta.x});
+    BoardArea board =
+        BuildBoardArea(area.Object(), {.boardTop = 0, .boardWidth = area.sizeDelta.x});
     scene.Destroy(*board.numberButtonContainer);
     board.numberButtonContainer = &game.numberButtonContainer->Object();
     board.board->numberButtonContainer = board.numberButtonContainer;
@@ -127,6 +128,7 @@ DesktopShortcuts& AddDesktopShortcuts(SceneObject& object, const InterfaceLayout
     keys.eraseButton = ui.game.eraseButton;
     keys.notesButton = ui.game.notesButton;
     keys.hintButtons = {ui.game.hintButton, ui.game.hintButtonCrazy};
+    keys.teachButton = ui.game.teachButton;
     keys.blockingPanels = {ui.game.mistakesPanel.panel};
     keys.gameScreenId = LayoutId::GameScreen;
     keys.helpPopupId = KeyboardHelpPopupId;
@@ -145,6 +147,9 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     for (Screen* screen : out.ui.Screens()) SwipeTransitions(*screen);
     out.board = BuildBoard(scene, out.ui.game);
     WriteExitConfirmTexts(out.ui.exitConfirm, CurrentTextSet(scene));
+    for (std::size_t i = 0; i < out.ui.difficultyChoice.difficultyLines.size(); ++i)
+        if (Label* line = out.ui.difficultyChoice.difficultyLines[i])
+            line->text = std::string(LevelAsks(i, CurrentTextSet(scene)));
     out.ui.themeChoice.popup->Object().AddComponent<ThemeChoiceMark>().AddMarks(
         {out.ui.themeChoice.lightButton, out.ui.themeChoice.darkButton});
     SceneObject& glueObject = scene.CreateObject("Lang3SG");

@@ -47,6 +47,7 @@ SmartTV& AddRemoteNavigation(SceneObject& object, const InterfaceLayout& ui,
     tv.NotesButton = game.notesButton;
     tv.HintButton = game.hintButtonCrazy;
     tv.BackButton = game.backButton;
+    tv.TeachButton = game.teachButton;
     tv.NewGameButton2 = ui.puzzleComplete.newGameButton;
     tv.MainMenuButton2 = ui.puzzleComplete.mainMenuButton;
     tv.ExitYes = ui.exitConfirm.yesButton;

@@ -6,13 +6,17 @@
 #include "ads/house_interstitial_panel.h"
 #include "app/game_scene.h"
 #include "board/game_settings_popup.h"
+#include "board/needed_techniques.h"
 #include "board/puzzle_board.h"
 #include "board/puzzle_board_cell.h"
 #include "board/puzzle_complete_popup.h"
+#include "board/runtime_texts.h"
 #include "board/settings_popup.h"
+#include "board/teaching_hint.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "game/game_manager.h"
+#include "game/puzzle_data.h"
 #include "i18n/lang3sg.h"
 #include "ui/popup.h"
 #include "ui/popup_manager.h"
@@ -52,19 +56,20 @@ void WireMainScreen(const GameScene& parts) {
 void WireChoices(const GameScene& parts) {
     const DifficultyChoiceLayout& choice = parts.ui.difficultyChoice;
     for (size_t i = 0; i < DifficultyIds.size(); ++i)
-        OnClick(choice.difficultyButtons[i], [popup = choice.popup, game = parts.game,
-                                              glue = parts.glue, id = std::string(DifficultyIds[i])] {
-            popup->Hide(false);
-            game->PlayNewGame(id);
-            // A new game counts its own mistakes, and a lost one's panel goes with it.
-            glue->CloseMistakesAD();
-            glue->MistakeNull();
-        });
+        OnClick(choice.difficultyButtons[i],
+                [popup = choice.popup, game = parts.game, glue = parts.glue,
+                 id = std::string(DifficultyIds[i])] {
+                    popup->Hide(false);
+                    game->PlayNewGame(id);
+                    // A new game counts its own mistakes, and a lost one's panel goes with it.
+                    glue->CloseMistakesAD();
+                    glue->MistakeNull();
+                });
     ClosesPopup(choice.closeButton, choice.popup);
 
     const ThemeChoiceLayout& theme = parts.ui.themeChoice;
-    for (auto [button, index] : {std::pair{theme.lightButton, kLightTheme},
-                                 std::pair{theme.darkButton, kDarkTheme}})
+    for (auto [button, index] :
+         {std::pair{theme.lightButton, kLightTheme}, std::pair{theme.darkButton, kDarkTheme}})
         OnClick(button, [popup = theme.popup, themes = parts.themes, themeIndex = index] {
             themes->SetActiveTheme(themeIndex);
             popup->Hide(false);
@@ -88,6 +93,9 @@ void WireGameScreen(const GameScene& parts) {
     OnClick(game.eraseButton, [board] { board->Erase(); });
     OnClick(game.notesButton, [board] { board->ToggleNotes(); });
     OnClick(game.hintButton, [board] { board->Hint(); });
+    OnClick(game.teachButton, [teaching = parts.board.teachingHint] {
+        if (teaching) teaching->Press();
+    });
 
     // The hint through an advertisement, for a blank cell only: the button rests for its
     // cool-down while the advertisement earns the hint.
@@ -147,6 +155,13 @@ void WireEndings(Scene& scene, const GameScene& parts) {
         popup->HideWithAction("new_game");
     });
     ClosesPopup(complete.mainMenuButton, complete.popup);
+    // The board still shows the solved puzzle while its popup opens, so the rating costs
+    // nothing when a game starts.
+    complete.popup->neededTechniques = [&scene, board = parts.board.board]() -> std::string {
+        const PuzzleData* solved = board ? board->ActivePuzzleData() : nullptr;
+        if (!solved) return {};
+        return NeededTechniquesLine(NeededTechniques(*solved), CurrentTextSet(scene));
+    };
 
     const ExitConfirmLayout& exit = parts.ui.exitConfirm;
     OnClick(exit.yesButton, [&scene] { scene.Quit(); });

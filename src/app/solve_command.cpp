@@ -1,5 +1,6 @@
 // sudoku solve: counts the solutions of one-line puzzles with the creator's uniqueness
-// search and, when asked, grades them with every technique allowed.
+// search and, when asked, grades them with every technique allowed, or rates them with the
+// rater's ladder (checking every step it takes against the solution).
 
 #include <fstream>
 #include <iostream>
@@ -12,16 +13,22 @@
 #include "app/commands.h"
 #include "creator/one_line_puzzle.h"
 #include "creator/puzzle_check.h"
+#include "creator/rater.h"
 
 namespace {
 
 using namespace Fenwold::Sudoku;
 
 constexpr const char* kSolveUsage =
-    R"(usage: sudoku solve [--grade] [--box RxC] [--search MODE] [FILE]
+    R"(usage: sudoku solve [--grade] [--rate] [--steps] [--box RxC] [--search MODE] [FILE]
 Reads one-line puzzles, one per line, from FILE or standard input, and prints for each:
 the number of solutions (0, 1, or 2 meaning two or more), the solution when there is
 exactly one, and with --grade the grader's totals: steps, naked-single and each technique.
+With --rate (puzzles with one solution) the rater's verdict: rating=W, the weight of the
+hardest step (or "stuck" when its ladder cannot finish), technique=, that step's
+technique, score=, hard-steps= and the count of each technique it used; --steps adds the
+solving path after the line, one step a line. Every step is checked against the
+solution; a step that contradicts it is reported and makes the status 1.
 
 A line holds the cells row by row, one character each: "." or "0" for an empty cell,
 1 to 9 for the numbers 1 to 9, then A to Z for 10 and up (a in lower case reads the
@@ -40,6 +47,42 @@ std::string GradeText(const GradeTotals& totals) {
         text += std::string(" ") + StrategyName(static_cast<Strategy>(i)) + "=" +
                 std::to_string(totals.strategies[i]);
     return text;
+}
+
+std::string Fixed(double value, int decimals) {
+    std::string text = std::to_string(value);
+    return text.substr(0, text.find('.') + 1 + static_cast<std::size_t>(decimals));
+}
+
+std::string RateText(const Rating& rating) {
+    std::string text = std::string(" rating=") + (rating.solved ? Fixed(rating.hardest, 1) : "stuck") +
+                       " technique=" + TechniqueKey(rating.hardestTechnique) +
+                       " score=" + Fixed(rating.score + 1e-9, 2) +
+                       " hard-steps=" + std::to_string(rating.hardSteps);
+    for (int i = 0; i < kTechniqueCount; ++i)
+        if (rating.counts[static_cast<std::size_t>(i)] > 0)
+            text += std::string(" ") + TechniqueKey(static_cast<Technique>(i)) + "=" +
+                    std::to_string(rating.counts[static_cast<std::size_t>(i)]);
+    return text;
+}
+
+// The first step that places a digit other than the solution's or removes the solution's
+// digit, or nothing.
+std::optional<RaterStep> WrongStep(const Rating& rating, const std::vector<int>& solution) {
+    for (const RaterStep& step : rating.steps) {
+        for (const CellDigit& p : step.placements)
+            if (solution[static_cast<std::size_t>(p.cell)] != p.digit) return step;
+        for (const CellDigit& e : step.eliminations)
+            if (solution[static_cast<std::size_t>(e.cell)] == e.digit) return step;
+    }
+    return std::nullopt;
+}
+
+std::vector<int> CellNumbers(const Grid& grid) {
+    std::vector<int> numbers;
+    for (const auto& row : grid)
+        for (int n : row) numbers.push_back(n + 1);
+    return numbers;
 }
 
 struct Box {
@@ -82,11 +125,13 @@ std::optional<Box> ShapeOfLength(std::size_t length, std::string& error) {
 
 struct SolveOptions {
     bool grade = false;
+    bool rate = false;
+    bool steps = false;
     std::optional<Box> box;
     std::optional<SearchMode> search;
 };
 
-// Checks every line of input; false when some line was malformed.
+// Checks every line of input; false when some line was malformed or a rater step was wrong.
 bool SolveLines(std::istream& input, const SolveOptions& options) {
     std::map<std::pair<int, int>, std::unique_ptr<PuzzleChecker>> checkers;  // by box shape
     bool allRead = true;
@@ -112,6 +157,17 @@ bool SolveLines(std::istream& input, const SolveOptions& options) {
         std::string out = std::to_string(result.solutions);
         if (result.solutions == 1) out += " " + OneLineText(result.solution);
         if (result.grade) out += GradeText(*result.grade);
+        if ((options.rate || options.steps) && result.solutions == 1) {
+            const Rating rating = RatePuzzle(RaterBoard{box->rows, box->cols, CellNumbers(*clues)});
+            out += RateText(rating);
+            for (const RaterStep& step : options.steps ? rating.steps : std::vector<RaterStep>{})
+                out += "\n" + RaterStepText(step, box->rows * box->cols);
+            if (auto wrong = WrongStep(rating, CellNumbers(result.solution))) {
+                std::cerr << "sudoku solve: line " << number << ": the rater's step contradicts the solution: "
+                          << RaterStepText(*wrong, box->rows * box->cols) << "\n";
+                allRead = false;
+            }
+        }
         std::cout << out << "\n";
     }
     return allRead;
@@ -130,6 +186,10 @@ int RunSolveCommand(const CommandArgs& args) {
         }
         if (arg == "--grade") {
             options.grade = true;
+        } else if (arg == "--rate") {
+            options.rate = true;
+        } else if (arg == "--steps") {
+            options.steps = true;
         } else if (arg == "--box" || arg == "--search") {
             if (i + 1 >= args.size()) {
                 std::cerr << "sudoku solve: missing value after " << arg << "\n" << kSolveUsage;

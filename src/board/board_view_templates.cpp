@@ -5,6 +5,7 @@
 #include "board/board_theme.h"
 #include "board/number_button.h"
 #include "board/puzzle_board.h"
+#include "board/teaching_hint.h"
 #include "board/puzzle_board_cell.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
@@ -161,6 +162,9 @@ BoardArea BuildBoardArea(SceneObject& parent, const BoardAreaLayout& layout) {
                                          {layout.boardWidth, layout.boardWidth});
     area.cellContainer = &cells.Object().AddComponent<GridLayout>();
     area.cellContainer->childAlignment = Alignment::TopLeft;
+    // The teaching hint's marks, over the cells and sized like them.
+    RectTransform& marks = CreateElement(root, "teaching_marks", {0.5f, 0}, {0, layout.boardTop},
+                                         {layout.boardWidth, layout.boardWidth});
 
     RectTransform& numbers = CreateElement(root, "numbers", {0.5f, 0}, {0, layout.numberRowTop},
                                            {layout.boardWidth, layout.numberRowHeight});
@@ -183,6 +187,11 @@ BoardArea BuildBoardArea(SceneObject& parent, const BoardAreaLayout& layout) {
     board.noteOnColor = kNotesOnColor;
     board.noteOffColor = kNotesOffColor;
     area.board = &board;
+    TeachingHint& teaching = root.AddComponent<TeachingHint>();
+    teaching.board = &board;
+    teaching.cells = &cells;
+    teaching.marks = &marks;
+    area.teachingHint = &teaching;
     return area;
 }
 

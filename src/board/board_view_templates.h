@@ -16,6 +16,7 @@ class SceneObject;
 namespace Fenwold::Sudoku {
 
 class PuzzleBoard;
+class TeachingHint;
 
 // The cell template's own width and height; the board scales each cell from it.
 inline constexpr float kCellTemplateSize = 120;
@@ -42,6 +43,7 @@ struct BoardArea {
     PuzzleBoard* board = nullptr;                  // on the object "PuzzleBoard"
     GridLayout* cellContainer = nullptr;           // "cells"
     SceneObject* numberButtonContainer = nullptr;  // "numbers"
+    TeachingHint* teachingHint = nullptr;          // its marks on "teaching_marks"
 };
 
 // Builds the object "PuzzleBoard" filling `parent`, with the cell grid and the number row

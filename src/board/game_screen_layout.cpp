@@ -123,6 +123,16 @@ void BuildMistakeDisplay(SceneObject& root, GameScreenLayout& out) {
               ScreenColor::TextMuted, Alignment::Left);
     out.mistakeCounter = &Text(pill.Object(), "MistakeInt", "0/3", {{1, 0.5f}, {-30, 0}, {100, 50}},
                                36, ScreenColor::Danger, Alignment::Right);
+
+    // The teaching hint, beside the mistakes: what to look for next, step by step.
+    constexpr float teach = 88;
+    ButtonParts teaching = CircleButton(root, "TeachButton", Top(292 + 33 - teach / 2, {teach, teach},
+                                                                 190 + 24 + teach / 2),
+                                        ScreenColor::SurfaceAlt);
+    FillText(teaching.button->Object(), "TeachText", "?", 56, ScreenColor::Text);
+    PlaceInLandscape(teaching.button->Object(), Middle, {ColumnX + 190 + 24 + teach / 2, MistakeY},
+                     {teach, teach});
+    out.teachButton = teaching.button;
 }
 
 void BuildActionRow(SceneObject& root, GameScreenLayout& out) {

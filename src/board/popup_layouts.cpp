@@ -1,5 +1,6 @@
 #include <string>
 
+#include "board/hidden_on_television.h"
 #include "board/layout_kit.h"
 #include "board/orientation_layout.h"
 #include "board/puzzle_complete_popup.h"
@@ -80,6 +81,15 @@ DifficultyChoiceLayout BuildDifficultyChoice(SceneObject& parent) {
                                          texts[i], ScreenColor::Accent, 44);
         out.difficultyButtons[i] = button.button;
         out.difficultyTexts[i] = button.caption;
+        // The name over a short line of what the level asks for, in both layouts.
+        RectOf(button.caption->Object()).SetOffsetMax({0, -38});
+        RectTransform& line = CreateFilling(button.button->Object(), "Asks");
+        line.anchorMin = {0, 1};
+        line.SetOffsetMin({10, -50});
+        line.SetOffsetMax({-10, -8});
+        out.difficultyLines[i] = &AddLabel(line.Object(), "", 25, ScreenColor::TextMuted);
+        // A television's text floor leaves no room for the line under the name.
+        line.Object().AddComponent<HiddenOnTelevision>();
         constexpr Vec2 wide{320, 124};
         const float wideX = (wide.x + columnGap) * (static_cast<float>(i % 4) - 1.5f);
         const float wideY = top + (wide.y + rowGap) * static_cast<float>(i / 4);
@@ -114,7 +124,7 @@ ThemeChoiceLayout BuildThemeChoice(SceneObject& parent) {
 
 PuzzleCompleteLayout BuildPuzzleCompletePopup(SceneObject& parent) {
     PuzzleCompleteLayout out;
-    PopupFrame frame = PopupCard(parent, "PuzzleCompletePopup", {900, 1180}, false);
+    PopupFrame frame = PopupCard(parent, "PuzzleCompletePopup", {900, 1234}, false);
     SceneObject& panel = frame.panel->Object();
     PuzzleCompletePopup& popup = AddPopup<PuzzleCompletePopup>(frame);
     out.popup = &popup;
@@ -141,16 +151,15 @@ PuzzleCompleteLayout BuildPuzzleCompletePopup(SceneObject& parent) {
     constexpr float markWidth = 400, markRadius = 38;
     Image& mark = Shape(panel, "NewBestIndicator", Top(632, {markWidth, 76}, -170),
                         ScreenColor::Gold, ImageShape::RoundedRectangle, markRadius);
-    out.newBestText = &Text(mark.Object(), "Text", "NEW BEST!",
-                            {{0.5f, 0.5f}, {}, {markWidth - 2 * markRadius, 60}}, 34,
-                            ScreenColor::GoldText);
+    out.newBestText =
+        &Text(mark.Object(), "Text", "NEW BEST!",
+              {{0.5f, 0.5f}, {}, {markWidth - 2 * markRadius, 60}}, 34, ScreenColor::GoldText);
     popup.newBestIndicator = &mark.Object();
     // Wider in landscape, where a television's larger text must still fit on one line; the
     // text may then reach into the rounded ends by half their radius.
     constexpr float landscapeMark = 460;
     PlaceInLandscape(mark.Object(), {0.5f, 0}, {right - 100, 290}, {landscapeMark, 76});
-    PlaceInLandscape(out.newBestText->Object(), {0.5f, 0.5f}, {},
-                     {landscapeMark - markRadius, 60});
+    PlaceInLandscape(out.newBestText->Object(), {0.5f, 0.5f}, {}, {landscapeMark - markRadius, 60});
     Image& hints = Shape(panel, "AwardedHints", Top(632, {220, 76}, 230), ScreenColor::AccentSoft,
                          ImageShape::RoundedRectangle, 38);
     PlaceInLandscape(hints.Object(), {0.5f, 0}, {right + 240, 290}, {180, 76});
@@ -160,10 +169,15 @@ PuzzleCompleteLayout BuildPuzzleCompletePopup(SceneObject& parent) {
     popup.awardedHintsText = &Text(hints.Object(), "Text", "+1", {{1, 0.5f}, {-30, 0}, {110, 60}},
                                    42, ScreenColor::Accent, Alignment::Right);
 
-    ButtonParts newGame = RoundButton(panel, "NewGameButton", Top(780, {780, ButtonHeight}),
+    // Why the puzzle was its level: the techniques it needed, hardest first.
+    popup.techniquesText =
+        &Text(panel, "Techniques", "", Top(722, {780, 96}), 30, ScreenColor::TextMuted);
+    PlaceInLandscape(popup.techniquesText->Object(), {0.5f, 0}, {left, 632}, {700, 96});
+
+    ButtonParts newGame = RoundButton(panel, "NewGameButton", Top(834, {780, ButtonHeight}),
                                       ScreenColor::Accent, "NEW GAME", ScreenColor::AccentText);
     ButtonParts mainMenu =
-        RoundButton(panel, "MainMenuButton", Top(780 + ButtonHeight + Gap, {780, ButtonHeight}),
+        RoundButton(panel, "MainMenuButton", Top(834 + ButtonHeight + Gap, {780, ButtonHeight}),
                     ScreenColor::SurfaceAlt, "MAIN SCREEN", ScreenColor::Text);
     PlaceInLandscape(newGame.button->Object(), {0.5f, 0}, {right, 420}, {660, ButtonHeight});
     PlaceInLandscape(mainMenu.button->Object(), {0.5f, 0}, {right, 420 + ButtonHeight + Gap},

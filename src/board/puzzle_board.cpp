@@ -385,6 +385,29 @@ void PuzzleBoard::Hint() {
     PlaySound("hint-placed");
 }
 
+void PuzzleBoard::HintAt(int row, int col) {
+    if (!activePuzzleData || row < 0 || col < 0 || row >= activePuzzleData->boardSize ||
+        col >= activePuzzleData->boardSize)
+        return;
+    SetCellsSelected(row, col);
+    Hint();
+}
+
+void PuzzleBoard::RemoveNotes(const std::vector<NoteAt>& notes) {
+    if (!activePuzzleData || notes.empty()) return;
+    PuzzleData& model = *activePuzzleData;
+    model.BeginUndo();
+    bool removed = false;
+    for (const NoteAt& note : notes) {
+        if (model.RemoveNote(note.row, note.col, note.number)) {
+            removed = true;
+            ResetCell(note.row, note.col, false);
+        }
+    }
+    model.EndUndo();
+    if (removed) PlaySound("erased");
+}
+
 void PuzzleBoard::CheckBoard() {
     if (!activePuzzleData) return;
     PuzzleData& model = *activePuzzleData;

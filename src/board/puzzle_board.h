@@ -67,6 +67,15 @@ public:
     void Undo();
     void Erase();
     void Hint();  // the solution in the selected cell, paid with one hint
+    // The paid hint in (row, col), which becomes the selected cell.
+    void HintAt(int row, int col);
+    struct NoteAt {
+        int row = 0;
+        int col = 0;
+        int number = 0;  // board number
+    };
+    // Takes these notes off blank cells as one move, undone together; absent ones are skipped.
+    void RemoveNotes(const std::vector<NoteAt>& notes);
     // Selects a cell of the built grid; the selected one again, or one outside, does nothing.
     void SetCellsSelected(int row, int col);
 

@@ -36,6 +36,7 @@ void PuzzleCompletePopup::OnShowing(const PopupData& inData) {
     const GameManager* game = InstanceIfAny<GameManager>();
     if (game && awardedHintsText)
         awardedHintsText->text = "+" + std::to_string(game->HintsPerCompletedPuzzle());
+    if (techniquesText) techniquesText->text = neededTechniques ? neededTechniques() : "";
 }
 
 }  // namespace Fenwold::Sudoku

@@ -3,6 +3,9 @@
 // difficulty, the time, the group's best time, a mark for a new best and the hints awarded.
 // Its buttons close it with Hide(true) (back) or HideWithAction (the next game).
 
+#include <functional>
+#include <string>
+
 #include "ui/popup.h"
 
 namespace Fenwold {
@@ -19,6 +22,9 @@ public:
     Label* bestTimeText = nullptr;
     Label* awardedHintsText = nullptr;
     SceneObject* newBestIndicator = nullptr;  // shown only for a new best time
+    Label* techniquesText = nullptr;          // the techniques the puzzle needed
+    // The words for techniquesText when the popup opens (the scene rates the solved puzzle).
+    std::function<std::string()> neededTechniques;
 
 protected:
     // inData: the group's display name (string), the time and the best time (float

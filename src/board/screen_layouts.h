@@ -72,6 +72,7 @@ struct DifficultyChoiceLayout {
     Label* messageText = nullptr;                // LangMessage
     std::array<Button*, 8> difficultyButtons{};  // in DifficultyIds order
     std::array<Label*, 8> difficultyTexts{};     // LangEasyButton … ChampionButton
+    std::array<Label*, 8> difficultyLines{};     // under each name: what the level asks for
     Button* closeButton = nullptr;               // the remote's XButton
 };
 
@@ -107,6 +108,7 @@ struct GameScreenLayout {
     SceneObject* mistakeDisplay = nullptr;
     Label* mistakeText = nullptr;     // MistakeText
     Label* mistakeCounter = nullptr;  // on the object "MistakeInt"
+    Button* teachButton = nullptr;    // the teaching hint, beside the mistakes
     // Where the board goes: an empty square the board fills.
     RectTransform* boardArea = nullptr;
     Label* spareText = nullptr;  // ComText

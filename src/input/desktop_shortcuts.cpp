@@ -55,6 +55,7 @@ void DesktopShortcuts::OnFrame() {
         Press(eraseButton);
     if (ctrl && input.GetKeyDown(KeyCode::Z)) Press(undoButton);
     if (plain && input.GetKeyDown(KeyCode::N)) Press(notesButton);
+    if (plain && input.GetKeyDown(KeyCode::T)) Press(teachButton);
     if (plain && input.GetKeyDown(KeyCode::H)) {
         auto it = std::find_if(hintButtons.begin(), hintButtons.end(),
                                [](const Button* b) { return b && b->IsInteractable(); });

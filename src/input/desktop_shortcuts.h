@@ -28,6 +28,7 @@ public:
     Button* notesButton = nullptr;
     // The first that can be tapped is pressed: the plain one or the one through an advertisement.
     std::vector<Button*> hintButtons;
+    Button* teachButton = nullptr;  // T: the teaching hint
     // Panels over the game screen that are not popups (the mistakes panel, the house
     // interstitial): while one is active the playing keys rest.
     std::vector<SceneObject*> blockingPanels;

@@ -14,7 +14,7 @@ struct KeyboardHelpRow {
     std::string_view action;
 };
 
-inline constexpr size_t KeyboardHelpRowCount = 10;
+inline constexpr size_t KeyboardHelpRowCount = 11;
 
 struct KeyboardHelpTexts {
     std::string_view title;

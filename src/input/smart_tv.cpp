@@ -493,6 +493,16 @@ void SmartTV::HandleGameScreen(const Keys& pressed) {
         FocusNumber();
         BottomMenu = NumberRow;
     }
+    // The teaching hint shares the top area with the back button: Left and Right switch
+    // between them, OK on it asks for the next rung and keeps the focus there.
+    if ((keys.left || keys.right) && BottomMenu == BackArea && TeachButton) {
+        FocusCode(NumButton == TeachCode ? BackCode : TeachCode);
+        return;
+    }
+    if (keys.ok && BottomMenu == BackArea && NumButton == TeachCode) {
+        Press(TeachButton);
+        return;
+    }
     if (keys.down && BottomMenu == BackArea) {
         BottomMenu = BoardArea;
         FocusAndPressCell();
@@ -537,7 +547,7 @@ Button* SmartTV::ButtonForCode(float code) const {
         {ExpertCode, ExpertButton}, {MasterCode, MasterButton},     {ProCode, ProButton},
         {LegendCode, LegendButton}, {ChampionCode, ChampionButton}, {CloseCode, XButton},
         {UndoCode, UndoButton},     {EraseCode, EraseButton},       {NotesCode, NotesButton},
-        {HintCode, HintButton},
+        {HintCode, HintButton},     {TeachCode, TeachButton},
         {StatsCode, StatsRoundButton},     {SettingsCode, SettingsRoundButton},
         {ThemeCode, ThemeRoundButton},     {MusicCode, MusicSwitch},
         {SoundCode, SoundSwitch},          {GameSettingsCode, GameSettingsButton},

@@ -44,6 +44,7 @@ public:
     static constexpr float EraseCode = 13;
     static constexpr float NotesCode = 14;
     static constexpr float HintCode = 15;
+    static constexpr float TeachCode = 16;  // the teaching hint, beside the back button's area
     static constexpr float BackPressedCode = 999;
     // Our own codes. Main screen, the round buttons:
     static constexpr float StatsCode = 20;
@@ -106,6 +107,7 @@ public:
     Fenwold::Button* NotesButton = nullptr;
     Fenwold::Button* HintButton = nullptr;
     Fenwold::Button* BackButton = nullptr;
+    Fenwold::Button* TeachButton = nullptr;  // the teaching hint; Left/Right from back
     // The puzzle complete popup:
     Fenwold::Button* NewGameButton2 = nullptr;
     Fenwold::Button* MainMenuButton2 = nullptr;
