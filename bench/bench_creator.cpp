@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -19,9 +20,10 @@
 #include <vector>
 
 #include "creator/one_line_puzzle.h"
-#include "creator/solution_counter.h"
 #include "creator/puzzle_check.h"
+#include "creator/rater.h"
 #include "creator/singles_search.h"
+#include "creator/solution_counter.h"
 #include "creator/sudoku_creator_worker.h"
 
 namespace {
@@ -38,7 +40,8 @@ const std::vector<Grid>& Puzzles() {
         std::string error;
         while (std::getline(file, line))
             if (auto grid = ParseOneLinePuzzle(line, error)) read.push_back(*grid);
-        if (read.empty()) std::fprintf(stderr, "bench_creator: no puzzles in %s\n", puzzlePath.c_str());
+        if (read.empty())
+            std::fprintf(stderr, "bench_creator: no puzzles in %s\n", puzzlePath.c_str());
         return read;
     }();
     return puzzles;
@@ -156,8 +159,8 @@ bool CheckMade(benchmark::State& state, const std::vector<MadePuzzle>& made,
     for (const MadePuzzle& m : made) {
         CreatorTest::Grid solution;
         int count = m.solved.empty() ? 0
-                                     : CreatorTest::CountSolutions(m.boxRows, m.boxCols, m.puzzle, 2,
-                                                                   &solution, checkSeconds);
+                                     : CreatorTest::CountSolutions(m.boxRows, m.boxCols, m.puzzle,
+                                                                   2, &solution, checkSeconds);
         if (count == -1) {
             WorkingBoard board;
             board.Init(m.boxRows, m.boxCols);
@@ -246,7 +249,10 @@ void BM_UniquenessCreator(benchmark::State& state) {
     benchmark::DoNotOptimize(unique);
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(puzzles.size()));
 }
-BENCHMARK(BM_UniquenessCreator)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UniquenessCreator)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_UniquenessPlainPeer(benchmark::State& state) {
     const auto& puzzles = Puzzles();
@@ -257,7 +263,10 @@ void BM_UniquenessPlainPeer(benchmark::State& state) {
     benchmark::DoNotOptimize(unique);
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(puzzles.size()));
 }
-BENCHMARK(BM_UniquenessPlainPeer)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UniquenessPlainPeer)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // Prints as usual and keeps the median rates, for the ratio against the peer.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -273,6 +282,39 @@ public:
     std::map<std::string, double> rates;
 };
 
+// The rater over the puzzle file, one puzzle an iteration, each timed on its own: the
+// median and the slowest go out as counters (ms), besides the mean Google Benchmark gives.
+void BM_Rate9x9(benchmark::State& state) {
+    const std::vector<Grid>& puzzles = Puzzles();
+    if (puzzles.empty()) {
+        state.SkipWithError("no puzzles");
+        return;
+    }
+    std::vector<double> times;
+    std::size_t next = 0;
+    int unsolved = 0;
+    for (auto _ : state) {
+        const Grid& grid = puzzles[next++ % puzzles.size()];
+        RaterBoard board{3, 3, {}};
+        for (const auto& row : grid)
+            for (int n : row) board.numbers.push_back(n + 1);
+        const auto start = std::chrono::steady_clock::now();
+        const Rating rating = RatePuzzle(board);
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+        unsolved += rating.solved ? 0 : 1;
+        benchmark::DoNotOptimize(rating.score);
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["p90_ms"] = times[times.size() * 9 / 10];
+    state.counters["max_ms"] = times.back();
+    state.counters["unsolved"] = unsolved;
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Rate9x9)->Unit(benchmark::kMillisecond)->Iterations(2000);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -284,8 +326,9 @@ int main(int argc, char** argv) {
     const double ours = reporter.rates["BM_UniquenessCreator"];
     const double peer = reporter.rates["BM_UniquenessPlainPeer"];
     if (ours > 0 && peer > 0)
-        std::printf("uniqueness search, median puzzles/s: creator %.0f, plain peer %.0f, ratio %.2f\n",
-                    ours, peer, ours / peer);
+        std::printf(
+            "uniqueness search, median puzzles/s: creator %.0f, plain peer %.0f, ratio %.2f\n",
+            ours, peer, ours / peer);
     benchmark::Shutdown();
     return 0;
 }

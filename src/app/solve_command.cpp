@@ -55,7 +55,8 @@ std::string Fixed(double value, int decimals) {
 }
 
 std::string RateText(const Rating& rating) {
-    std::string text = std::string(" rating=") + (rating.solved ? Fixed(rating.hardest, 1) : "stuck") +
+    std::string text = std::string(" rating=") +
+                       (rating.solved ? Fixed(rating.hardest, 1) : "stuck") +
                        " technique=" + TechniqueKey(rating.hardestTechnique) +
                        " score=" + Fixed(rating.score + 1e-9, 2) +
                        " hard-steps=" + std::to_string(rating.hardSteps);
@@ -163,7 +164,8 @@ bool SolveLines(std::istream& input, const SolveOptions& options) {
             for (const RaterStep& step : options.steps ? rating.steps : std::vector<RaterStep>{})
                 out += "\n" + RaterStepText(step, box->rows * box->cols);
             if (auto wrong = WrongStep(rating, CellNumbers(result.solution))) {
-                std::cerr << "sudoku solve: line " << number << ": the rater's step contradicts the solution: "
+                std::cerr << "sudoku solve: line " << number
+                          << ": the rater's step contradicts the solution: "
                           << RaterStepText(*wrong, box->rows * box->cols) << "\n";
                 allRead = false;
             }

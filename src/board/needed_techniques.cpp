@@ -39,6 +39,20 @@ std::vector<Technique> NeededTechniques(const PuzzleData& model) {
     return used;
 }
 
+namespace {
+
+// The completion popup gives the line two rows; names stop before the line would pass this
+// many letters (with its ending), which two rows hold however the words wrap.
+constexpr std::size_t kMostLetters = 64;
+
+std::size_t Letters(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+}  // namespace
+
 std::string NeededTechniquesLine(const std::vector<Technique>& techniques, TextSet set,
                                  std::size_t most) {
     if (techniques.empty()) return {};
@@ -54,16 +68,18 @@ std::string NeededTechniquesLine(const std::vector<Technique>& techniques, TextS
             line = "Needed: ";
             break;
     }
-    const std::size_t shown = std::min(most, techniques.size());
-    for (std::size_t i = 0; i < shown; ++i) {
-        if (i > 0) line += ", ";
+    std::size_t shown = 0;
+    for (; shown < std::min(most, techniques.size()); ++shown) {
+        const std::size_t i = shown;
         std::string name(TechniqueName(techniques[i], set));
         // Lower case inside the sentence, for the alphabets whose first letter is ASCII;
         // the other names keep their capital (a technique such as "X-wing" stays as it is).
         if (set != TextSet::Russian && name.size() > 1 &&
             std::islower(static_cast<unsigned char>(name[1])))
             name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
-        line += name;
+        const std::string longer = line + (i > 0 ? ", " : "") + name;
+        if (i > 0 && Letters(longer) + Letters(", …") > kMostLetters) break;
+        line = longer;
     }
     line += techniques.size() > shown ? ", …" : ".";
     return line;

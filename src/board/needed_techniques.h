@@ -16,7 +16,8 @@ class PuzzleData;
 // the singles only when nothing else was needed.
 std::vector<Technique> NeededTechniques(const PuzzleData& model);
 
-// "Needed: X-wing, pointing, hidden single." with at most `most` names.
+// "Needed: X-wing, pointing, hidden single." with at most `most` names, and fewer when
+// more would not fit the popup's two rows.
 std::string NeededTechniquesLine(const std::vector<Technique>& techniques, TextSet set,
                                  std::size_t most = 4);
 

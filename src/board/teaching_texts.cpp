@@ -46,6 +46,7 @@ constexpr std::array<Names, kTechniqueCount> kNames = {{
     {"Alternating chain", "Цепь чередующихся связей", "Değişimli zincir"},
     {"ALS-XZ", "ALS-XZ", "ALS-XZ"},
     {"Forcing chain", "Цепь следствий", "Zorlama zinciri"},
+    {"Dynamic forcing chain", "Динамическая цепь следствий", "Dinamik zorlama zinciri"},
 }};
 
 std::string_view Pick(TextSet set, std::string_view english, std::string_view russian,
@@ -163,7 +164,7 @@ std::string_view LevelAsks(std::size_t level, TextSet set) {
         {"Pointing", "Пересечения", "Kilitli adaylar"},
         {"Pairs and triples", "Пары и тройки", "Çiftler ve üçlüler"},
         {"Fish and wings", "Рыбы и крылья", "Balıklar ve kanatlar"},
-        {"Colouring", "Раскраска", "Boyama"},
+        {"Short chains", "Короткие цепи", "Kısa zincirler"},
         {"Long chains", "Длинные цепи", "Uzun zincirler"},
         {"Forcing chains", "Цепи следствий", "Zorlama zincirleri"},
     }};

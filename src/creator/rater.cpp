@@ -12,6 +12,12 @@ namespace {
 
 using Finder = std::function<Found(const RaterGrid&)>;
 
+double AlsXzWeight() {
+    RaterStep als;
+    als.technique = Technique::AlsXz;
+    return StepWeight(als);
+}
+
 const std::vector<Finder>& Ladder() {
     static const std::vector<Finder> ladder = {
         FindFullHouse,
@@ -35,19 +41,44 @@ const std::vector<Finder>& Ladder() {
         [](const RaterGrid& g) { return FindFish(g, 2, true); },
         [](const RaterGrid& g) { return FindFish(g, 4, false); },
         [](const RaterGrid& g) { return FindFish(g, 3, true); },
+        FindSimpleColouring,
+        [](const RaterGrid& g) { return FindUniqueRectangle(g, 1); },
+        FindBugPlusOne,
+        [](const RaterGrid& g) { return FindUniqueRectangle(g, 2); },
+        [](const RaterGrid& g) { return FindUniqueRectangle(g, 4); },
         [](const RaterGrid& g) { return FindFish(g, 4, true); },
+        // Chains lighter than an ALS-XZ, then the ALS-XZ, then the longer chains.
+        [](const RaterGrid& g) { return FindChain(g, AlsXzWeight()); },
+        FindAlsXz,
+        [](const RaterGrid& g) { return FindChain(g, 1e9); },
     };
     return ladder;
 }
 
+const std::vector<Finder>& ForcingRungs() {
+    static const std::vector<Finder> rungs = {
+        [](const RaterGrid& g) { return FindForcingChain(g, false); },
+        [](const RaterGrid& g) { return FindForcingChain(g, true); },
+    };
+    return rungs;
+}
+
 Found NextStep(const RaterGrid& grid) {
+    if (Found step = NextStepBeforeForcing(grid)) return step;
     if (!grid.Valid() || grid.Full()) return std::nullopt;
-    for (const Finder& find : Ladder())
+    for (const Finder& find : ForcingRungs())
         if (Found step = find(grid)) return step;
     return std::nullopt;
 }
 
 }  // namespace
+
+Found NextStepBeforeForcing(const RaterGrid& grid) {
+    if (!grid.Valid() || grid.Full()) return std::nullopt;
+    for (const Finder& find : Ladder())
+        if (Found step = find(grid)) return step;
+    return std::nullopt;
+}
 
 CandidateGrid BasicCandidates(const RaterBoard& board) { return RaterGrid(board, nullptr).Grid(); }
 

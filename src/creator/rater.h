@@ -51,8 +51,9 @@ enum class Technique : int {
     Aic = 30,
     AlsXz = 31,
     ForcingChain = 32,
+    DynamicForcingChain = 33,
 };
-constexpr int kTechniqueCount = 33;
+constexpr int kTechniqueCount = 34;
 
 // "full-house", "naked-single", … "forcing-chain": the key tools print and parse.
 const char* TechniqueKey(Technique technique);
@@ -119,8 +120,8 @@ void ApplyRaterStep(RaterBoard& board, CandidateGrid& candidates, const RaterSte
 // (chains weigh more as they grow). See docs/puzzle-library.md.
 double StepWeight(const RaterStep& step);
 
-// A puzzle's score from its hardest step's weight and its count of hard steps (steps no
-// single that weigh within half a point of the hardest).
+// A puzzle's score from its hardest step's weight and its count of hard steps (steps,
+// singles aside, that weigh within half a point of the hardest).
 double PuzzleScore(double hardest, int hardSteps);
 bool IsHardStep(double weight, double hardest);
 

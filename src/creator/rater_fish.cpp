@@ -62,16 +62,52 @@ struct FishSearch {
                 return result.has_value();
             }
             if (std::popcount(joined) <= size) return false;
-            return ForEachChoice(joined, size, [&](NumberMask covers) {
-                result = Conclude(bases, covers, crosses);
-                return result.has_value();
-            });
+            // The fins lie in one box, so every cross outside that box's span is covered.
+            const int span = byRows ? grid.BoxCols() : grid.BoxRows();
+            for (int first = 0; first < n; first += span) {
+                const NumberMask spanMask = ((NumberMask{1} << span) - 1) << first;
+                const NumberMask mustCover = joined & ~spanMask;
+                const int left = size - std::popcount(mustCover);
+                if (left < 0) continue;
+                const bool found = ForEachChoice(joined & spanMask, left, [&](NumberMask chosen) {
+                    result = Conclude(bases, mustCover | chosen, crosses);
+                    return result.has_value();
+                });
+                if (found) return true;
+            }
+            return false;
         });
         return result;
     }
 
+    // Whether the fish proves anything, before any step is built: the fins (base cells
+    // outside the cover lines) in one box, and some cover cell outside the base lines (and
+    // in the fins' box, when there are fins) with the digit.
+    bool Proves(NumberMask bases, NumberMask covers, const std::vector<NumberMask>& crosses,
+                int& finBox) const {
+        finBox = -1;
+        for (NumberMask b = bases; b; b &= b - 1) {
+            const int base = std::countr_zero(b);
+            for (NumberMask f = crosses[static_cast<std::size_t>(base)] & ~covers; f; f &= f - 1) {
+                const int box = grid.Box(Cell(base, std::countr_zero(f)));
+                if (finBox >= 0 && box != finBox) return false;
+                finBox = box;
+            }
+        }
+        for (NumberMask c = covers; c; c &= c - 1)
+            for (int base = 0; base < grid.Size(); ++base) {
+                const int cell = Cell(base, std::countr_zero(c));
+                if (!((bases >> base) & 1) && (finBox < 0 || grid.Box(cell) == finBox) &&
+                    grid.Has(cell, digit))
+                    return true;
+            }
+        return false;
+    }
+
     Found Conclude(NumberMask bases, NumberMask covers,
                    const std::vector<NumberMask>& crosses) const {
+        int finBox = -1;
+        if (!Proves(bases, covers, crosses, finBox)) return std::nullopt;
         RaterStep step;
         step.technique = finned ? kFinned[size - 2] : kBasic[size - 2];
         step.digits = {digit};
@@ -86,9 +122,6 @@ struct FishSearch {
         }
         for (NumberMask c = covers; c; c &= c - 1)
             step.units.push_back(grid.Unit(CoverUnit(std::countr_zero(c))));
-        const int finBox = fins.empty() ? -1 : grid.Box(fins.front());
-        for (int fin : fins)
-            if (grid.Box(fin) != finBox) return std::nullopt;
         step.fins = static_cast<int>(fins.size());
         step.cells.insert(step.cells.end(), fins.begin(), fins.end());
         std::vector<int> targets;
@@ -98,7 +131,7 @@ struct FishSearch {
                 if (!((bases >> base) & 1) && (finBox < 0 || grid.Box(cell) == finBox))
                     targets.push_back(cell);
             }
-        if (!AddEliminations(grid, step, targets, digit)) return std::nullopt;
+        AddEliminations(grid, step, targets, digit);
         return step;
     }
 };

@@ -18,6 +18,8 @@ public:
     bool Valid() const { return valid; }
     bool Full() const { return open == 0; }
     int Size() const { return size; }
+    int BoxRows() const { return boxRows; }
+    int BoxCols() const { return boxCols; }
     int CellCount() const { return size * size; }
     int UnitCount() const { return 3 * size; }
     NumberMask AllDigits() const { return all; }

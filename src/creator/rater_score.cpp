@@ -43,15 +43,17 @@ constexpr std::array<double, kTechniqueCount> kWeights = {
     5.6,  // alternating inference chain, plus 0.2 a strong link past two
     6.4,  // als-xz
     7.0,  // forcing chain, plus 0.1 for every four placements its longest branch makes
+    8.0,  // dynamic forcing chain, plus 0.1 for every four steps its longest branch takes
 };
 
 constexpr double kChainCap = 6.9;
-constexpr double kForcingCap = 8.5;
+constexpr double kForcingCap = 7.9;
+constexpr double kDynamicForcingCap = 9.5;
 // Steps within this much of the hardest count as hard ones, as long as they are no single.
 constexpr double kHardBand = 0.5;
 constexpr double kHardFloor = 2.0;
-constexpr double kPerHardStep = 0.1;
-constexpr double kHardStepsCap = 0.4;
+constexpr double kPerHardStep = 0.02;
+constexpr double kHardStepsCap = 0.08;
 
 }  // namespace
 
@@ -66,6 +68,8 @@ double StepWeight(const RaterStep& step) {
             return std::min(kChainCap, base + 0.2 * std::max(0, strongLinks - 3));
         case Technique::ForcingChain:
             return std::min(kForcingCap, base + 0.1 * (step.length / 4));
+        case Technique::DynamicForcingChain:
+            return std::min(kDynamicForcingCap, base + 0.1 * (step.length / 4));
         default:
             return base;
     }

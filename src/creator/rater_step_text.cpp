@@ -96,6 +96,7 @@ std::string RaterStepText(const RaterStep& step, int size) {
                 pattern += " (" + std::to_string(step.fins) + (step.fins == 1 ? " fin)" : " fins)");
             break;
         case Technique::ForcingChain:
+        case Technique::DynamicForcingChain:
             pattern = "each of " + Joined(step.chain, ", ", [&](const CellDigit& n) {
                           return CellText(n.cell, size) + " = " + std::to_string(n.digit);
                       });

@@ -45,6 +45,7 @@ constexpr std::array<Names, kTechniqueCount> kNames = {{
     {"aic", "alternating inference chain"},
     {"als-xz", "als-xz"},
     {"forcing-chain", "forcing chain"},
+    {"dynamic-forcing-chain", "dynamic forcing chain"},
 }};
 
 }  // namespace

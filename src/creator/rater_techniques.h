@@ -26,6 +26,17 @@ Found FindXYWing(const RaterGrid& grid);
 Found FindXYZWing(const RaterGrid& grid);
 Found FindWWing(const RaterGrid& grid);
 
+// The lightest chain (x-chain, xy-chain, alternating inference chain) that weighs less
+// than maxWeight and proves something.
+Found FindChain(const RaterGrid& grid, double maxWeight);
+// dynamic: the branches take every technique below forcing chains, and the options may
+// be any number.
+Found FindForcingChain(const RaterGrid& grid, bool dynamic);
+Found FindSimpleColouring(const RaterGrid& grid);
+Found FindUniqueRectangle(const RaterGrid& grid, int type);  // 1, 2 or 4
+Found FindBugPlusOne(const RaterGrid& grid);
+Found FindAlsXz(const RaterGrid& grid);
+
 // A digit's strong links: pairs of cells that are the digit's only two places in a unit.
 struct StrongLink {
     int a = 0;
@@ -35,6 +46,9 @@ struct StrongLink {
 std::vector<StrongLink> StrongLinks(const RaterGrid& grid, int digit);
 // The cells that see every listed cell (and are none of them).
 std::vector<int> CommonPeers(const RaterGrid& grid, const std::vector<int>& cells);
+
+// The ladder's first step below the forcing chains.
+Found NextStepBeforeForcing(const RaterGrid& grid);
 
 // A step that takes the digit out of every listed cell that still has it; nothing when
 // none has.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -100,6 +101,43 @@ TEST(SolveCommand, ReadsLettersInEitherCaseAndGrades) {
     EXPECT_THAT(outcome.out, testing::StartsWith("1 " + made.solution + " steps="));
     EXPECT_THAT(outcome.out, testing::HasSubstr(" naked-single="));
     EXPECT_THAT(outcome.out, testing::HasSubstr(" random="));
+}
+
+TEST(SolveCommand, RatesAndWritesTheSolvingPathStepByStep) {
+    // The position of a pointing step: 9 in box 3 lies in column 9 only.
+    const std::string pointing =
+        "78.25431....891.7.4..76328..7.132......975.3..3.64872..47319.52...526.47.524871.3";
+    const Outcome rated = RunSolve({pointing}, {"--rate"});
+    EXPECT_EQ(rated.status, 0) << rated.err;
+    EXPECT_THAT(rated.out,
+                testing::MatchesRegex("1 [1-9]{81} rating=[0-9.]+ technique=[a-z-]+ score=[0-9.]+ "
+                                      "hard-steps=[0-9]+( [a-z-]+=[1-9][0-9]*)+\n"));
+    EXPECT_THAT(rated.out, testing::HasSubstr(" pointing="));
+
+    const Outcome steps = RunSolve({pointing}, {"--steps"});
+    EXPECT_EQ(steps.status, 0) << steps.err;
+    std::istringstream lines(steps.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_THAT(line, testing::HasSubstr(" score="));
+    std::getline(lines, line);
+    EXPECT_EQ(line, "pointing: 9 in box 3 => r4c9, r6c9 <> 9");
+    // Every open cell gets its digit once on the way, by a step of its own.
+    int placements = 0;
+    while (std::getline(lines, line)) {
+        ASSERT_THAT(line, testing::HasSubstr(" => "));
+        if (line.substr(line.find(" => ")).find(" = ") != std::string::npos) ++placements;
+    }
+    EXPECT_EQ(placements, std::count(pointing.begin(), pointing.end(), '.'));
+}
+
+TEST(SolveCommand, RatesOtherBoardSizesAndSkipsPuzzlesWithoutOneSolution) {
+    const Made six = MakePuzzle(2, 3, 0);
+    const Outcome outcome =
+        RunSolve({six.puzzle, std::string(36, '.')}, {"--rate", "--box", "2x3"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_THAT(outcome.out, testing::StartsWith("1 " + six.solution + " rating="));
+    EXPECT_THAT(outcome.out, testing::EndsWith("\n2\n"));  // two or more: nothing to rate
 }
 
 TEST(SolveCommand, ReportsBadLinesByNumberAndGoesOn) {
