@@ -133,8 +133,10 @@ struct MadePuzzle {
     int boxCols = 0;
     Grid solved;
     Grid puzzle;
+    int boundedProofs = 0;  // proofs cut at the bound, their clues kept
 };
 
+// With the tools' default proof bound for the board, as `sudoku create` makes them.
 MadePuzzle Make(int boxRows, int boxCols, int clues, SearchMode mode, int seed, float timeout) {
     SudokuCreatorWorker creator;
     creator.BoxRows = boxRows;
@@ -143,9 +145,25 @@ MadePuzzle Make(int boxRows, int boxCols, int clues, SearchMode mode, int seed, 
     creator.Search = mode;
     creator.RestartTimeout = timeout;
     creator.Seed = seed;
+    creator.ProofNodeLimit = DefaultProofNodeLimit(boxRows * boxCols);
     creator.Run();
     if (!creator.PuzzleAccepted()) return {};
-    return {boxRows, boxCols, creator.workingBoard.solvedState, creator.workingBoard.unSolvedState};
+    return {boxRows, boxCols, creator.workingBoard.solvedState, creator.workingBoard.unSolvedState,
+            creator.BoundedProofs()};
+}
+
+// Clues per puzzle made, for the comparison with the peers' clue counts.
+void ReportClues(benchmark::State& state, const std::vector<MadePuzzle>& made) {
+    double clues = 0;
+    double bounded = 0;
+    for (const MadePuzzle& m : made) {
+        for (const auto& row : m.puzzle)
+            for (int n : row) clues += n != -1;
+        bounded += m.boundedProofs;
+    }
+    const double count = made.empty() ? 1 : static_cast<double>(made.size());
+    state.counters["clues"] = clues / count;
+    state.counters["bounded_proofs"] = bounded / count;
 }
 
 // False, with the benchmark marked failed, when a puzzle is missing or not unique. The
@@ -218,8 +236,21 @@ void BM_CreateLarge(benchmark::State& state) {
         made.push_back(Make(box, box, clues, mode, ++seed, mode == SearchMode::Literal ? 1.0f : 0));
     state.SetLabel(SearchModeName(mode));
     CheckMade(state, made, box == 5 && clues < 375 ? 60 : 0);
+    ReportClues(state, made);
     ReportPeakMemory(state);
 }
+
+// Minimal puzzles of a box shape that is not square (12 × 12, boxes 3 × 4), one per
+// repetition from the next seed.
+void BM_Create12x12(benchmark::State& state) {
+    static int seed = 0;
+    std::vector<MadePuzzle> made;
+    for (auto _ : state) made.push_back(Make(3, 4, 0, SearchMode::Fast, ++seed, 0));
+    CheckMade(state, made);
+    ReportClues(state, made);
+    ReportPeakMemory(state);
+}
+BENCHMARK(BM_Create12x12)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(31)->ReportAggregatesOnly(true);
 constexpr int kLiteral = static_cast<int>(SearchMode::Literal);
 constexpr int kFast = static_cast<int>(SearchMode::Fast);
 BENCHMARK(BM_CreateLarge)
@@ -235,6 +266,7 @@ BENCHMARK(BM_CreateLarge)
     ->Args({4, 0, kFast})
     ->Args({5, 375, kFast})
     ->Args({5, 300, kFast})
+    ->Args({5, 276, kFast})  // the peer's clue count on 25 × 25
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(9)

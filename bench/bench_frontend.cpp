@@ -15,11 +15,11 @@
 #include "engine/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/ui_draw_list.h"
+#include "engine/ui/viewport.h"
 #include "game/game_manager.h"
 #include "game/puzzle_data.h"
 #include "platform/sdl/software_screen.h"
-#include "engine/ui/ui_draw_list.h"
-#include "engine/ui/viewport.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ struct GameSceneRun {
         EventSystem::Install(scene);
         game = BuildGameScene(scene, DefaultSceneConfig()).game;
         driver = std::make_unique<HeadlessDriver>(scene, platform,
-                                                  HeadlessOptions{false, width, height});
+                                                  HeadlessOptions{false, width, height, {}});
         driver->Frames(2);
     }
     Scene scene;

@@ -65,6 +65,8 @@ HouseBannerStrip& BuildHouseBannerStrip(SceneObject& canvas) {
     SceneObject& root = rect.Object();
     root.AddComponent<Image>().color = Strip;
     Button& button = root.AddComponent<Button>();
+    // Its click is the advertisement's, which the player never sees act: no hover or hand.
+    button.hoverLook = false;
     Label& caption = CreateFilling(root, "Text").Object().AddComponent<Label>();
     caption.fontSize = 34;
     caption.color = Color::White();

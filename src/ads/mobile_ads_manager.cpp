@@ -338,6 +338,7 @@ void MobileAdsManager::SetConsentStatus(int status) {
 void MobileAdsManager::SetConsentStatus(ConsentType status) {
     Write(LogLevel::Info, "Setting consent status to: " + ToString(status));
     consentStatus = status;
+    RecordChanged();
     if (!isAdsInitialized) {
         InitializeAds();
         return;
@@ -352,6 +353,7 @@ void MobileAdsManager::RemoveAds() {
     }
     Write(LogLevel::Info, "Removing ads");
     adsRemoved = true;
+    RecordChanged();
     for (auto& [id, handler] : networkHandlers)
         if (handler->isInitialized && !handler->disabled) handler->AdsRemoved(dontRemoveRewardAds);
     OnAdsRemoved.Invoke();

@@ -1,7 +1,6 @@
 #include "app/ad_setup.h"
 
 #include <algorithm>
-
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -21,13 +20,11 @@
 #include "ads/ya_metrica.h"
 #include "ads/ya_settings.h"
 #include "board/runtime_texts.h"
-#ifndef __EMSCRIPTEN__
-#include "engine/curl_web_client.h"
-#endif
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/ui/display.h"
 #include "engine/ui/drawable.h"
+#include "engine/web_request.h"
 
 namespace Fenwold::Sudoku {
 
@@ -48,7 +45,8 @@ protected:
 
 private:
     void Update() const {
-        auto* house = dynamic_cast<HouseAdvertisingService*>(GetScene().Service<AdvertisingService>());
+        auto* house =
+            dynamic_cast<HouseAdvertisingService*>(GetScene().Service<AdvertisingService>());
         const Display* display = GetScene().Service<Display>();
         const Vec2 size = display ? display->Size() : Vec2{};
         const float portraitWidth = std::min(size.x, size.y * 9 / 16);
@@ -72,7 +70,8 @@ std::optional<std::string> SettingsText(const std::filesystem::path& file) {
 
 }  // namespace
 
-void InstallAdServices(Scene& scene, const std::filesystem::path& settingsFolder) {
+void InstallAdServices(Scene& scene, const std::filesystem::path& settingsFolder,
+                       const std::function<std::shared_ptr<WebClient>()>& makeWebClient) {
     if (!scene.Service<YaSettings>()) {
         auto settings = std::make_shared<YaSettings>();
         if (auto text = SettingsText(settingsFolder / kPlacementSettingsFile)) {
@@ -94,12 +93,9 @@ void InstallAdServices(Scene& scene, const std::filesystem::path& settingsFolder
     }
     // Only settings that switch advertising on make the manager ask the network anything.
     const MobileAdsSettings* adsSettings = scene.Service<MobileAdsSettings>();
-#ifdef __EMSCRIPTEN__
-    (void)adsSettings;  // the browser's front end registers its fetch client before the build
-#else
-    if (!scene.Service<WebClient>() && adsSettings && adsSettings->adsEnabled)
-        scene.SetService<WebClient>(std::make_shared<CurlWebClient>());
-#endif
+    // The browser's front end registers its fetch client before the build.
+    if (!scene.Service<WebClient>() && adsSettings && adsSettings->adsEnabled && makeWebClient)
+        scene.SetService<WebClient>(makeWebClient());
     if (!scene.Service<AdvertisingService>())
         scene.SetService<AdvertisingService>(
             std::make_shared<HouseAdvertisingService>(scene.Timers()));

@@ -6,11 +6,14 @@
 // advertising through the general manager stays off and nothing is ever contacted.
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 namespace Fenwold {
 class MobileAdsManager;
 class Scene;
 class SceneObject;
+class WebClient;
 }  // namespace Fenwold
 class HouseInterstitialPanel;
 class YaBanner;
@@ -26,7 +29,9 @@ inline constexpr const char* kMobileAdsSettingsFile = "mobile_ads_settings.json"
 // Registers what the scene does not have yet: the house advertising service, the local
 // analytics service, and both settings (read from the folder's files when they exist; a
 // file that cannot be read is logged and left out).
-void InstallAdServices(Scene& scene, const std::filesystem::path& settingsFolder);
+// makeWebClient: the network client, made only when advertising is on (may be empty).
+void InstallAdServices(Scene& scene, const std::filesystem::path& settingsFolder,
+                       const std::function<std::shared_ptr<WebClient>()>& makeWebClient);
 
 struct AdPlacements {
     YaBanner* banner = nullptr;

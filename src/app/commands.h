@@ -14,3 +14,8 @@ int RunSolveCommand(const CommandArgs& args);   // sudoku solve ...
 int RunGameCommand(const CommandArgs& args);    // sudoku [--headless] ... (the game itself)
 
 void PrintUsage();
+void PrintVersion();  // "Fenwold Sudoku 0.1"
+
+// A subcommand by its name in args[0]: the command's status, or 2 with the usage for an
+// unknown name.
+int RunSubcommand(const CommandArgs& args);

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -25,8 +26,13 @@
 #include "app/commands.h"
 #include "creator/puzzle_file_text.h"
 #include "creator/sudoku_creator_worker.h"
+#include "game/puzzle_data.h"
 
 namespace {
+
+// The game's limit, so that every file made here is one the game and `puzzle show` read.
+constexpr int kMaxBoardSize = Fenwold::Sudoku::PuzzleData::kMaxBoardSize;
+static_assert(kMaxBoardSize <= Fenwold::Sudoku::WorkingBoard::kMaxSize);
 
 using Fenwold::Sudoku::SearchMode;
 using Fenwold::Sudoku::StrategyFlags;
@@ -42,6 +48,8 @@ constexpr const char* kCreateUsage =
   --timeout SEC      restart a full-grid search after SEC seconds (runs then vary)
   --search MODE      literal or fast (default: literal up to 9 × 9, fast above)
   --max-attempts N   give up when one puzzle has had N attempts (default: no limit)
+  --proof-limit N    fast search: a clue whose uniqueness proof passes N search nodes
+                     stays (default: none up to 9 × 9, 200 above; 0: none)
   --count K          puzzles to make (default 1)
   --jobs J           worker threads (default: the number of cores)
   --out DIR          folder for the files puzzle_0000.txt ... (default .)
@@ -52,7 +60,9 @@ hidden-triple, naked-quad, hidden-quad, pointing, box-line, random.
 Both search modes prove uniqueness exactly and make the same puzzle from the same seed
 every run; they make different puzzles from one seed. Literal is the creator's original
 search; fast propagates hidden singles and locked candidates as well and is what makes
-16 × 16 and 25 × 25 boards practical. Boxes of 1 × 2 or 2 × 1 are refused: the creator's
+16 × 16 and 25 × 25 boards practical. A clue kept by the proof limit leaves the puzzle
+unique, though maybe not minimal there; the progress line counts such proofs ("bounded").
+Boxes of 1 × 2 or 2 × 1 are refused: the creator's
 starting numbers can never be completed on that board.
 )";
 
@@ -68,9 +78,10 @@ struct CreateOptions {
     StrategyFlags required = {};
     StrategyFlags rejected = {};
     std::optional<int> seed;
-    float timeout = 0;  // seconds
-    std::optional<SearchMode> search;  // none: the default for the board size
-    int maxAttempts = 0;               // per puzzle; 0: no limit
+    float timeout = 0;                    // seconds
+    std::optional<SearchMode> search;     // none: the default for the board size
+    int maxAttempts = 0;                  // per puzzle; 0: no limit
+    std::optional<long long> proofLimit;  // none: the default for the board size
     int count = 1;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::filesystem::path out = ".";
@@ -116,15 +127,19 @@ std::optional<std::string> ParseOptions(const CommandArgs& args, CreateOptions& 
         };
         std::optional<std::string> error;
         if (name == "--box-rows") {
-            error = whole(1, 64, o.boxRows);
+            error = whole(1, kMaxBoardSize, o.boxRows);
         } else if (name == "--box-cols") {
-            error = whole(1, 64, o.boxCols);
+            error = whole(1, kMaxBoardSize, o.boxCols);
         } else if (name == "--clues") {
-            error = whole(0, 64 * 64, o.clues);
+            error = whole(0, kMaxBoardSize * kMaxBoardSize, o.clues);
         } else if (name == "--count") {
             error = whole(1, 1000000, o.count);
         } else if (name == "--max-attempts") {
             error = whole(1, INT_MAX, o.maxAttempts);
+        } else if (name == "--proof-limit") {
+            int limit = 0;
+            error = whole(0, INT_MAX, limit);
+            o.proofLimit = limit;
         } else if (name == "--search") {
             o.search = Fenwold::Sudoku::ParseSearchMode(value);
             if (!o.search) error = "--search needs literal or fast";
@@ -156,16 +171,20 @@ std::optional<std::string> ParseOptions(const CommandArgs& args, CreateOptions& 
     }
     if (o.boxRows == 0 || o.boxCols == 0) return "--box-rows and --box-cols are required";
     const int size = o.boxRows * o.boxCols;
-    if (size > 64) return "a board is at most 64 × 64";
+    if (size > kMaxBoardSize)
+        return "a board is at most " + std::to_string(kMaxBoardSize) + " × " +
+               std::to_string(kMaxBoardSize) + ", the largest the game plays";
     if (size == 2)
         return "boxes of " + std::to_string(o.boxRows) + " × " + std::to_string(o.boxCols) +
                " cannot be made: the creator's starting numbers can never be completed on a 2 × 2 "
                "board";
     for (int i = 0; i < Fenwold::Sudoku::kStrategyCount; ++i)
         if (o.required[i] && o.rejected[i])
-            return std::string(Fenwold::Sudoku::StrategyName(static_cast<Fenwold::Sudoku::Strategy>(i))) +
+            return std::string(
+                       Fenwold::Sudoku::StrategyName(static_cast<Fenwold::Sudoku::Strategy>(i))) +
                    " is both required and rejected";
     if (!o.search) o.search = Fenwold::Sudoku::DefaultSearchMode(size);
+    if (!o.proofLimit) o.proofLimit = Fenwold::Sudoku::DefaultProofNodeLimit(size);
     if (o.clues > size * size) return "--clues is more than the board's cells";
     if (o.seed && *o.seed > INT_MAX - (o.count - 1)) return "--seed plus --count passes 2147483647";
     return std::nullopt;
@@ -197,7 +216,7 @@ std::string Clock(double seconds) {
     return std::to_string(minutes) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
 }
 
-void DrawProgress(int done, int count, long long attempts, double elapsed) {
+void DrawProgress(int done, int count, long long attempts, long long bounded, double elapsed) {
     constexpr int kWidth = 30;
     const int filled = count > 0 ? done * kWidth / count : kWidth;
     const double rate = elapsed > 0 ? done / elapsed : 0;
@@ -209,6 +228,7 @@ void DrawProgress(int done, int count, long long attempts, double elapsed) {
     line += rateText;
     line += rate > 0 ? "  ETA " + Clock((count - done) / rate) : "  ETA --:--";
     line += "  attempts " + std::to_string(attempts);
+    if (bounded > 0) line += "  bounded " + std::to_string(bounded);
     std::cerr << line << "   " << std::flush;
 }
 
@@ -234,6 +254,7 @@ public:
                 std::lock_guard lock(activeLock);
                 active.erase(&creator);
                 finishedAttempts += creator.Attempts();
+                finishedBounded += creator.BoundedProofs();
             }
             if (!creator.PuzzleAccepted()) {
                 if (!interrupted && options.maxAttempts > 0 &&
@@ -242,15 +263,26 @@ public:
                 continue;
             }
             const auto& board = creator.workingBoard;
-            const std::string text = Fenwold::Sudoku::PuzzleFileText(
-                seed + index, options.boxRows, options.boxCols, board.solvedState,
-                board.unSolvedState);
+            const std::string text =
+                Fenwold::Sudoku::PuzzleFileText(seed + index, options.boxRows, options.boxCols,
+                                                board.solvedState, board.unSolvedState);
             if (WriteFile(options.out / FileName(index, options.count), text))
                 ++written;
             else
                 ++failedWrites;
         }
-        ++finishedThreads;
+        {
+            std::lock_guard lock(finishLock);
+            ++finishedThreads;
+        }
+        threadFinished.notify_all();
+    }
+
+    // Waits until every one of threads has finished or at most wait has passed; true when
+    // they all have.
+    bool WaitForThreads(int threads, std::chrono::milliseconds wait) {
+        std::unique_lock lock(finishLock);
+        return threadFinished.wait_for(lock, wait, [&] { return finishedThreads >= threads; });
     }
 
     void Interrupt() {
@@ -267,11 +299,18 @@ public:
         return total;
     }
 
+    // Clues kept so far because their proof passed the limit.
+    long long Bounded() {
+        std::lock_guard lock(activeLock);
+        long long total = finishedBounded;
+        for (const SudokuCreatorWorker* creator : active) total += creator->BoundedProofs();
+        return total;
+    }
+
     int Written() const { return written; }
     // The first puzzle whose attempts ran out, or -1.
     int GaveUpOn() const { return gaveUpOn; }
     int FailedWrites() const { return failedWrites; }
-    int FinishedThreads() const { return finishedThreads; }
     bool Interrupted() const { return interrupted; }
 
 private:
@@ -298,6 +337,7 @@ private:
         creator.printVerboseLogs = options.verbose;
         creator.Search = *options.search;
         creator.MaxAttempts = options.maxAttempts;
+        creator.ProofNodeLimit = *options.proofLimit;
     }
 
     const CreateOptions& options;
@@ -305,13 +345,16 @@ private:
     std::atomic<int> next = 0;
     std::atomic<int> written = 0;
     std::atomic<int> failedWrites = 0;
-    std::atomic<int> finishedThreads = 0;
     std::atomic<bool> interrupted = false;
     std::atomic<bool> stopAll = false;  // interrupted, or attempts ran out
     std::atomic<int> gaveUpOn = -1;
     long long finishedAttempts = 0;  // under activeLock
+    long long finishedBounded = 0;   // under activeLock
     std::mutex activeLock;
     std::set<SudokuCreatorWorker*> active;
+    int finishedThreads = 0;  // under finishLock
+    std::mutex finishLock;
+    std::condition_variable threadFinished;
 };
 
 }  // namespace
@@ -350,19 +393,22 @@ int RunCreateCommand(const CommandArgs& args) {
 
     const bool showProgress = isatty(STDERR_FILENO) && !options.verbose;
     const auto start = std::chrono::steady_clock::now();
-    while (run.FinishedThreads() < jobs) {
+    // The wait ends the moment the last thread does; meanwhile it wakes to redraw the
+    // progress and to pass on a Ctrl-C, which the signal handler can only flag.
+    while (true) {
         if (interruptRequested && !run.Interrupted()) run.Interrupt();
         if (showProgress)
-            DrawProgress(run.Written(), options.count, run.Attempts(),
-                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
-                             .count());
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            DrawProgress(
+                run.Written(), options.count, run.Attempts(), run.Bounded(),
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (run.WaitForThreads(jobs, std::chrono::milliseconds(100))) break;
     }
     for (auto& thread : threads) thread.join();
     std::signal(SIGINT, previousHandler);
     if (showProgress) {
-        DrawProgress(run.Written(), options.count, run.Attempts(),
-                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        DrawProgress(
+            run.Written(), options.count, run.Attempts(), run.Bounded(),
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         std::cerr << "\n";
     }
 
@@ -372,8 +418,8 @@ int RunCreateCommand(const CommandArgs& args) {
         return 1;
     }
     if (run.GaveUpOn() >= 0) {
-        std::cerr << "sudoku create: no puzzle found in " << options.maxAttempts
-                  << " attempts for " << FileName(run.GaveUpOn(), options.count) << " (seed "
+        std::cerr << "sudoku create: no puzzle found in " << options.maxAttempts << " attempts for "
+                  << FileName(run.GaveUpOn(), options.count) << " (seed "
                   << firstSeed + run.GaveUpOn() << "); the settings may never succeed; "
                   << run.Written() << " of " << options.count << " puzzles written to "
                   << options.out.string() << "\n";
@@ -384,7 +430,11 @@ int RunCreateCommand(const CommandArgs& args) {
                   << " puzzles written to " << options.out.string() << "\n";
         return 1;
     }
-    std::cerr << "sudoku create: " << run.Written() << " puzzles written to " << options.out.string()
-              << "\n";
+    std::cerr << "sudoku create: " << run.Written() << " puzzles written to "
+              << options.out.string();
+    if (const long long bounded = run.Bounded(); bounded > 0)
+        std::cerr << "; " << bounded << " proofs passed the limit of " << *options.proofLimit
+                  << " nodes, their clues kept";
+    std::cerr << "\n";
     return 0;
 }

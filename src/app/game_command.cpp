@@ -3,15 +3,18 @@
 #include <memory>
 #include <optional>
 
-#include "app/commands.h"
 #include "app/assets_folder.h"
+#include "app/commands.h"
 #include "app/game_options.h"
 #include "app/game_scene.h"
 #include "app/headless_driver.h"
 #include "app/headless_platform.h"
+#include "app/software_camera.h"
 #include "debug/log_history.h"
 #include "engine/audio.h"
+#include "engine/curl_web_client.h"
 #include "engine/data_folder.h"
+#include "engine/input_file.h"
 #include "engine/log.h"
 #include "engine/sqlite_preference_store.h"
 #include "engine/ui/button.h"  // event_system.h needs the whole Button
@@ -34,8 +37,8 @@ std::filesystem::path DataFolder(const GameOptions& options) {
 // What both front ends give the scene before it is built: saves, sound, pointer events and
 // the screen (the front end sizes it; a television is marked as such).
 void InstallServices(Scene& scene, const GameOptions& options) {
-    auto display = std::make_shared<Display>(Vec2{static_cast<float>(options.width),
-                                                  static_cast<float>(options.height)});
+    auto display = std::make_shared<Display>(
+        Vec2{static_cast<float>(options.width), static_cast<float>(options.height)});
     display->SetTelevision(options.television);
     scene.SetService<Display>(display);
     const auto folder = DataFolder(options);
@@ -66,9 +69,11 @@ std::shared_ptr<LogHistory> ConsoleLog(const GameOptions& options) {
 std::optional<SceneConfig> GameConfig(const std::shared_ptr<LogHistory>& consoleLog) {
     SceneConfig config = DefaultSceneConfig();
     config.debugConsole = consoleLog != nullptr;
+    config.makeWebClient = [] { return std::make_shared<CurlWebClient>(); };
     if (config.assetsFolder.empty()) {
         std::cerr << "sudoku: the game's assets were not found; looked in:\n";
-        for (const auto& folder : AssetsFolderCandidates()) std::cerr << "  " << folder.string() << "\n";
+        for (const auto& folder : AssetsFolderCandidates())
+            std::cerr << "  " << folder.string() << "\n";
         return std::nullopt;
     }
     return config;
@@ -82,12 +87,10 @@ int RunHeadless(const GameOptions& options) {
 #endif
     if (language.empty()) language = "English";
     std::ifstream file;
-    if (!options.script.empty()) {
-        file.open(options.script);
-        if (!file) {
-            std::cerr << "sudoku: cannot read the script " << options.script << "\n";
-            return 1;
-        }
+    std::string error;
+    if (!options.script.empty() && !OpenInputFile(options.script, file, error)) {
+        std::cerr << "sudoku: cannot read the script " << options.script << ": " << error << "\n";
+        return 1;
     }
     const auto config = GameConfig(consoleLog);
     if (!config) return 1;
@@ -97,7 +100,11 @@ int RunHeadless(const GameOptions& options) {
     scene.SetService<Platform>(platform);
     InstallServices(scene, options);
     BuildGameScene(scene, *config);
-    HeadlessDriver driver(scene, *platform, {options.realtime, options.width, options.height});
+    HeadlessOptions driverOptions{options.realtime, options.width, options.height, {}};
+#ifdef SUDOKU_HAS_WINDOW
+    driverOptions.camera = SoftwareCamera();
+#endif
+    HeadlessDriver driver(scene, *platform, driverOptions);
     std::istream& script = options.script.empty() ? std::cin : file;
     return driver.Run(script, std::cout, std::cerr);
 }
@@ -117,6 +124,8 @@ int RunWindowed(const GameOptions& options) {
     window.height = options.height;
     window.sizeGiven = options.sizeGiven;
     window.stateFile = DataFolder(options) / "window_state.txt";
+    // A copy that saves nothing (another one holds the data folder) leaves the place alone too.
+    window.writeState = scene.Service<PreferenceStore>() != nullptr;
     return RunInWindow(scene, window);
 #else
     (void)options;

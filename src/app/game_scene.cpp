@@ -139,7 +139,7 @@ DesktopShortcuts& AddDesktopShortcuts(SceneObject& object, const InterfaceLayout
 
 GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     GameScene out;
-    InstallAdServices(scene, config.adSettingsFolder);
+    InstallAdServices(scene, config.adSettingsFolder, config.makeWebClient);
     SceneObject& canvas = scene.CreateObject("Canvas");
     Canvas& canvasUnits = canvas.AddComponent<Canvas>();
     canvasUnits.landscapeReference = Layout::LandscapeCanvas;
@@ -203,6 +203,7 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     extras.keyboardHelpClose = out.keyboardHelp->closeButton;
     out.remote = &AddRemoteNavigation(remote, out.ui, extras);
     out.remote->directionMap = DirectionsFollowingScreen(canvasUnits);
+    out.remote->Board = out.board.board;
     auto& follows = remote.AddComponent<RemoteFollowsPointer>();
     follows.remote = out.remote;
     follows.board = out.board.board;

@@ -10,25 +10,12 @@
 
 #include "app/game_options.h"
 #include "app/scene_dump.h"
+#include "engine/input_file.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_frame.h"
 #include "engine/ui/ui_walk.h"
 
-#ifdef SUDOKU_HAS_WINDOW
-#include "platform/sdl/software_screen.h"
-#include "engine/ui/viewport.h"
-#endif
-
 namespace Fenwold::Sudoku {
-
-#ifdef SUDOKU_HAS_WINDOW
-struct HeadlessDriver::Screenshots {
-    std::unique_ptr<SoftwareScreen> screen;
-    Viewport viewport;
-};
-#else
-struct HeadlessDriver::Screenshots {};
-#endif
 
 namespace {
 
@@ -46,25 +33,6 @@ bool ParseFloat(const std::string& text, float& value) {
     char* end = nullptr;
     value = std::strtof(text.c_str(), &end);
     return end == text.c_str() + text.size() && std::isfinite(value);
-}
-
-// One line without its line break, read no further than MaxLineLength characters, so a
-// stream without line breaks cannot grow it without bound. False at the end of the input.
-bool ReadScriptLine(std::istream& in, std::string& line, bool& tooLong) {
-    line.clear();
-    tooLong = false;
-    char c = 0;
-    bool any = false;
-    while (in.get(c)) {
-        any = true;
-        if (c == '\n') return true;
-        if (line.size() == HeadlessDriver::MaxLineLength) {
-            tooLong = true;
-            return true;
-        }
-        line += c;
-    }
-    return any;
 }
 
 bool ParseSwitch(const std::string& text, bool& value) {
@@ -101,9 +69,6 @@ bool SplitScriptLine(const std::string& line, std::vector<std::string>& words) {
 HeadlessDriver::HeadlessDriver(Scene& s, HeadlessPlatform& p, HeadlessOptions o)
     : scene(s), platform(p), options(o) {
     if (!scene.Service<Display>()) scene.SetService<Display>(std::make_shared<Display>());
-#ifdef SUDOKU_HAS_WINDOW
-    screenshots = std::make_unique<Screenshots>();
-#endif
     Resize(options.width, options.height);
     scene.GetInput().SetDeviceType(DeviceType::Desktop);
     scene.FinishBuild();
@@ -117,12 +82,11 @@ void HeadlessDriver::Resize(int width, int height) {
     options.height = height;
     float w = static_cast<float>(width), h = static_cast<float>(height);
 #ifdef SUDOKU_HAS_WINDOW
-    screenshots->viewport = FitScreen(width, height, 1);
-    screenshots->screen.reset();  // made again at the new size for the next screenshot
-    viewportX = static_cast<float>(screenshots->viewport.x);
-    viewportY = static_cast<float>(screenshots->viewport.y);
-    w = static_cast<float>(screenshots->viewport.width);
-    h = static_cast<float>(screenshots->viewport.height);
+    viewport = FitScreen(width, height, 1);
+    w = static_cast<float>(viewport.width);
+    h = static_cast<float>(viewport.height);
+#else
+    viewport = Viewport{0, 0, width, height, 1};
 #endif
     if (Display* display = scene.Service<Display>(); display && display->Size() != Vec2{w, h})
         display->SetSize({w, h});
@@ -189,18 +153,15 @@ bool HeadlessDriver::Pointer(PointerEvent::Kind kind, Vec2 pixels) {
 }
 
 bool HeadlessDriver::Screenshot(const std::string& path, std::string& error) {
-#ifdef SUDOKU_HAS_WINDOW
-    if (!screenshots->screen) {
-        screenshots->screen = SoftwareScreen::Create(options.width, options.height, error);
-        if (!screenshots->screen) return false;
+    // A screen that large would take gigabytes and seconds a picture.
+    if (options.width > MaxSide || options.height > MaxSide) {
+        error = "a screenshot is at most 4096x4096 pixels";
+        return false;
     }
-    screenshots->screen->Draw(scene, screenshots->viewport);
-    return screenshots->screen->SavePng(path, error);
-#else
-    (void)path;
+    if (options.camera)
+        return options.camera(scene, viewport, options.width, options.height, path, error);
     error = "screenshots need the SDL front end (configure with -DSUDOKU_WINDOW=ON)";
     return false;
-#endif
 }
 
 bool HeadlessDriver::RunLine(const std::string& line, std::string& error) {
@@ -231,6 +192,7 @@ bool HeadlessDriver::RunLine(const std::string& line, std::string& error) {
     if (command == "frames") {
         int n = 0;
         if (w.size() != 2 || !ParseInt(w[1], n) || n < 0) return usage("a number of frames");
+        if (n > MaxFrames) return usage("at most 5184000 frames (a day)");
         Frames(n);
     } else if (command == "wait") {
         float seconds = 0;
@@ -302,6 +264,8 @@ bool HeadlessDriver::RunLine(const std::string& line, std::string& error) {
         int width = 0, height = 0;
         if (w.size() != 2 || !ParseScreenSize(w[1], width, height))
             return usage("WIDTHxHEIGHT in pixels");
+        // A screenshot holds the whole screen in memory and draws every pixel of it.
+        if (width > MaxSide || height > MaxSide) return usage("at most 4096x4096 pixels");
         Resize(width, height);
     } else if (command == "lang") {
         if (w.size() != 2) return usage("a language name");
@@ -348,7 +312,7 @@ int HeadlessDriver::Run(std::istream& script, std::ostream& output, std::ostream
     int number = 0;
     int status = 0;
     bool tooLong = false;
-    while (!Finished() && ReadScriptLine(script, line, tooLong)) {
+    while (!Finished() && ReadBoundedLine(script, line, MaxLineLength, tooLong)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::string error;

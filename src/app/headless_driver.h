@@ -14,6 +14,7 @@
 //   echo TEXT                                        (TEXT and a line break on standard
 //                                                    output at once: a script's progress)
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -23,13 +24,22 @@
 #include "engine/audio.h"
 #include "engine/scene.h"
 #include "engine/ui/display.h"
+#include "engine/ui/viewport.h"
 
 namespace Fenwold::Sudoku {
+
+// Draws the scene as the window would, at width × height pixels with the engine's screen at
+// viewport, and writes the picture to a PNG file (false, with the reason in error, when it
+// cannot). The desktop build's software renderer is one (app/software_camera.h); a program
+// that takes no screenshots gives none and links no renderer.
+using HeadlessCamera = std::function<bool(const Scene& scene, const Viewport& viewport, int width,
+                                          int height, const std::string& path, std::string& error)>;
 
 struct HeadlessOptions {
     bool realtime = false;
     int width = 540;  // screen pixels; wider than tall gives the landscape layout
     int height = 960;
+    HeadlessCamera camera;  // for `screenshot`; none: screenshots are refused
 };
 
 class HeadlessDriver {
@@ -38,6 +48,10 @@ public:
     // Bounds on outside input: the longest `wait` (a day of frames) and the longest line.
     static constexpr float MaxWaitSeconds = 86400;
     static constexpr size_t MaxLineLength = 65536;
+    // `frames` is bounded like `wait`, and the screen (a screenshot draws every pixel of it
+    // in memory) to 4096 pixels a side: a 4K television's screen fits.
+    static constexpr int MaxFrames = 86400 * 60;
+    static constexpr int MaxSide = 4096;
 
     // Registers the Display on the scene (sized for the screen) and finishes building it.
     HeadlessDriver(Scene& scene, HeadlessPlatform& platform, HeadlessOptions options);
@@ -74,11 +88,8 @@ private:
     HeadlessPlatform& platform;
     HeadlessOptions options;
     std::ostream* out = nullptr;  // for "dump -"
-    float viewportX = 0;          // where the engine's screen sits in the screenshot, pixels
-    float viewportY = 0;
-    struct Screenshots;
-    std::unique_ptr<Screenshots> screenshots;  // made for the first screenshot
-    double realtimeClock = 0;                  // seconds of the last real-time frame
+    Viewport viewport;            // where the engine's screen sits in the screenshot, pixels
+    double realtimeClock = 0;     // seconds of the last real-time frame
 };
 
 // Splits a script line into words; double quotes group words with spaces. False for an

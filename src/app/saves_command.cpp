@@ -1,12 +1,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 
 #include "app/commands.h"
 #include "app/saves_check.h"
+#include "app/terminal_text.h"
 #include "engine/data_folder.h"
+#include "engine/data_folder_lock.h"
+#include "engine/input_file.h"
 #include "engine/sqlite_preference_store.h"
 #include "save/saves_archive.h"
 
@@ -14,13 +16,18 @@ namespace {
 
 using namespace Fenwold;
 
+// An export of the game's records takes some kilobytes; a file far larger is no export.
+constexpr std::size_t MaxSavesFileBytes = 64u << 20;
+
+// Everything printed may hold a save id or text from a file: no control byte reaches the
+// terminal.
 int Fail(const std::string& message) {
-    std::cerr << "sudoku saves: " << message << '\n';
+    std::cerr << "sudoku saves: " << Fenwold::Sudoku::TerminalSafe(message) << '\n';
     return 1;
 }
 
 int Usage(const std::string& message) {
-    std::cerr << "sudoku saves: " << message << '\n';
+    std::cerr << "sudoku saves: " << Fenwold::Sudoku::TerminalSafe(message) << '\n';
     PrintUsage();
     return 2;
 }
@@ -31,22 +38,23 @@ std::unique_ptr<PreferenceStore> OpenForReading(const std::filesystem::path& fol
                                                 std::string& error) {
     if (!std::filesystem::exists(folder / SqlitePreferenceStore::FileName))
         return std::make_unique<MemoryPreferenceStore>();
-    return SqlitePreferenceStore::Open(folder, error);
+    return SqlitePreferenceStore::Open(folder, error, {.checkWritable = false});
 }
 
-int Show(const std::filesystem::path& folder) {
+int Show(const std::filesystem::path& folder, bool damaged) {
     std::string error;
     auto store = OpenForReading(folder, error);
     if (!store) return Fail(error);
-    std::cout << ListSaves(*store);
+    std::cout << Fenwold::Sudoku::TerminalSafe(damaged ? ListDamaged(*store) : ListSaves(*store),
+                                               /*keepLayout=*/true);
     return 0;
 }
 
-int Export(const std::filesystem::path& folder, const std::string& file) {
+int Export(const std::filesystem::path& folder, const std::string& file, bool damaged) {
     std::string error;
     auto store = OpenForReading(folder, error);
     if (!store) return Fail(error);
-    const std::string text = ExportSaves(*store);
+    const std::string text = ExportSaves(*store, damaged);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << text;
     out.close();
@@ -54,15 +62,44 @@ int Export(const std::filesystem::path& folder, const std::string& file) {
     return 0;
 }
 
-int Import(const std::filesystem::path& folder, const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Fail("cannot read " + file);
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
+// The game's own lock, held while the store is written: a running game would write its
+// state over whatever is written now, and a game started meanwhile runs without saving.
+// Null with the refusal in message when the game holds it or the lock cannot be taken.
+std::unique_ptr<DataFolderLock> LockForWriting(const std::filesystem::path& folder,
+                                               std::string& message) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    DataFolderLock::Outcome outcome{};
     std::string error;
+    auto lock = DataFolderLock::Take(folder, outcome, error);
+    if (outcome == DataFolderLock::Outcome::HeldByAnother)
+        message = "the game is running on the data folder " + folder.string() +
+                  "; close it first; nothing was changed";
+    else if (outcome == DataFolderLock::Outcome::Failed)
+        // Without the lock a game started meanwhile could write over the import.
+        message = error + "; nothing was changed";
+    return lock;
+}
+
+// Ids of plain text only, so no id ever stored can move a terminal's cursor; then what the
+// game would load.
+Outcome<void> CheckImportedSaves(const std::vector<StoredEntry>& entries) {
+    for (const auto& [id, text] : entries)
+        if (!Fenwold::Sudoku::IsPlainSaveId(id))
+            return Failure{"the save id \"" + id + "\" is not plain printable text of at most " +
+                           std::to_string(Fenwold::Sudoku::MaxSaveIdLength) + " characters"};
+    return Fenwold::Sudoku::CheckSavesLoad(entries);
+}
+
+int Import(const std::filesystem::path& folder, const std::string& file) {
+    std::string error;
+    const auto text = ReadInputFile(file, MaxSavesFileBytes, error);
+    if (!text) return Fail("cannot read " + file + ": " + error);
+    const auto lock = LockForWriting(folder, error);
+    if (!error.empty()) return Fail(error);
     auto store = SqlitePreferenceStore::Open(folder, error);
     if (!store) return Fail(error);
-    if (const Outcome<void> imported = ImportSaves(*store, text, Fenwold::Sudoku::CheckSavesLoad);
-        !imported)
+    if (const Outcome<void> imported = ImportSaves(*store, *text, CheckImportedSaves); !imported)
         return Fail(file + ": " + imported.Reason() + "; nothing was changed");
     return 0;
 }
@@ -72,8 +109,11 @@ int Import(const std::filesystem::path& folder, const std::string& file) {
 int RunSavesCommand(const CommandArgs& args) {
     std::vector<std::string> words;
     std::optional<std::filesystem::path> dataDir;
+    bool damaged = false;  // the texts kept aside as damaged
     for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--data-dir") {
+        if (args[i] == "--damaged") {
+            damaged = true;
+        } else if (args[i] == "--data-dir") {
             if (i + 1 == args.size()) return Usage("--data-dir needs a folder");
             dataDir = args[++i];
         } else if (args[i].starts_with("--")) {
@@ -88,9 +128,9 @@ int RunSavesCommand(const CommandArgs& args) {
 
     try {
         const std::string& action = words[0];
-        if (action == "show" && words.size() == 1) return Show(folder);
-        if (action == "export" && words.size() == 2) return Export(folder, words[1]);
-        if (action == "import" && words.size() == 2) return Import(folder, words[1]);
+        if (action == "show" && words.size() == 1) return Show(folder, damaged);
+        if (action == "export" && words.size() == 2) return Export(folder, words[1], damaged);
+        if (action == "import" && words.size() == 2 && !damaged) return Import(folder, words[1]);
     } catch (const PreferenceStoreError& e) {
         return Fail(e.what());
     }

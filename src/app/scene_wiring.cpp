@@ -6,6 +6,7 @@
 #include "ads/house_interstitial_panel.h"
 #include "app/game_scene.h"
 #include "board/game_settings_popup.h"
+#include "board/mistake_count.h"
 #include "board/needed_techniques.h"
 #include "board/puzzle_board.h"
 #include "board/puzzle_board_cell.h"
@@ -42,11 +43,13 @@ void ClosesPopup(Button* button, Popup* popup) {
 void WireMainScreen(const GameScene& parts) {
     const MainScreenLayout& main = parts.ui.main;
     OpensPopup(main.newGameButton, parts.popups, LayoutId::SelectDifficulty);
-    // The board is rebuilt for the continued game; its wrong numbers were counted already.
+    // The board is rebuilt for the continued game; its wrong numbers were counted already,
+    // and the count kept with the game (from before a restart, too) goes on.
     OnClick(main.continueButton, [game = parts.game, glue = parts.glue] {
         glue->SumMis();
         game->ContinueActiveGame();
         glue->SumMis2();
+        RestoreMistakeCount(glue->GetScene());
     });
     OnClick(main.statsButton, [screens = parts.screens] { screens->Show(LayoutId::StatsScreen); });
     OpensPopup(main.settingsButton, parts.popups, LayoutId::Settings);

@@ -14,10 +14,14 @@
 #include "creator/one_line_puzzle.h"
 #include "creator/puzzle_check.h"
 #include "creator/rater.h"
+#include "engine/input_file.h"
 
 namespace {
 
 using namespace Fenwold::Sudoku;
+
+// The longest line read: a 25 x 25 puzzle takes 625 characters.
+constexpr std::size_t kMaxLineLength = 65536;
 
 constexpr const char* kSolveUsage =
     R"(usage: sudoku solve [--grade] [--rate] [--steps] [--box RxC] [--search MODE] [FILE]
@@ -137,7 +141,15 @@ bool SolveLines(std::istream& input, const SolveOptions& options) {
     std::map<std::pair<int, int>, std::unique_ptr<PuzzleChecker>> checkers;  // by box shape
     bool allRead = true;
     std::string line;
-    for (long long number = 1; std::getline(input, line); ++number) {
+    bool tooLong = false;
+    for (long long number = 1; Fenwold::ReadBoundedLine(input, line, kMaxLineLength, tooLong);
+         ++number) {
+        if (tooLong) {
+            // Nothing after it can be told apart from the rest of that line.
+            std::cerr << "sudoku solve: line " << number << ": longer than " << kMaxLineLength
+                      << " characters\n";
+            return false;
+        }
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         std::string error;
         std::optional<Box> box = options.box;
@@ -220,9 +232,10 @@ int RunSolveCommand(const CommandArgs& args) {
         }
     }
     if (path.empty() || path == "-") return SolveLines(std::cin, options) ? 0 : 1;
-    std::ifstream file(path);
-    if (!file) {
-        std::cerr << "sudoku solve: cannot read " << path << "\n";
+    std::ifstream file;
+    std::string error;
+    if (!Fenwold::OpenInputFile(path, file, error)) {
+        std::cerr << "sudoku solve: cannot read " << path << ": " << error << "\n";
         return 1;
     }
     return SolveLines(file, options) ? 0 : 1;

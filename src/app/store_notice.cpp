@@ -35,22 +35,72 @@ std::string StoreNotice::Text(TextSet set, bool inUseByAnotherCopy) {
                  "is lost.";
 }
 
+std::string StoreNotice::TroubleText(TextSet set, StoreTrouble trouble) {
+    const bool full = trouble == StoreTrouble::Full;
+    const bool readOnly = trouble == StoreTrouble::ReadOnly;
+    switch (set) {
+        case TextSet::Russian:
+            return full ? "Не хватает места для сохранения. Игра продолжается и сохранится, как "
+                          "только место появится."
+                   : readOnly
+                       ? "Сохранение сейчас нельзя записать. Игра продолжается и сохранится, как "
+                         "только это станет возможно."
+                       : "Сохранение не удалось прочитать целиком, поэтому эта игра не "
+                         "сохраняется; ничего сохранённого не потеряно.";
+        case TextSet::Turkish:
+            return full ? "Oyunu kaydetmek için yer kalmadı. Oyun sürüyor ve yer açılır açılmaz "
+                          "yeniden kaydedilecek."
+                   : readOnly
+                       ? "Kayıtlı oyun şu an yazılamıyor. Oyun sürüyor ve mümkün olur olmaz "
+                         "yeniden kaydedilecek."
+                       : "Kayıtlı oyun tam okunamadı, bu yüzden bu oyun kaydedilmiyor; kayıtlı "
+                         "hiçbir şey kaybolmaz.";
+        case TextSet::English:
+            break;
+    }
+    return full ? "There is no room left to save the game. It goes on, and saves again as soon "
+                  "as there is room."
+           : readOnly
+               ? "The saved game cannot be written now. The game goes on, and saves again as "
+                 "soon as it can."
+               : "Your saved game could not be read whole, so this game is not saved; nothing "
+                 "saved is lost.";
+}
+
 void StoreNotice::OnCreate() {
     SetVisible(false);
     const Scene& scene = GetScene();
+    if (button) tapped = button->onClick.Subscribe([this] { Hide(); });
     const auto* unavailable = scene.Service<PreferenceStoreUnavailable>();
     if (scene.Service<PreferenceStore>() || !unavailable) return;
-    if (message) message->text = Text(CurrentTextSet(scene), unavailable->inUseByAnotherCopy);
-    if (button) tapped = button->onClick.Subscribe([this] { Hide(); });
-    shown = true;
-    SetVisible(true);
-    Object().SetAsLastSibling();
+    Show(Text(CurrentTextSet(scene), unavailable->inUseByAnotherCopy));
 }
 
 void StoreNotice::OnFrame() {
+    // A store that stops saving during play is said once for each kind of trouble. A disk
+    // that is nearly full lets some saves through between refusals, so the strip stays its
+    // time rather than flicker with each of them.
+    if (const PreferenceStore* store = GetScene().Service<PreferenceStore>()) {
+        const StoreTroubles troubles = store->Troubles();
+        for (StoreTrouble trouble :
+             {StoreTrouble::Stopped, StoreTrouble::ReadOnly, StoreTrouble::Full}) {
+            if (!troubles.Met(trouble) || said[static_cast<size_t>(trouble)]) continue;
+            said[static_cast<size_t>(trouble)] = true;
+            Show(TroubleText(CurrentTextSet(GetScene()), trouble));
+            break;
+        }
+    }
     if (!shown) return;
     shownFor += GetScene().Time().DeltaTime();
     if (shownFor >= ShowSeconds) Hide();
+}
+
+void StoreNotice::Show(const std::string& text) {
+    if (message) message->text = text;
+    shown = true;
+    shownFor = 0;
+    SetVisible(true);
+    Object().SetAsLastSibling();
 }
 
 void StoreNotice::Hide() {

@@ -14,13 +14,18 @@ void PrintUsage() {
   sudoku puzzle solution FILE [--shift K]  the solution in board numbers
   sudoku puzzle record FILE [--shift K] [--group ID]
                                            the save text of a fresh game from FILE
-  sudoku saves show [--data-dir DIR]       every stored save text
-  sudoku saves export FILE [--data-dir DIR]
-  sudoku saves import FILE [--data-dir DIR]
+  sudoku saves show [--damaged] [--data-dir DIR]
+                                           every stored save text (--damaged: the
+                                           texts kept aside, with when and why)
+  sudoku saves export FILE [--damaged] [--data-dir DIR]
+  sudoku saves import FILE [--data-dir DIR]   (refused while the game runs)
   sudoku create --box-rows R --box-cols C [options]
                                            make puzzle files (see sudoku create --help)
   sudoku solve [--grade] [--box RxC] [FILE] count solutions of one-line puzzles
                                            (see sudoku solve --help)
-  sudoku help                              this text
+  sudoku help, sudoku --help               this text
+  sudoku --version                         the program's name and version
 )";
 }
+
+void PrintVersion() { std::cout << "Fenwold Sudoku " << SUDOKU_VERSION << "\n"; }

@@ -13,9 +13,11 @@ const std::vector<BoardThemeColor>& BoardThemeColors() {
     // Selection steps from the faint row/column/box tint to the strong selected colour.
     static const std::vector<BoardThemeColor> colors = {
         {Id::CellBackground, Color::FromBytes(255, 255, 255), Color::FromBytes(30, 34, 40)},
-        {Id::CellSelected, Color::FromBytes(187, 222, 251), Color::FromBytes(44, 88, 138)},
-        {Id::CellRelated, Color::FromBytes(226, 235, 243), Color::FromBytes(42, 49, 58)},
-        {Id::CellSameNumber, Color::FromBytes(195, 215, 234), Color::FromBytes(60, 76, 98)},
+        // Dark: each step clearly apart from the one before (the band against plain cells
+        // too), and every one above a hovered cell's shade.
+        {Id::CellSelected, Color::FromBytes(187, 222, 251), Color::FromBytes(40, 94, 152)},
+        {Id::CellRelated, Color::FromBytes(226, 235, 243), Color::FromBytes(48, 58, 74)},
+        {Id::CellSameNumber, Color::FromBytes(195, 215, 234), Color::FromBytes(66, 88, 120)},
         {Id::ClueText, Color::FromBytes(52, 72, 97), Color::FromBytes(232, 236, 242)},
         {Id::PlacedText, Color::FromBytes(50, 90, 175), Color::FromBytes(127, 178, 255)},
         {Id::HintText, Color::FromBytes(46, 125, 50), Color::FromBytes(125, 211, 138)},

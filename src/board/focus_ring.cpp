@@ -49,6 +49,39 @@ void LayFrame(SceneObject& parent, const std::string& prefix, float inset, float
     }
 }
 
+// A rounded band along the inside of the parent, `inset` in from its edges.
+Image& RoundBand(SceneObject& parent, const std::string& name, const std::string& colorId) {
+    Image& band = Layout::AddImage(CreateElement(parent, name).Object(), colorId,
+                                   ImageShape::RoundedRectangle);
+    band.tapTarget = false;
+    return band;
+}
+
+void LayRoundBand(SceneObject& parent, const std::string& name, float inset, float thickness,
+                  float radius) {
+    SceneObject* part = parent.FindChild(name);
+    if (!part) return;
+    RectTransform& r = RectOf(*part);
+    r.anchorMin = {0, 0};
+    r.anchorMax = {1, 1};
+    r.pivot = {0.5f, 0.5f};
+    r.anchoredPosition = {0, 0};
+    r.sizeDelta = {-2 * inset, -2 * inset};
+    if (Image* image = part->GetComponent<Image>()) {
+        image->outline = thickness;
+        image->cornerRadius = std::max(0.0f, radius - inset);
+    }
+}
+
+// The corner radius of the target's own shape, in canvas units; 0 for a plain rectangle.
+float TargetRadius(const Button& button, const Rect& bounds) {
+    const Image* image = button.Object().GetComponent<Image>();
+    if (!image) return 0;
+    if (image->shape == ImageShape::Circle) return std::min(bounds.width, bounds.height) / 2;
+    if (image->shape == ImageShape::RoundedRectangle) return image->cornerRadius;
+    return 0;
+}
+
 bool Covered(const Scene& scene, const Button& button) {
     Vec2 centre;
     const UIFrame frame = FrameOf(button.Object());
@@ -81,16 +114,27 @@ void FocusRing::Follow() {
         const UIFrame frame = FrameOf(button->Object());
         shown = frame.opacity > 0.5f && frame.catchesTaps && !Covered(GetScene(), *button);
     }
-    for (size_t i = 0; i < ring.ChildCount(); ++i) ring.Child(i).SetActive(shown);
-    if (!shown) return;
-    const float band = Thickness(), gap = std::max(2.0f, band / 3);
-    const RectTransform* target = button->Object().GetComponent<RectTransform>();
+    const RectTransform* target = shown ? button->Object().GetComponent<RectTransform>() : nullptr;
+    const Rect bounds = target ? target->CanvasBounds() : Rect{};
+    // Round buttons get a round ring, rounded ones a ring with their corners; others a frame.
+    const float radius = target ? TargetRadius(*button, bounds) : 0;
+    for (size_t i = 0; i < ring.ChildCount(); ++i) {
+        SceneObject& part = ring.Child(i);
+        const bool round = part.Name().starts_with("Round");
+        part.SetActive(target && round == (radius > 0));
+    }
     if (!target) return;
-    const Rect bounds = target->CanvasBounds();
+    const float band = Thickness(), gap = std::max(2.0f, band / 3);
     RectTransform& rect = RectOf(ring);
     rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
     rect.anchoredPosition = bounds.Min() - Vec2{gap + band, gap + band};
     rect.sizeDelta = bounds.Size() + Vec2{2 * (gap + band), 2 * (gap + band)};
+    if (radius > 0) {
+        const float outer = radius + gap + band;
+        LayRoundBand(ring, "RoundBand", 0, band, outer);
+        LayRoundBand(ring, "RoundInner", band, gap, outer);
+        return;
+    }
     LayFrame(ring, "Band", 0, band);
     LayFrame(ring, "Inner", band, gap);
 }
@@ -99,6 +143,8 @@ FocusRing& BuildFocusRing(SceneObject& canvas) {
     SceneObject& ring = CreateElement(canvas, "FocusRing", {0, 0}).Object();
     Frame(ring, "Inner", ScreenColor::Background);
     Frame(ring, "Band", ScreenColor::Accent);
+    RoundBand(ring, "RoundInner", ScreenColor::Background);
+    RoundBand(ring, "RoundBand", ScreenColor::Accent);
     return ring.AddComponent<FocusRing>();
 }
 

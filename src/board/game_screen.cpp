@@ -1,5 +1,9 @@
 #include "board/game_screen.h"
 
+#include <cmath>
+
+#include "engine/frame_demand.h"
+#include "engine/scene.h"
 #include "engine/ui/drawable.h"
 #include "game/game_manager.h"
 #include "game/scene_instance.h"
@@ -15,7 +19,14 @@ void GameScreen::Show(bool back, bool immediate) {
 
 void GameScreen::OnFrame() {
     const GameManager* game = InstanceIfAny<GameManager>();
-    if (game && timeText) timeText->text = game->ActivePuzzleTimeStr();
+    if (!game || !timeText) return;
+    timeText->text = game->ActivePuzzleTimeStr();
+    // The label changes when the play time passes its next whole second.
+    if (const PuzzleData* puzzle = game->ActivePuzzleData(); puzzle && Object().ActiveInHierarchy())
+        if (FrameDemand* demand = GetScene().Service<FrameDemand>()) {
+            const double t = puzzle->elapsedTime;
+            if (std::isfinite(t)) demand->WakeIn(std::floor(t) + 1 - t);
+        }
 }
 
 }  // namespace Fenwold::Sudoku

@@ -47,7 +47,8 @@ constexpr float ColumnX = LandscapeContent.x / 2 - ColumnWidth / 2 - 6;
 constexpr Vec2 LandscapeAction{(ColumnWidth - Gap) / 2, 120};
 constexpr float LandscapeActionsHeight = 2 * LandscapeAction.y + Gap;
 constexpr Place LandscapeIcon{{0, 0.5f}, {28, 0}, {80, 80}};
-constexpr Place LandscapeCaption{{0, 0}, {120, 64}, {LandscapeAction.x - 132, 44}};
+// Level with the icon: both centred on the tile's middle.
+constexpr Place LandscapeCaption{{0, 0.5f}, {120, 0}, {LandscapeAction.x - 132, 44}};
 constexpr float MistakeY = ColumnTop + 120 + 16 + 33;  // centre of the pill
 constexpr float ActionRowY = MistakeY + 33 + 16 + LandscapeActionsHeight / 2;  // its centre
 constexpr float PadTop = ActionRowY + LandscapeActionsHeight / 2 + 20;  // the pad runs to the bottom
@@ -126,9 +127,9 @@ void BuildMistakeDisplay(SceneObject& root, GameScreenLayout& out) {
 
     // The teaching hint, beside the mistakes: what to look for next, step by step.
     constexpr float teach = 88;
-    ButtonParts teaching = CircleButton(root, "TeachButton", Top(292 + 33 - teach / 2, {teach, teach},
-                                                                 190 + 24 + teach / 2),
-                                        ScreenColor::SurfaceAlt);
+    ButtonParts teaching = CircleButton(
+        root, "TeachButton", Top(292 + 33 - teach / 2, {teach, teach}, 190 + 24 + teach / 2),
+        ScreenColor::SurfaceAlt);
     FillText(teaching.button->Object(), "TeachText", "?", 56, ScreenColor::Text);
     PlaceInLandscape(teaching.button->Object(), Middle, {ColumnX + 190 + 24 + teach / 2, MistakeY},
                      {teach, teach});
@@ -167,7 +168,8 @@ void BuildActionRow(SceneObject& root, GameScreenLayout& out) {
     Image& state = Shape(notes.button->Object(), "NoteOnOff", {{1, 0}, {-12, 12}, {78, 40}},
                          ScreenColor::Accent, ImageShape::RoundedRectangle, 20);
     state.tapTarget = false;
-    PlaceInLandscape(state.Object(), {1, 0}, {-12, 12}, {88, 44});
+    // Tucked into the corner, clear of the caption beside the icon.
+    PlaceInLandscape(state.Object(), {1, 0}, {-8, 2}, {88, 44});
     out.noteOnOffText =
         &FillText(state.Object(), "NoteOnOffText", "OFF", 24, ScreenColor::AccentText);
 

@@ -1,9 +1,13 @@
 #include "board/mistake_count.h"
 
+#include <algorithm>
+
 #include "board/puzzle_board_cell.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/ui/drawable.h"
+#include "game/game_manager.h"
+#include "game/scene_instance.h"
 
 namespace Fenwold::Sudoku {
 
@@ -12,6 +16,10 @@ namespace {
 MistakeLimitHost* FindHost(const Scene& scene) {
     SceneObject* object = scene.FindByName(kMistakeLimitHostObjectName, true);
     return object ? object->GetComponent<MistakeLimitHost>() : nullptr;
+}
+
+void KeepWithTheGame(int count) {
+    if (GameManager* game = InstanceIfAny<GameManager>()) game->SetActiveMistakes(count);
 }
 }  // namespace
 
@@ -33,15 +41,28 @@ void CountMistake(Scene& scene) {
         ++mistakes;
         Log::Info("Mistake!" + std::to_string(mistakes));
         SetMistakeCountLabel(scene, MistakeCountText(mistakes));
+        KeepWithTheGame(mistakes);
         return;
     }
     SetMistakeCountLabel(scene, MistakeCountText(kMistakeLimit));
+    KeepWithTheGame(kMistakeLimit);
     if (host) host->ShowMistakesPanel();
 }
 
 void ResetMistakeCount(Scene& scene) {
     PuzzleBoardCell::Mistake = 0;
     SetMistakeCountLabel(scene, MistakeCountText(0));
+    KeepWithTheGame(0);
+}
+
+void RestoreMistakeCount(Scene& scene) {
+    const GameManager* game = InstanceIfAny<GameManager>();
+    if (!game || !game->ActivePuzzleData()) return;
+    const int kept = std::clamp(game->ActiveMistakes(), 0, kMistakeLimit);
+    PuzzleBoardCell::Mistake = std::min(kept, kMistakeLimit - 1);
+    SetMistakeCountLabel(scene, MistakeCountText(kept));
+    if (kept < kMistakeLimit) return;
+    if (MistakeLimitHost* host = FindHost(scene)) host->ShowMistakesPanel();
 }
 
 }  // namespace Fenwold::Sudoku

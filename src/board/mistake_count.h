@@ -2,7 +2,8 @@
 // The board's side of the mistake limit: every wrong number drawn while mistakes are shown
 // is counted, the count is written into the label of the object "MistakeInt" as "n/3", and
 // the third counted mistake shows the mistakes panel of the component on the object
-// "Lang3SG" instead. The count itself is PuzzleBoardCell::Mistake.
+// "Lang3SG" instead. The count itself is PuzzleBoardCell::Mistake; the game manager keeps a
+// copy beside the game in progress, so a continued game after a restart counts on from it.
 
 #include <string>
 #include <string_view>
@@ -36,5 +37,8 @@ void SetMistakeCountLabel(Scene& scene, std::string_view text);
 void CountMistake(Scene& scene);
 // A fresh count: PuzzleBoardCell::Mistake back to 0 and the label at "0/3".
 void ResetMistakeCount(Scene& scene);
+// The count the game manager kept for the game in progress, back on the board: the label,
+// and for a game lost at the limit "3/3" with the panel again.
+void RestoreMistakeCount(Scene& scene);
 
 }  // namespace Fenwold::Sudoku

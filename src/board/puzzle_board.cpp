@@ -97,6 +97,7 @@ void PuzzleBoard::Initialize() {
 void PuzzleBoard::Setup(PuzzleData& puzzleData) {
     Initialize();
     if (!initialized) return;
+    ++builds;
     activePuzzleData = &puzzleData;
     Clear();
     const int size = puzzleData.boardSize;

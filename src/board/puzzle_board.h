@@ -90,6 +90,9 @@ public:
     int SelectedCellRow() const { return selectedCellRow; }
     int SelectedCellCol() const { return selectedCellCol; }
     bool IsNotesOn() const { return isNotesOn; }
+    // Counts the Setups, so the remote can tell a board built anew (its selection back at
+    // the top-left cell) from the same board.
+    int Builds() const { return builds; }
     // The cell view of (row, col) of the built grid, or null.
     PuzzleBoardCell* CellAt(int row, int col) const;
     const std::vector<NumberButton*>& NumberButtons() const { return numberButtons; }
@@ -125,6 +128,7 @@ private:
     int selectedCellRow = -1;
     int selectedCellCol = -1;
     bool isNotesOn = false;
+    int builds = 0;
     int xx = 1;  // the next cell view's lookup tag
     bool initialized = false;
     bool completionPending = false;  // a solved board waits for the end of the frame

@@ -16,4 +16,6 @@ SearchMode DefaultSearchMode(int boardSize) {
     return boardSize <= 9 ? SearchMode::Literal : SearchMode::Fast;
 }
 
+long long DefaultProofNodeLimit(int boardSize) { return boardSize <= 9 ? 0 : 200; }
+
 }  // namespace Fenwold::Sudoku

@@ -19,4 +19,10 @@ std::optional<SearchMode> ParseSearchMode(std::string_view name);
 // takes seconds to hours per puzzle, so there is nothing worth keeping.
 SearchMode DefaultSearchMode(int boardSize);
 
+// The tools' default bound on one uniqueness proof of the fast search, in search nodes
+// (0: none). Up to 9 × 9 none: every proof is short there. Above, a few proofs take
+// thousands of times the rest (on 25 × 25, minutes); keeping those few clues costs about a
+// clue a puzzle on 16 × 16 and makes the time per puzzle predictable.
+long long DefaultProofNodeLimit(int boardSize);
+
 }  // namespace Fenwold::Sudoku

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "creator/byte_scan.h"
+#include "creator/popcount_clones.h"
 
 namespace Fenwold::Sudoku {
 namespace {
@@ -33,7 +34,45 @@ void SinglesSearch::BuildShape(const WorkingBoard& board) {
             }
         }
     }
+    lockedCandidates = LockedCandidatesWanted(size);
+    const int boxCols = size / boxRows;
+    segmentOf.assign(static_cast<std::size_t>(cellCount) * 2, 0);
+    for (int i = 0; i < cellCount; ++i) {
+        const int r = i / size;
+        const int c = i % size;
+        segmentOf[static_cast<std::size_t>(i * 2)] =
+            static_cast<std::uint16_t>(r * boxRows + c / boxCols);
+        segmentOf[static_cast<std::size_t>(i * 2 + 1)] =
+            static_cast<std::uint16_t>(size * boxRows + c * boxCols + r / boxRows);
+    }
+    changedUnits.Resize(3 * size);
+    unitsToScan.Resize(3 * size);
+    changedSegments.Resize(SegmentCount());
+    lineToCheck.assign(static_cast<std::size_t>(2 * size), 0);
+    boxToCheck.assign(static_cast<std::size_t>(2 * size), 0);
     levels.clear();
+}
+
+void SinglesSearch::Touch(int cell) {
+    const auto c = static_cast<std::size_t>(cell);
+    changedUnits.Set(unitsOf[c * 3]);
+    changedUnits.Set(unitsOf[c * 3 + 1]);
+    changedUnits.Set(unitsOf[c * 3 + 2]);
+    if (!lockedCandidates) return;
+    changedSegments.Set(segmentOf[c * 2]);
+    changedSegments.Set(segmentOf[c * 2 + 1]);
+}
+
+void SinglesSearch::MarkAllChanged() {
+    ClearPending();
+    changedUnits.SetAll(3 * size);
+    if (lockedCandidates) changedSegments.SetAll(SegmentCount());
+}
+
+void SinglesSearch::ClearPending() {
+    singles.clear();
+    changedUnits.Reset();
+    changedSegments.Reset();
 }
 
 SinglesSearch::Level& SinglesSearch::At(int depth) {
@@ -43,17 +82,25 @@ SinglesSearch::Level& SinglesSearch::At(int depth) {
         level.candidates.resize(static_cast<std::size_t>(cellCount));
         level.number.resize(static_cast<std::size_t>(cellCount));
         level.placed.resize(static_cast<std::size_t>(size) * 3);
+        level.openIn.resize(static_cast<std::size_t>(size) * 3);
+        if (lockedCandidates) level.segments.resize(static_cast<std::size_t>(SegmentCount()));
     }
     return levels[static_cast<std::size_t>(depth)];
 }
 
-bool SinglesSearch::Load(const WorkingBoard& board) {
-    if (board.Size() != size || board.BoxRows() != boxRows || board.CellCount() != cellCount)
+void SinglesSearch::FitShape(const WorkingBoard& board) {
+    if (board.Size() != size || board.BoxRows() != boxRows || board.CellCount() != cellCount ||
+        LockedCandidatesWanted(board.Size()) != lockedCandidates)
         BuildShape(board);
+}
+
+bool SinglesSearch::Load(const WorkingBoard& board) {
+    FitShape(board);
     Level& level = At(0);
     std::fill(level.placed.begin(), level.placed.end(), NumberMask{0});
+    std::fill(level.openIn.begin(), level.openIn.end(), 0);
     level.open = 0;
-    singles.clear();
+    MarkAllChanged();
     // The flags of the empty cells are what the numbers leave them, so they are taken as
     // they are; only clashing numbers need a look of their own.
     for (int i = 0; i < cellCount; ++i) {
@@ -64,6 +111,8 @@ bool SinglesSearch::Load(const WorkingBoard& board) {
             const NumberMask m = cell.possibleNumbers;
             level.candidates[c] = m;
             ++level.open;
+            for (int kind = 0; kind < 3; ++kind)
+                ++level.openIn[unitsOf[c * 3 + static_cast<std::size_t>(kind)]];
             if (!m) return false;
             if (Single(m)) singles.push_back(i);
             continue;
@@ -85,8 +134,11 @@ bool SinglesSearch::Assign(Level& level, int cell, int number) {
     level.number[c] = static_cast<std::int8_t>(number);
     level.candidates[c] = 0;
     --level.open;
+    Touch(cell);
     for (int kind = 0; kind < 3; ++kind) {
-        NumberMask& placed = level.placed[unitsOf[c * 3 + static_cast<std::size_t>(kind)]];
+        const std::size_t unit = unitsOf[c * 3 + static_cast<std::size_t>(kind)];
+        --level.openIn[unit];
+        NumberMask& placed = level.placed[unit];
         if (placed & bit) return false;
         placed |= bit;
     }
@@ -97,6 +149,7 @@ bool SinglesSearch::Assign(Level& level, int cell, int number) {
         if (!(m & bit)) continue;
         m &= ~bit;
         if (!m) return false;
+        Touch(peer[k]);
         if (Single(m)) singles.push_back(peer[k]);
     }
     return true;
@@ -113,32 +166,38 @@ bool SinglesSearch::Propagate(Level& level) {
         }
         if (level.open == 0) return true;
         bool placedAny = false;
-        for (int u = 0; u < 3 * size; ++u) {
-            const std::uint16_t* unit = &units[static_cast<std::size_t>(u * size)];
-            NumberMask once = 0;
-            NumberMask twice = 0;
-            for (int k = 0; k < size; ++k) {
-                const NumberMask m = level.candidates[unit[k]];
-                twice |= once & m;
-                once |= m;
-            }
-            const NumberMask needed = all & ~level.placed[static_cast<std::size_t>(u)];
-            if ((once & needed) != needed) return false;  // a number with no place left
-            for (NumberMask hidden = needed & ~twice; hidden; hidden &= hidden - 1) {
-                const int n = std::countr_zero(hidden);
-                // Earlier placements of this pass may have taken the place; the next pass
-                // then finds the number without one.
+        // Only a unit whose candidates changed can have gained a hidden single or lost
+        // a number's last place; what this pass changes is scanned on the next.
+        std::swap(unitsToScan, changedUnits);
+        changedUnits.Reset();
+        for (std::size_t w = 0; w < unitsToScan.words.size(); ++w)
+            for (std::uint64_t bits = unitsToScan.words[w]; bits; bits &= bits - 1) {
+                const int u = static_cast<int>(w * 64) + std::countr_zero(bits);
+                const std::uint16_t* unit = &units[static_cast<std::size_t>(u * size)];
+                NumberMask once = 0;
+                NumberMask twice = 0;
                 for (int k = 0; k < size; ++k) {
-                    if (!(level.candidates[unit[k]] & Bit(n))) continue;
-                    if (!Assign(level, unit[k], n)) return false;
-                    placedAny = true;
-                    break;
+                    const NumberMask m = level.candidates[unit[k]];
+                    twice |= once & m;
+                    once |= m;
+                }
+                const NumberMask needed = all & ~level.placed[static_cast<std::size_t>(u)];
+                if ((once & needed) != needed) return false;  // a number with no place left
+                for (NumberMask hidden = needed & ~twice; hidden; hidden &= hidden - 1) {
+                    const int n = std::countr_zero(hidden);
+                    // Earlier placements of this pass may have taken the place; the next pass
+                    // then finds the number without one.
+                    for (int k = 0; k < size; ++k) {
+                        if (!(level.candidates[unit[k]] & Bit(n))) continue;
+                        if (!Assign(level, unit[k], n)) return false;
+                        placedAny = true;
+                        break;
+                    }
                 }
             }
-        }
-        if (placedAny || !singles.empty()) continue;
+        if (placedAny || !singles.empty() || changedUnits.Any()) continue;
         // Up to 9 × 9 the pass costs more than the branches it spares.
-        if (size <= 9) return true;
+        if (!lockedCandidates) return true;
         bool cleared = false;
         if (!LockedCandidates(level, cleared)) return false;
         if (!cleared) return true;
@@ -151,76 +210,100 @@ bool SinglesSearch::Clear(Level& level, int cell, NumberMask numbers, bool& clea
     m &= ~numbers;
     cleared = true;
     if (!m) return false;
+    Touch(cell);
     if (Single(m)) singles.push_back(cell);
     return true;
 }
 
 bool SinglesSearch::LockedCandidates(Level& level, bool& cleared) {
-    // A segment is where a line crosses a box: rows cross boxRows boxes, boxCols cells
-    // each; columns cross boxCols boxes, boxRows cells each.
+    // Fresh masks for the changed segments, and the lines and boxes they lie in: the
+    // others hold what they held at the last fixed point, where nothing was left to clear.
     const int boxCols = size / boxRows;
-    rowSegments.assign(static_cast<std::size_t>(size * boxRows), 0);
-    colSegments.assign(static_cast<std::size_t>(size * boxCols), 0);
-    for (int r = 0; r < size; ++r) {
-        for (int c = 0; c < size; ++c) {
-            const NumberMask m = level.candidates[static_cast<std::size_t>(r * size + c)];
-            rowSegments[static_cast<std::size_t>(r * boxRows + c / boxCols)] |= m;
-            colSegments[static_cast<std::size_t>(c * boxCols + r / boxRows)] |= m;
-        }
-    }
-    // Numbers of one segment found in no other segment of its line (they stay in the
-    // segment's box) or of its box (they stay on the segment's line).
-    auto others = [](const std::vector<NumberMask>& segments, std::size_t first, int count,
-                     int skip, int stride) {
+    const int rowSegments = size * boxRows;
+    changedSegments.ForEach([&](int g) {
+        const int family = g < rowSegments ? 0 : 1;
+        const int index = g - family * rowSegments;
+        const int across = family == 0 ? boxRows : boxCols;  // segments of a line
+        const int length = family == 0 ? boxCols : boxRows;  // cells of a segment
+        const int line = index / across;
+        const int k = index % across;
         NumberMask m = 0;
-        for (int k = 0; k < count; ++k)
-            if (k != skip) m |= segments[first + static_cast<std::size_t>(k * stride)];
-        return m;
-    };
-    for (int r = 0; r < size; ++r) {
-        const int top = r - r % boxRows;
-        for (int k = 0; k < boxRows; ++k) {
-            const NumberMask seg = rowSegments[static_cast<std::size_t>(r * boxRows + k)];
-            if (!seg) continue;
-            const NumberMask inLine =
-                seg & ~others(rowSegments, static_cast<std::size_t>(r * boxRows), boxRows, k, 1);
-            const NumberMask inBox =
-                seg & ~others(rowSegments, static_cast<std::size_t>(top * boxRows + k), boxRows,
-                              r - top, boxRows);
-            if (inLine)
-                for (int rr = top; rr < top + boxRows; ++rr)
-                    for (int c = k * boxCols; rr != r && c < (k + 1) * boxCols; ++c)
-                        if (!Clear(level, rr * size + c, inLine, cleared)) return false;
-            if (inBox)
-                for (int c = 0; c < size; ++c)
-                    if (c / boxCols != k && !Clear(level, r * size + c, inBox, cleared))
-                        return false;
+        for (int j = k * length; j < (k + 1) * length; ++j)
+            m |= level.candidates[static_cast<std::size_t>(family == 0 ? line * size + j
+                                                                       : j * size + line)];
+        level.segments[static_cast<std::size_t>(g)] = m;
+        const int lineKey = family * size + line;
+        if (!lineToCheck[static_cast<std::size_t>(lineKey)]) {
+            lineToCheck[static_cast<std::size_t>(lineKey)] = 1;
+            linesToCheck.push_back(lineKey);
+        }
+        // The box as the family sees it: its band of `across` lines, then its place along.
+        const int boxKey = family * size + (line / across) * across + k;
+        if (!boxToCheck[static_cast<std::size_t>(boxKey)]) {
+            boxToCheck[static_cast<std::size_t>(boxKey)] = 1;
+            boxesToCheck.push_back(boxKey);
+        }
+    });
+    changedSegments.Reset();
+    bool ok = LockedInFamily(level, 0, cleared) && LockedInFamily(level, 1, cleared);
+    for (int key : linesToCheck) lineToCheck[static_cast<std::size_t>(key)] = 0;
+    for (int key : boxesToCheck) boxToCheck[static_cast<std::size_t>(key)] = 0;
+    linesToCheck.clear();
+    boxesToCheck.clear();
+    return ok;
+}
+
+bool SinglesSearch::LockedInFamily(Level& level, int family, bool& cleared) {
+    // Rows cross boxRows boxes, boxCols cells each; columns cross boxCols boxes, boxRows
+    // cells each. Either way a box spans `across` lines (a band).
+    const int boxCols = size / boxRows;
+    const int across = family == 0 ? boxRows : boxCols;
+    const int length = family == 0 ? boxCols : boxRows;
+    const NumberMask* segments =
+        level.segments.data() + static_cast<std::size_t>(family * size * boxRows);
+    auto cellAt = [&](int line, int j) { return family == 0 ? line * size + j : j * size + line; };
+    // Numbers of one segment found in no other segment of its line stay in the segment's
+    // box: they go from the box's other lines.
+    for (int key : linesToCheck) {
+        if (key / size != family) continue;
+        const int line = key % size;
+        const NumberMask* row = segments + line * across;
+        const int top = line - line % across;
+        for (int k = 0; k < across; ++k) {
+            if (!row[k]) continue;
+            NumberMask others = 0;
+            for (int o = 0; o < across; ++o)
+                if (o != k) others |= row[o];
+            const NumberMask inLine = row[k] & ~others;
+            if (!inLine) continue;
+            for (int other = top; other < top + across; ++other)
+                for (int j = k * length; other != line && j < (k + 1) * length; ++j)
+                    if (!Clear(level, cellAt(other, j), inLine, cleared)) return false;
         }
     }
-    for (int c = 0; c < size; ++c) {
-        const int left = c - c % boxCols;
-        for (int k = 0; k < boxCols; ++k) {
-            const NumberMask seg = colSegments[static_cast<std::size_t>(c * boxCols + k)];
+    // Numbers of one segment found in no other segment of its box stay on the segment's
+    // line: they go from the rest of the line.
+    for (int key : boxesToCheck) {
+        if (key / size != family) continue;
+        const int box = key % size;
+        const int top = box / across * across;
+        const int k = box % across;
+        for (int line = top; line < top + across; ++line) {
+            const NumberMask seg = segments[line * across + k];
             if (!seg) continue;
-            const NumberMask inLine =
-                seg & ~others(colSegments, static_cast<std::size_t>(c * boxCols), boxCols, k, 1);
-            const NumberMask inBox =
-                seg & ~others(colSegments, static_cast<std::size_t>(left * boxCols + k), boxCols,
-                              c - left, boxCols);
-            if (inLine)
-                for (int cc = left; cc < left + boxCols; ++cc)
-                    for (int r = k * boxRows; cc != c && r < (k + 1) * boxRows; ++r)
-                        if (!Clear(level, r * size + cc, inLine, cleared)) return false;
-            if (inBox)
-                for (int r = 0; r < size; ++r)
-                    if (r / boxRows != k && !Clear(level, r * size + c, inBox, cleared))
-                        return false;
+            NumberMask others = 0;
+            for (int o = top; o < top + across; ++o)
+                if (o != line) others |= segments[o * across + k];
+            const NumberMask inBox = seg & ~others;
+            if (!inBox) continue;
+            for (int j = 0; j < size; ++j)
+                if (j / length != k && !Clear(level, cellAt(line, j), inBox, cleared)) return false;
         }
     }
     return true;
 }
 
-int SinglesSearch::ChooseCell(const Level& level, CreatorRandom* rand) {
+SUDOKU_POPCOUNT_CLONES int SinglesSearch::ChooseCell(const Level& level, CreatorRandom* rand) {
     int fewest = size + 1;
     int chosen = -1;
     int ties = 0;
@@ -228,16 +311,12 @@ int SinglesSearch::ChooseCell(const Level& level, CreatorRandom* rand) {
         // Counting on large boards: the fewest candidates, and of those the cell whose
         // units have the fewest open cells, where contradictions are nearest. Up to 9 × 9
         // the count costs more than it spares.
-        openInUnit.assign(static_cast<std::size_t>(3 * size), 0);
-        for (int u = 0; u < 3 * size; ++u)
-            for (int k = 0; k < size; ++k)
-                openInUnit[static_cast<std::size_t>(u)] +=
-                    level.candidates[units[static_cast<std::size_t>(u * size + k)]] != 0;
+        const std::vector<int>& openInUnit = level.openIn;
         int leastOpen = 1 << 30;
         for (int i = 0; i < cellCount; ++i) {
             const NumberMask m = level.candidates[static_cast<std::size_t>(i)];
             if (!m) continue;  // filled
-            const int count = ByteScan::CountBits(m);
+            const int count = std::popcount(m);
             if (count > fewest) continue;
             const auto c = static_cast<std::size_t>(i) * 3;
             const int open =
@@ -253,7 +332,7 @@ int SinglesSearch::ChooseCell(const Level& level, CreatorRandom* rand) {
     for (int i = 0; i < cellCount; ++i) {
         const NumberMask m = level.candidates[static_cast<std::size_t>(i)];
         if (!m) continue;  // filled
-        const int count = ByteScan::CountBits(m);
+        const int count = std::popcount(m);
         if (count < fewest) {
             fewest = count;
             chosen = i;
@@ -267,7 +346,7 @@ int SinglesSearch::ChooseCell(const Level& level, CreatorRandom* rand) {
     int pick = rand->Range(0, ties);
     for (int i = chosen;; ++i) {
         const NumberMask m = level.candidates[static_cast<std::size_t>(i)];
-        if (!m || ByteScan::CountBits(m) != fewest) continue;
+        if (!m || std::popcount(m) != fewest) continue;
         if (pick-- == 0) return i;
     }
 }
@@ -275,6 +354,7 @@ int SinglesSearch::ChooseCell(const Level& level, CreatorRandom* rand) {
 bool SinglesSearch::ShouldStop() {
     if (stopped) return true;
     if (++nodes % kStopPollNodes == 0 && stopRequested && stopRequested()) stopped = true;
+    if (boundAt > 0 && nodes > boundAt) bounded = stopped = true;
     return stopped;
 }
 
@@ -312,7 +392,7 @@ void SinglesSearch::Search(int depth, CreatorRandom* rand) {
     if (ShouldStop()) return;
     Level& level = At(depth);
     if (!Propagate(level)) {
-        singles.clear();
+        ClearPending();
         return;
     }
     if (level.open == 0) {
@@ -327,16 +407,28 @@ void SinglesSearch::Search(int depth, CreatorRandom* rand) {
     int places[2] = {-1, -1};
     int placeNumber = -1;
     if (!rand && count > 2 && NumberWithTwoPlaces(level, places[0], places[1], placeNumber)) {
+        if (preferred && (*preferred)[static_cast<std::size_t>(places[1])] == placeNumber)
+            std::swap(places[0], places[1]);
         for (int k = 0; k < 2 && found < limit && !stopped; ++k)
             TryPlacement(depth, places[k], placeNumber, rand);
         return;
     }
-    // Fill starts at a random candidate and goes round; counting takes them in order.
-    const int first = rand ? rand->Range(0, count) : 0;
+    // Fill starts at a random candidate and goes round; counting takes them in order, the
+    // preferred solution's number first.
     NumberMask rest = candidates;
-    for (int k = 0; k < first; ++k) rest &= rest - 1;
-    NumberMask before = candidates & ~rest;
-    for (int tried = 0; tried < count && found < limit && !stopped; ++tried) {
+    NumberMask before = 0;
+    if (rand) {
+        const int first = rand->Range(0, count);
+        for (int k = 0; k < first; ++k) rest &= rest - 1;
+        before = candidates & ~rest;
+    } else if (preferred) {
+        const int known = (*preferred)[static_cast<std::size_t>(cell)];
+        if (known >= 0 && (candidates & Bit(known))) {
+            TryPlacement(depth, cell, known, rand);
+            rest &= ~Bit(known);
+        }
+    }
+    while ((rest | before) && found < limit && !stopped) {
         NumberMask& from = rest ? rest : before;
         const int n = std::countr_zero(from);
         from &= from - 1;
@@ -350,21 +442,31 @@ void SinglesSearch::TryPlacement(int depth, int cell, int number, CreatorRandom*
     next.candidates = here.candidates;
     next.number = here.number;
     next.placed = here.placed;
+    next.openIn = here.openIn;
+    if (lockedCandidates) next.segments = here.segments;
     next.open = here.open;
-    singles.clear();
+    ClearPending();
     if (Assign(next, cell, number))
         Search(depth + 1, rand);
     else
-        singles.clear();
+        ClearPending();
 }
 
-int SinglesSearch::Count(const WorkingBoard& board, int solutionLimit, Grid* solution) {
+void SinglesSearch::Reset(int solutionLimit, long long bound,
+                          const std::vector<std::int8_t>* solution) {
     limit = solutionLimit;
     found = 0;
     stopped = false;
+    bounded = false;
     nodes = 0;
+    boundAt = bound;
+    preferred = solution;
+}
+
+int SinglesSearch::Count(const WorkingBoard& board, int solutionLimit, Grid* solution) {
+    Reset(solutionLimit, 0, nullptr);
     if (!Load(board)) {
-        singles.clear();
+        ClearPending();
         return 0;
     }
     Search(0, nullptr);
@@ -379,33 +481,47 @@ int SinglesSearch::Count(const WorkingBoard& board, int solutionLimit, Grid* sol
     return found < limit ? found : limit;
 }
 
-SinglesSearch::Outcome SinglesSearch::FindOtherThan(const WorkingBoard& board, int cell,
-                                                    int number) {
-    limit = 1;
-    found = 0;
-    stopped = false;
-    nodes = 0;
+SinglesSearch::Outcome SinglesSearch::FindOtherThan(const WorkingBoard& board, int cell, int number,
+                                                    const std::vector<std::int8_t>* solution) {
+    Reset(1, nodeLimit, solution);
+    // The cheap proofs first: the cell's other clues leave it no other number, or the
+    // number no other place in one of its units.
+    const NumberMask bit = Bit(number);
+    if (!(board.CellAt(cell).possibleNumbers & ~bit)) return Outcome::None;
+    FitShape(board);
+    for (int kind = 0; kind < 3; ++kind) {
+        const std::uint16_t* unit =
+            &units[static_cast<std::size_t>(unitsOf[static_cast<std::size_t>(cell * 3 + kind)]) *
+                   static_cast<std::size_t>(size)];
+        bool elsewhere = false;
+        for (int k = 0; k < size && !elsewhere; ++k) {
+            const WorkingBoard::Cell& other = board.CellAt(unit[k]);
+            elsewhere = unit[k] != cell && other.number == -1 && (other.possibleNumbers & bit);
+        }
+        if (!elsewhere) return Outcome::None;
+    }
     if (!Load(board)) {
-        singles.clear();
+        ClearPending();
         return Outcome::None;
     }
     Level& level = At(0);
     NumberMask& m = level.candidates[static_cast<std::size_t>(cell)];
-    m &= ~Bit(number);
-    if (!m) return Outcome::None;
+    m &= ~bit;
+    if (!m) {
+        ClearPending();
+        return Outcome::None;
+    }
     if (Single(m)) singles.push_back(cell);
     Search(0, nullptr);
+    if (bounded) return Outcome::Bounded;
     if (stopped) return Outcome::Stopped;
     return found > 0 ? Outcome::Found : Outcome::None;
 }
 
 SinglesSearch::Outcome SinglesSearch::Fill(WorkingBoard& board, CreatorRandom& rand) {
-    limit = 1;
-    found = 0;
-    stopped = false;
-    nodes = 0;
+    Reset(1, 0, nullptr);
     if (!Load(board)) {
-        singles.clear();
+        ClearPending();
         return Outcome::None;
     }
     Search(0, &rand);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "creator/popcount_clones.h"
 #include "creator/sudoku_creator_worker.h"
 #include "engine/log.h"
 
@@ -29,7 +30,7 @@ int SudokuCreatorWorker::FindNakedSingles(bool logSteps) {
     return placed;
 }
 
-int SudokuCreatorWorker::FindHiddenSingles() {
+SUDOKU_POPCOUNT_CLONES int SudokuCreatorWorker::FindHiddenSingles() {
     int placed = 0;
     WorkingBoard& board = workingBoard;
     for (int i = 0; i < board.CellCount(); ++i) {
@@ -75,9 +76,9 @@ int SudokuCreatorWorker::FindNakedGroups(int groupSize) {
     return found;
 }
 
-bool SudokuCreatorWorker::FindNakedGroupCells(const std::vector<int>& unit, UnitKind kind,
-                                              int groupSize, int toChoose, std::size_t start,
-                                              NumberMask& numbers, std::vector<int>& groupCells) {
+SUDOKU_POPCOUNT_CLONES bool SudokuCreatorWorker::FindNakedGroupCells(
+    const std::vector<int>& unit, UnitKind kind, int groupSize, int toChoose, std::size_t start,
+    NumberMask& numbers, std::vector<int>& groupCells) {
     if (start >= unit.size() || unit.size() - start < static_cast<std::size_t>(toChoose))
         return false;
     for (std::size_t i = start; i < unit.size(); ++i) {
@@ -89,10 +90,10 @@ bool SudokuCreatorWorker::FindNakedGroupCells(const std::vector<int>& unit, Unit
         numbers |= cell.possibleNumbers;
         const int held = std::popcount(numbers);
         const bool found =
-            toChoose == 1 ? held == groupSize
-                          : held <= groupSize && FindNakedGroupCells(unit, kind, groupSize,
-                                                                     toChoose - 1, i + 1, numbers,
-                                                                     groupCells);
+            toChoose == 1
+                ? held == groupSize
+                : held <= groupSize && FindNakedGroupCells(unit, kind, groupSize, toChoose - 1,
+                                                           i + 1, numbers, groupCells);
         if (found) {
             cell.AddNakedGroupMark(kind, groupSize);
             groupCells.push_back(unit[i]);
@@ -137,11 +138,10 @@ int SudokuCreatorWorker::FindHiddenGroups(int groupSize) {
     return found;
 }
 
-bool SudokuCreatorWorker::FindHiddenGroupCells(const std::vector<NumberMask>& cellsByNumber,
-                                               const std::vector<int>& unit, UnitKind kind,
-                                               int groupSize, int toChoose, int start,
-                                               NumberMask& groupCellSet,
-                                               std::vector<int>& groupCells, NumberMask& numbers) {
+SUDOKU_POPCOUNT_CLONES bool SudokuCreatorWorker::FindHiddenGroupCells(
+    const std::vector<NumberMask>& cellsByNumber, const std::vector<int>& unit, UnitKind kind,
+    int groupSize, int toChoose, int start, NumberMask& groupCellSet, std::vector<int>& groupCells,
+    NumberMask& numbers) {
     const int size = workingBoard.Size();
     if (start >= size || size - start < toChoose) return false;
     for (int n = start; n < size; ++n) {
@@ -257,8 +257,9 @@ int SudokuCreatorWorker::CheckLine(UnitKind line, int index) {
         ++found;
         if (printVerboseLogs)
             Log::Info("BOX LINE REDUCTION in box " + std::to_string(first.boxIndex) + " / " +
-                      UnitKindName(line) + "_" + std::to_string(index) + " for number " + std::to_string(n) + ", cells are: " +
-                      ListToStr(cells) + "\n" + workingBoard.ToString());
+                      UnitKindName(line) + "_" + std::to_string(index) + " for number " +
+                      std::to_string(n) + ", cells are: " + ListToStr(cells) + "\n" +
+                      workingBoard.ToString());
     }
     return found;
 }

@@ -93,7 +93,7 @@ SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::SearchLevel(Grid& gri
 
     int ties = 0;
     const int fewest = grid.FewestCandidates(level, ties);
-    if (fewest == 0) return SolveBoardResult::Fail;  // an empty cell with no candidate
+    if (fewest == 0) return SolveBoardResult::Fail;      // an empty cell with no candidate
     if (fewest == -1) return SolveBoardResult::Success;  // the board is complete
 
     // The maximum is one short of the number of tied cells, so with two or more the last
@@ -126,7 +126,7 @@ SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::SolveOnBoard(bool can
     if (Stopping() || (canTimeout && CheckTimeout())) return SolveBoardResult::FailAll;
 
     const int fewest = workingBoard.FewestCandidateCells(fewestCandidates);
-    if (fewest == 0) return SolveBoardResult::Fail;  // an empty cell with no candidate
+    if (fewest == 0) return SolveBoardResult::Fail;      // an empty cell with no candidate
     if (fewest == -1) return SolveBoardResult::Success;  // the board is complete
 
     // The maximum is one short of the list's length, so with two or more cells the last
@@ -157,11 +157,16 @@ SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::SolveOnBoard(bool can
 
 SudokuCreatorWorker::SolveBoardResult SudokuCreatorWorker::FillGrid() {
     if (Search == SearchMode::Literal) return SolveBoard(true, false);
+    singlesSearch.lockedCandidates9Plus = ProofNodeLimit <= 0;
     singlesSearch.stopRequested = [this] { return Stopping() || CheckTimeout(); };
     switch (singlesSearch.Fill(workingBoard, *rand)) {
-        case SinglesSearch::Outcome::Found: return SolveBoardResult::Success;
-        case SinglesSearch::Outcome::None: return SolveBoardResult::Fail;
-        case SinglesSearch::Outcome::Stopped: break;
+        case SinglesSearch::Outcome::Found:
+            return SolveBoardResult::Success;
+        case SinglesSearch::Outcome::None:
+            return SolveBoardResult::Fail;
+        case SinglesSearch::Outcome::Stopped:
+        case SinglesSearch::Outcome::Bounded:
+            break;
     }
     return SolveBoardResult::FailAll;
 }
@@ -170,8 +175,13 @@ bool SudokuCreatorWorker::KeepsUniqueWithout(int cell, int number) {
     if (Search == SearchMode::Literal) return SolveBoard(false, true) == SolveBoardResult::Success;
     // The board had one solution with number in cell, so it keeps only that one when no
     // solution has another number there. A stop counts as not unique; the pass then ends.
+    // A proof past the bound keeps the clue: the puzzle stays unique, only perhaps not
+    // minimal there.
     singlesSearch.stopRequested = [this] { return Stopping(); };
-    return singlesSearch.FindOtherThan(workingBoard, cell, number) == SinglesSearch::Outcome::None;
+    singlesSearch.nodeLimit = ProofNodeLimit;
+    const auto outcome = singlesSearch.FindOtherThan(workingBoard, cell, number, &solution);
+    if (outcome == SinglesSearch::Outcome::Bounded) ++boundedProofs;
+    return outcome == SinglesSearch::Outcome::None;
 }
 
 bool SudokuCreatorWorker::RemoveNumbers(int desiredNumberOfClues) {
@@ -179,6 +189,10 @@ bool SudokuCreatorWorker::RemoveNumbers(int desiredNumberOfClues) {
     std::iota(cells.begin(), cells.end(), 0);
     int clues = workingBoard.CellCount();
     const int count = static_cast<int>(cells.size());
+    solution.resize(cells.size());
+    for (int i = 0; i < count; ++i)
+        solution[static_cast<std::size_t>(i)] =
+            static_cast<std::int8_t>(workingBoard.CellAt(i).number);
     for (int i = 0; desiredNumberOfClues < clues && i < count; ++i) {
         if (Stopping()) return false;
         std::swap(cells[i], cells[rand->Range(i, count)]);
@@ -211,16 +225,35 @@ bool SudokuCreatorWorker::Grade() {
             if (RejectedStrategies[i]) continue;
             int found = 0;
             switch (static_cast<Strategy>(i)) {
-                case Strategy::HiddenSingle: found = FindHiddenSingles(); break;
-                case Strategy::NakedPair: found = FindNakedGroups(2); break;
-                case Strategy::NakedTriple: found = FindNakedGroups(3); break;
-                case Strategy::HiddenPair: found = FindHiddenGroups(2); break;
-                case Strategy::HiddenTriple: found = FindHiddenGroups(3); break;
-                case Strategy::NakedQuad: found = FindNakedGroups(4); break;
-                case Strategy::HiddenQuad: found = FindHiddenGroups(4); break;
-                case Strategy::PointingPair: found = FindPointingPairs(); break;
-                case Strategy::BoxLineReduction: found = FindBoxLineReductions(); break;
-                case Strategy::RandomPlacement: break;
+                case Strategy::HiddenSingle:
+                    found = FindHiddenSingles();
+                    break;
+                case Strategy::NakedPair:
+                    found = FindNakedGroups(2);
+                    break;
+                case Strategy::NakedTriple:
+                    found = FindNakedGroups(3);
+                    break;
+                case Strategy::HiddenPair:
+                    found = FindHiddenGroups(2);
+                    break;
+                case Strategy::HiddenTriple:
+                    found = FindHiddenGroups(3);
+                    break;
+                case Strategy::NakedQuad:
+                    found = FindNakedGroups(4);
+                    break;
+                case Strategy::HiddenQuad:
+                    found = FindHiddenGroups(4);
+                    break;
+                case Strategy::PointingPair:
+                    found = FindPointingPairs();
+                    break;
+                case Strategy::BoxLineReduction:
+                    found = FindBoxLineReductions();
+                    break;
+                case Strategy::RandomPlacement:
+                    break;
             }
             if (found > 0) {
                 totals.strategies[i] += found;

@@ -39,20 +39,27 @@ public:
     bool ForceNumClues = false;  // throw away attempts that end with another clue count
     StrategyFlags RejectedStrategies = {};
     StrategyFlags RequiredStrategies = {};
-    int Seed = 0;                // >= 1: fixed; <= 0: unpredictable
-    float RestartTimeout = 0;    // seconds of full-grid search per attempt; <= 0: no limit
-    bool printLogs = false;      // the technique totals of the accepted puzzle
+    int Seed = 0;                   // >= 1: fixed; <= 0: unpredictable
+    float RestartTimeout = 0;       // seconds of full-grid search per attempt; <= 0: no limit
+    bool printLogs = false;         // the technique totals of the accepted puzzle
     bool printVerboseLogs = false;  // the board, every step and every rejection
     // Ours. Fast: the full-grid search and the uniqueness tests of SinglesSearch instead
     // of SolveBoard; the tests draw nothing, so a seed still fixes the puzzle.
     SearchMode Search = SearchMode::Literal;
     int MaxAttempts = 0;  // > 0: give up (no puzzle accepted) after this many attempts
+    // Fast mode: search nodes one removal's uniqueness proof may take before the clue is
+    // kept (the puzzle stays unique, perhaps not minimal); 0: no bound. A bound also turns
+    // the fast search's locked candidates off, which pay only in long proofs.
+    long long ProofNodeLimit = 0;
 
     // Output, read after the worker has stopped.
     WorkingBoard workingBoard;
     bool PuzzleAccepted() const { return accepted; }
     const GradeTotals& Totals() const { return totals; }  // of the last grading
-    int Attempts() const { return attempts; }  // attempts begun; readable while running
+    int Attempts() const { return attempts; }             // attempts begun; readable while running
+    // Clues kept because their proof ran past ProofNodeLimit, over every attempt so far;
+    // readable while running.
+    int BoundedProofs() const { return boundedProofs; }
 
     // The attempt's steps, public so tools and tests can drive them one by one.
     void CreateRandom();  // what Begin does: seeds the generator, makes the stopwatch
@@ -102,7 +109,8 @@ private:
     bool RemovePossibleNumbers(NumberMask numbers, const std::vector<int>& cells,
                                const std::vector<int>& excludeCells);
     bool RemovePossibleNumbersForHiddenGroups(NumberMask numbers, const std::vector<int>& cells);
-    void CellsWithCandidate(const std::vector<int>& unit, int number, std::vector<int>& found) const;
+    void CellsWithCandidate(const std::vector<int>& unit, int number,
+                            std::vector<int>& found) const;
     int FindPointing(int box, int number);
     int CheckLine(UnitKind line, int index);
     bool SameRow(const std::vector<int>& cells) const;
@@ -123,9 +131,11 @@ private:
     SearchGrid<16, 6> hugeGrid;
     SinglesSearch singlesSearch;
     std::vector<std::pair<int, int>> searchPath;  // (cell, number) of a found grid, deepest first
+    std::vector<std::int8_t> solution;  // the full grid by cell, while numbers are removed
     GradeTotals totals;
     bool accepted = false;
     std::atomic<int> attempts = 0;
+    std::atomic<int> boundedProofs = 0;
 };
 
 }  // namespace Fenwold::Sudoku

@@ -15,10 +15,7 @@ void Worker::Run() {
     SetStopped();
 }
 
-void Worker::Stop() {
-    std::lock_guard lock(stopLock);
-    stopping = true;
-}
+void Worker::Stop() { stopping.store(true, std::memory_order_relaxed); }
 
 void Worker::Join() {
     if (thread.joinable() && thread.get_id() != std::this_thread::get_id()) thread.join();
@@ -29,32 +26,11 @@ void Worker::StopAndJoin() {
     Join();
 }
 
-bool Worker::Stopping() const {
-    std::lock_guard lock(stopLock);
-    return stopping;
-}
-
-bool Worker::Stopped() const {
-    std::lock_guard lock(stopLock);
-    return stopped;
-}
-
-float Worker::Progress() const {
-    std::lock_guard lock(progressLock);
-    return progress;
-}
-
 void Worker::SetStopped() {
-    {
-        std::lock_guard lock(stopLock);
-        stopped = true;
-    }
+    stopped.store(true, std::memory_order_release);
     if (OnStopped) OnStopped();
 }
 
-void Worker::SetProgress(float value) {
-    std::lock_guard lock(progressLock);
-    progress = value;
-}
+void Worker::SetProgress(float value) { progress.store(value, std::memory_order_relaxed); }
 
 }  // namespace Fenwold

@@ -1,10 +1,11 @@
 #pragma once
 // A long computation on a thread of its own. The subclass supplies Begin (run once) and
 // DoWork (run again and again until a stop is asked for); any thread may ask for a stop
-// and read the stop and progress state, each guarded by its own lock.
+// and read the stop and progress state. They are atomics rather than locked, since the
+// search reads the stop flag at nearly every step.
 
+#include <atomic>
 #include <functional>
-#include <mutex>
 #include <thread>
 
 namespace Fenwold {
@@ -27,11 +28,12 @@ public:
     // thread, which only polls Stopped).
     void Join();
 
-    bool Stopping() const;
-    bool Stopped() const;
-    float Progress() const;
+    bool Stopping() const { return stopping.load(std::memory_order_relaxed); }
+    // Acquires: once true, whatever the worker wrote before it stopped is visible.
+    bool Stopped() const { return stopped.load(std::memory_order_acquire); }
+    float Progress() const { return progress.load(std::memory_order_relaxed); }
 
-    // Called on the worker thread, outside the locks, once the run has ended.
+    // Called on the worker thread once the run has ended.
     std::function<void()> OnStopped;
 
 protected:
@@ -47,11 +49,9 @@ protected:
     void StopAndJoin();
 
 private:
-    mutable std::mutex stopLock;
-    mutable std::mutex progressLock;
-    bool stopping = false;
-    bool stopped = false;
-    float progress = 0;
+    std::atomic<bool> stopping = false;
+    std::atomic<bool> stopped = false;
+    std::atomic<float> progress = 0;
     std::thread thread;
 };
 

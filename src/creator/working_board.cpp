@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "creator/byte_scan.h"
+#include "creator/popcount_clones.h"
 #include "engine/log.h"
 
 namespace Fenwold::Sudoku {
@@ -26,9 +27,12 @@ int NakedBit(UnitKind kind, int groupSize) { return static_cast<int>(kind) * 3 +
 
 const char* UnitKindName(UnitKind kind) {
     switch (kind) {
-        case UnitKind::Row: return "row";
-        case UnitKind::Col: return "col";
-        case UnitKind::Box: return "box";
+        case UnitKind::Row:
+            return "row";
+        case UnitKind::Col:
+            return "col";
+        case UnitKind::Box:
+            return "box";
     }
     return "";
 }
@@ -177,16 +181,21 @@ void WorkingBoard::GetBoxRowCol(int boxIndex, int& row, int& col) const {
 
 const std::vector<int>& WorkingBoard::UnitCells(UnitKind kind, int index) const {
     switch (kind) {
-        case UnitKind::Row: return rowCells[index];
-        case UnitKind::Col: return colCells[index];
-        case UnitKind::Box: break;
+        case UnitKind::Row:
+            return rowCells[index];
+        case UnitKind::Col:
+            return colCells[index];
+        case UnitKind::Box:
+            break;
     }
     return boxCells[index];
 }
 
 // Changes.
 
-void WorkingBoard::SetNumber(int row, int col, int number) { SetNumberAt(row * size + col, number); }
+void WorkingBoard::SetNumber(int row, int col, int number) {
+    SetNumberAt(row * size + col, number);
+}
 
 void WorkingBoard::SetNumberAt(int index, int number) {
     Cell& cell = cellList[index];
@@ -242,7 +251,7 @@ inline void WorkingBoard::AddFlag(int index, int number) {
     SyncOpenCount(index);
 }
 
-bool WorkingBoard::ClearPossibleNumbers(int index, NumberMask numbers) {
+SUDOKU_POPCOUNT_CLONES bool WorkingBoard::ClearPossibleNumbers(int index, NumberMask numbers) {
     Cell& cell = cellList[index];
     const NumberMask hit = cell.possibleNumbers & numbers;
     if (!hit) return false;

@@ -99,11 +99,16 @@ void DebugConsole::ShowTab(Tab shown) {
 }
 
 void DebugConsole::Scroll(float rowsBack) {
+    if (!std::isfinite(rowsBack)) return;
     pendingScroll += rowsBack;
     const float whole = std::trunc(pendingScroll);
     pendingScroll -= whole;
     const long last = static_cast<long>(lineCount > RowCount ? lineCount - RowCount : 0);
-    const long first = std::clamp(static_cast<long>(firstLine) - static_cast<long>(whole), 0L, last);
+    // A huge drag scrolls to an end; bounded before the conversion, which would overflow.
+    const double bounded = std::clamp(static_cast<double>(whole), -static_cast<double>(last) - 1,
+                                      static_cast<double>(last) + 1);
+    const long first =
+        std::clamp(static_cast<long>(firstLine) - static_cast<long>(bounded), 0L, last);
     firstLine = static_cast<size_t>(first);
     follow = first == last;
 }

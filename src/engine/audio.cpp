@@ -30,10 +30,31 @@ std::shared_ptr<const AudioClip> AudioClip::FromFloat(std::string name, int samp
     return clip;
 }
 
+std::shared_ptr<const AudioClip> AudioClip::Deferred(std::string name, int sampleRate, int channels,
+                                                     long long frames,
+                                                     std::function<std::vector<float>()> make) {
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip());
+    clip->name = std::move(name);
+    clip->sampleRate = std::max(sampleRate, 1);
+    clip->channels = std::max(channels, 1);
+    clip->frames = std::max(frames, 0LL);
+    clip->make = std::move(make);
+    return clip;
+}
+
 double AudioClip::LengthSeconds() const { return static_cast<double>(frames) / sampleRate; }
+
+bool AudioClip::SamplesMade() const { return !make || made.load(std::memory_order_acquire); }
 
 float AudioClip::Sample(long long frame, int channel) const {
     if (frame < 0 || frame >= frames || channel < 0 || channel >= channels) return 0;
+    if (make && !made.load(std::memory_order_acquire)) {
+        std::call_once(madeOnce, [this] {
+            floatSamples = make();
+            floatSamples.resize(static_cast<size_t>(frames * channels), 0.0f);
+            made.store(true, std::memory_order_release);
+        });
+    }
     const size_t index = static_cast<size_t>(frame * channels + channel);
     if (!floatSamples.empty()) return floatSamples[index];
     return static_cast<float>(int16Samples[index]) / 32768.0f;

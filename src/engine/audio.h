@@ -4,7 +4,9 @@
 // device, just moves them on in scene time). Register the output as a scene service before
 // players are created; a player that finds none keeps time on its own, silently.
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -24,6 +26,12 @@ public:
                                                       std::vector<std::int16_t> samples);
     static std::shared_ptr<const AudioClip> FromFloat(std::string name, int sampleRate,
                                                       int channels, std::vector<float> samples);
+    // A float clip of `frames` frames whose samples make() gives the first time one is read,
+    // on whichever thread reads it: for clips that take longer to make than a start should
+    // wait, and that a run without sound never reads. Missing samples read as silence.
+    static std::shared_ptr<const AudioClip> Deferred(std::string name, int sampleRate, int channels,
+                                                     long long frames,
+                                                     std::function<std::vector<float>()> make);
 
     const std::string& Name() const { return name; }
     int SampleRate() const { return sampleRate; }  // frames per second
@@ -32,6 +40,8 @@ public:
     double LengthSeconds() const;
     // Sample of one channel at a whole frame, -1 to 1; 0 outside the clip.
     float Sample(long long frame, int channel) const;
+    // False for a deferred clip until a sample has been read.
+    bool SamplesMade() const;
 
 private:
     AudioClip() = default;
@@ -41,7 +51,10 @@ private:
     int channels = 1;
     long long frames = 0;
     std::vector<std::int16_t> int16Samples;
-    std::vector<float> floatSamples;
+    mutable std::vector<float> floatSamples;   // of a deferred clip, once made
+    std::function<std::vector<float>()> make;  // a deferred clip's; kept, so reads need no lock
+    mutable std::once_flag madeOnce;
+    mutable std::atomic<bool> made = false;
 };
 
 // The state of one playback, shared by its player (main thread) and the output that mixes

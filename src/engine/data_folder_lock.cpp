@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,10 +13,18 @@ namespace Fenwold {
 std::unique_ptr<DataFolderLock> DataFolderLock::Take(const std::filesystem::path& folder,
                                                      Outcome& outcome, std::string& error) {
     const std::filesystem::path path = folder / FileName;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600);
     if (fd < 0) {
         outcome = Outcome::Failed;
-        error = "cannot make the lock file " + path.string() + ": " + std::strerror(errno);
+        error = "cannot open the lock " + path.string() + ": " + std::strerror(errno);
+        return nullptr;
+    }
+    // A lock on anything but a plain file is no lock another copy would find: refused.
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        outcome = Outcome::Failed;
+        error = "the lock " + path.string() + " is not a plain file";
         return nullptr;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

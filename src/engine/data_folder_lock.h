@@ -16,7 +16,8 @@ public:
     enum class Outcome { Taken, HeldByAnother, Failed };
 
     // The lock of an existing folder; null with the outcome (and for Failed the reason) when
-    // another process holds it or the lock file cannot be made.
+    // another process holds it, or it cannot be taken (no plain file, or one that cannot be
+    // opened or made).
     static std::unique_ptr<DataFolderLock> Take(const std::filesystem::path& folder,
                                                 Outcome& outcome, std::string& error);
     ~DataFolderLock();

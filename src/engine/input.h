@@ -3,6 +3,7 @@
 // events in screen pixels. The platform layer (or a test) feeds it between frames; the
 // scene clears the per-frame part after each frame.
 
+#include <map>
 #include <set>
 #include <vector>
 
@@ -19,9 +20,24 @@ struct PointerEvent {
     int pointerId = 0;
 };
 
+// The modifier keys held when a key went down.
+struct KeyModifiers {
+    bool ctrl = false;
+    bool alt = false;
+    bool shift = false;
+    bool operator==(const KeyModifiers&) const = default;
+};
+
 class Input {
 public:
     bool GetKeyDown(KeyCode key) const { return down.contains(key); }
+    // Taken from the key's own press, not from what is held when the frame runs: a Ctrl
+    // pressed and released within one frame still belongs to the letter typed under it.
+    // None for a key that did not go down this frame.
+    KeyModifiers KeyDownModifiers(KeyCode key) const {
+        auto it = downModifiers.find(key);
+        return it == downModifiers.end() ? KeyModifiers{} : it->second;
+    }
     bool GetKey(KeyCode key) const { return held.contains(key); }
     bool AnyKeyDown() const { return !down.empty(); }
     const std::set<KeyCode>& KeysDown() const { return down; }
@@ -30,9 +46,12 @@ public:
     void SetDeviceType(DeviceType type) { deviceType = type; }
 
     // Fed by the platform layer or by tests.
-    void PressKey(KeyCode key) {
+    // Without modifiers given, those held at this moment count.
+    void PressKey(KeyCode key) { PressKey(key, HeldModifiers()); }
+    void PressKey(KeyCode key, KeyModifiers modifiers) {
         down.insert(key);
         held.insert(key);
+        downModifiers.try_emplace(key, modifiers);  // the first press of the frame counts
     }
     void ReleaseKey(KeyCode key) { held.erase(key); }
     void PushPointer(const PointerEvent& event) { pointerEvents.push_back(event); }
@@ -46,12 +65,21 @@ public:
     // Called by the scene once the frame is over.
     void EndFrame() {
         down.clear();
+        downModifiers.clear();
         pointerEvents.clear();
         scroll = 0;
     }
 
 private:
+    KeyModifiers HeldModifiers() const {
+        auto any = [this](KeyCode a, KeyCode b) { return held.contains(a) || held.contains(b); };
+        return {any(KeyCode::LeftControl, KeyCode::RightControl),
+                any(KeyCode::LeftAlt, KeyCode::RightAlt),
+                any(KeyCode::LeftShift, KeyCode::RightShift)};
+    }
+
     std::set<KeyCode> down;
+    std::map<KeyCode, KeyModifiers> downModifiers;
     std::set<KeyCode> held;
     std::vector<PointerEvent> pointerEvents;
     float scroll = 0;

@@ -4,6 +4,7 @@
 // store is SqlitePreferenceStore; MemoryPreferenceStore stands in for it in tests.
 // Registered on the scene as a service (Scene::SetService<PreferenceStore>).
 
+#include <array>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -26,14 +27,40 @@ using StoredEntry = std::pair<std::string, std::string>;  // key, value
 struct DamagedText {
     std::string key;
     std::string text;
-    UtcTime foundAt{};  // whole seconds
+    UtcTime foundAt{};   // whole seconds
+    std::string reason;  // why it was kept aside; empty for texts kept before reasons were
 
     bool operator==(const DamagedText&) const = default;
+};
+
+// What keeps a store from saving while the game runs, for the player's notice. A full or
+// read-only storage is tried again (and saves once it can); Stopped is for the rest of the
+// run (a stored text could not be read or kept aside, so saving could lose it).
+enum class StoreTrouble { None, Full, ReadOnly, Stopped };
+
+// The store's trouble now, and every kind it met this run: a nearly full disk lets a save
+// through between refusals, and the player is still told of them.
+class StoreTroubles {
+public:
+    void Set(StoreTrouble trouble) {
+        now = trouble;
+        met[static_cast<size_t>(trouble)] = true;
+    }
+    StoreTrouble Now() const { return now; }
+    bool Met(StoreTrouble trouble) const { return met[static_cast<size_t>(trouble)]; }
+
+private:
+    StoreTrouble now = StoreTrouble::None;
+    std::array<bool, 4> met{};
 };
 
 class PreferenceStore {
 public:
     virtual ~PreferenceStore() = default;
+
+    // The trouble of the last write (None once one is stored), or Stopped after a failed
+    // read or keeping aside.
+    virtual StoreTroubles Troubles() const { return {}; }
 
     // Reading. Every operation throws PreferenceStoreError when the storage fails.
     virtual std::optional<std::string> Get(const std::string& key) const = 0;  // none: absent
@@ -47,7 +74,8 @@ public:
 
     // Damaged texts, kept apart from the values. Keeping the same key and text a second time
     // adds nothing, so a damage found at every start is kept once.
-    virtual void KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt) = 0;
+    virtual void KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt,
+                             const std::string& reason) = 0;
     virtual std::vector<DamagedText> GetDamaged() const = 0;  // oldest first
 };
 
@@ -66,6 +94,9 @@ public:
     std::string failReads;   // not empty: reads throw this text
     int transactions = 0;    // write transactions that succeeded
     int refusedWrites = 0;   // writes that failWrites refused
+    StoreTroubles troubles;  // what Troubles() answers
+
+    StoreTroubles Troubles() const override { return troubles; }
 
     std::optional<std::string> Get(const std::string& key) const override {
         if (!failReads.empty()) throw PreferenceStoreError(failReads);
@@ -88,11 +119,12 @@ public:
         values = {entries.begin(), entries.end()};
         ++transactions;
     }
-    void KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt) override {
+    void KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt,
+                     const std::string& reason) override {
         CheckWritable();
         for (const DamagedText& d : damaged)
             if (d.key == key && d.text == text) return;
-        damaged.push_back({key, text, std::chrono::floor<std::chrono::seconds>(foundAt)});
+        damaged.push_back({key, text, std::chrono::floor<std::chrono::seconds>(foundAt), reason});
         ++transactions;
     }
     std::vector<DamagedText> GetDamaged() const override { return damaged; }

@@ -2,13 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <ctime>
+#include <random>
 #include <system_error>
 
 #include "engine/data_folder_lock.h"
 #include "engine/log.h"
+#include "engine/utc_text.h"
+#include "engine/write_ahead_log.h"
 
 namespace Fenwold {
 namespace {
@@ -22,7 +26,14 @@ constexpr const char* SchemaSql =
     "  id INTEGER PRIMARY KEY,"
     "  save_id TEXT NOT NULL,"
     "  text TEXT NOT NULL,"
-    "  found_at TEXT NOT NULL);";  // UTC, "2024-05-01T12:00:00Z"
+    "  found_at TEXT NOT NULL,"  // UTC, "2024-05-01T12:00:00Z"
+    "  reason TEXT NOT NULL DEFAULT '');";
+// Files made before the reason was kept have no such column; older readers name their
+// columns and pass over it.
+constexpr const char* HasReasonSql =
+    "SELECT 1 FROM pragma_table_info('damaged_texts') WHERE name = 'reason'";
+constexpr const char* AddReasonSql =
+    "ALTER TABLE damaged_texts ADD COLUMN reason TEXT NOT NULL DEFAULT ''";
 constexpr const char* GetSql = "SELECT value FROM prefs WHERE key = ?1";
 constexpr const char* GetAllSql = "SELECT key, value FROM prefs ORDER BY key";
 constexpr const char* UpsertSql =
@@ -30,24 +41,33 @@ constexpr const char* UpsertSql =
     "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 constexpr const char* DeleteAllSql = "DELETE FROM prefs";
 constexpr const char* KeepDamagedSql =
-    "INSERT INTO damaged_texts (save_id, text, found_at) SELECT ?1, ?2, ?3 "
+    "INSERT INTO damaged_texts (save_id, text, found_at, reason) SELECT ?1, ?2, ?3, ?4 "
     "WHERE NOT EXISTS (SELECT 1 FROM damaged_texts WHERE save_id = ?1 AND text = ?2)";
 constexpr const char* GetDamagedSql =
-    "SELECT save_id, text, found_at FROM damaged_texts ORDER BY id";
+    "SELECT save_id, text, found_at, reason FROM damaged_texts ORDER BY id";
+// A file the column could not be added to (it cannot be written) still lists its texts.
+constexpr const char* GetDamagedWithoutReasonSql =
+    "SELECT save_id, text, found_at, '' FROM damaged_texts ORDER BY id";
+// Run in every write transaction: it writes the first page, so that each commit in the log
+// carries the store's stamp (engine/write_ahead_log.h).
+constexpr std::uint32_t ApplicationId = SqlitePreferenceStore::ApplicationId;
+constexpr const char* StampSql = "PRAGMA application_id = 1181052535";
+static_assert(ApplicationId == 1181052535);
+constexpr const char* ReadIdentitySql = "PRAGMA user_version";
+
+// The log is checkpointed into the database once it holds as many pages as the database
+// (and at least this many), so the store needs a few times its data on disk, not the 4 MB
+// of SQLite's own rule; a checkpoint costs two fsyncs, every few saves of a large game.
+constexpr std::int64_t MinLogPages = 16;
+// What is left of a log file grown large by one big write (an import) once a checkpoint has
+// emptied it. Not lower: cutting the log back after every checkpoint costs the file system
+// a journal commit each time (a save took 4 ms instead of 0.3 ms on ext4).
+constexpr const char* LogSizeLimitSql = "PRAGMA journal_size_limit = 1048576";
 
 struct StatementDeleter {
     void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
-std::string FormatUtc(UtcTime time) {
-    const std::time_t t = std::chrono::system_clock::to_time_t(time);
-    std::tm parts{};
-    gmtime_r(&t, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
-    return text;
-}
 
 UtcTime ParseUtc(const std::string& text) {
     std::tm parts{};
@@ -70,7 +90,9 @@ std::string ColumnText(sqlite3_stmt* s, int column) {
 struct SqlitePreferenceStore::Connection {
     sqlite3* handle = nullptr;
     std::filesystem::path path;
-    Statement get, getAll, upsert, deleteAll, keepDamaged, getDamaged;
+    std::int64_t pageSize = 4096;
+    Statement get, getAll, upsert, deleteAll, keepDamaged, getDamaged, stamp;
+    StoreTroubles trouble;
 
     ~Connection() {
         // Statements first: a connection with live statements does not close.
@@ -80,7 +102,39 @@ struct SqlitePreferenceStore::Connection {
         deleteAll.reset();
         keepDamaged.reset();
         getDamaged.reset();
+        stamp.reset();
+        // The log emptied into the database and cut to nothing: a store closed on a full
+        // disk leaves its space free for the next start (the empty file stays, see Open).
+        if (handle)
+            sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                      nullptr);
         sqlite3_close(handle);
+    }
+
+    // After every commit: checkpoint once the log outgrows the database (see MinLogPages).
+    static int AfterCommit(void* self, sqlite3* db, const char* name, int logPages) {
+        const auto* connection = static_cast<const Connection*>(self);
+        std::error_code ec;
+        const auto bytes = std::filesystem::file_size(connection->path, ec);
+        const std::int64_t databasePages =
+            ec ? 0 : static_cast<std::int64_t>(bytes) / connection->pageSize;
+        if (logPages >= std::max(MinLogPages, databasePages))
+            sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return SQLITE_OK;
+    }
+
+    int ErrorCode() const { return sqlite3_extended_errcode(handle) & 0xFF; }
+
+    // A failed write: a full disk or a read-only store is said to the player.
+    void NoteWriteFailure(int code) {
+        if (code == SQLITE_FULL) {
+            trouble.Set(StoreTrouble::Full);
+            // What the log holds goes into the database, and the log gives its space back.
+            sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                      nullptr);
+        } else if (code == SQLITE_READONLY) {
+            trouble.Set(StoreTrouble::ReadOnly);
+        }
     }
 
     [[noreturn]] void Fail(const std::string& what) const {
@@ -129,15 +183,62 @@ struct SqlitePreferenceStore::Connection {
 
     template <class Body>
     void InTransaction(Body body) {
-        // IMMEDIATE takes the write lock up front, so a busy store fails before any change.
-        Exec("BEGIN IMMEDIATE", "starting a write failed");
         try {
+            // IMMEDIATE takes the write lock up front, so a busy store fails before any change.
+            Exec("BEGIN IMMEDIATE", "starting a write failed");
+        } catch (...) {
+            NoteWriteFailure(ErrorCode());
+            throw;
+        }
+        try {
+            Run(stamp.get(), "stamping the store failed");
             body();
             Exec("COMMIT", "committing a write failed");
         } catch (...) {
+            const int code = ErrorCode();
             sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+            NoteWriteFailure(code);
             throw;
         }
+        if (trouble.Now() != StoreTrouble::Stopped) trouble.Set(StoreTrouble::None);
+    }
+
+    // A read that fails leaves the save manager unable to save safely for the rest of the run.
+    template <class Read>
+    auto Reading(Read read) {
+        try {
+            return read();
+        } catch (...) {
+            trouble.Set(StoreTrouble::Stopped);
+            throw;
+        }
+    }
+
+    // Stamps a new store with an identity of its own, and tries a write, so that a store that
+    // cannot be written is refused at the start. A full disk opens (the saves are tried again
+    // and the player is told); a store that is read-only does not.
+    bool Stamp(std::string& error) {
+        std::int64_t identity = 0;
+        try {
+            Statement read = Prepare(ReadIdentitySql);
+            Rows(read.get(), "reading the identity failed",
+                 [&](sqlite3_stmt* s) { identity = sqlite3_column_int64(s, 0); });
+            InTransaction([&] {
+                if (identity != 0) return;
+                std::random_device random;
+                const std::uint32_t made =
+                    std::uniform_int_distribution<std::uint32_t>(1, 0x7FFFFFFF)(random);
+                // A number of ours, not outside text: PRAGMA takes no bound parameters.
+                const std::string sql = "PRAGMA user_version = " + std::to_string(made);
+                Exec(sql.c_str(), "stamping the store failed");
+            });
+        } catch (const PreferenceStoreError& e) {
+            if (trouble.Now() != StoreTrouble::ReadOnly) return true;
+            error = "the preference store " + path.string() +
+                    " cannot be written (a read-only folder or file system): " + e.what();
+            return false;
+        }
+        return true;
     }
 
     void UpsertAll(const std::vector<StoredEntry>& entries) {
@@ -148,6 +249,41 @@ struct SqlitePreferenceStore::Connection {
         }
     }
 };
+
+namespace {
+
+// A log that is not this store's own is renamed, never replayed (with the -shm index of it,
+// which holds nothing of its own). False, with the reason, when it cannot be moved, or when
+// the opener only reads: a tool that reads while the game plays leaves the files alone.
+bool SetForeignLogAside(const std::filesystem::path& file, bool mayMove, std::string& error) {
+    std::filesystem::path log = file;
+    log += "-wal";
+    if (CheckLogOwner(file, log, ApplicationId) != LogOwner::Foreign) return true;
+    if (!mayMove) {
+        error = "the write-ahead log " + log.string() +
+                " belongs to another database; it is not read (the game moves it aside)";
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::path aside = log;
+    aside += ".foreign-" + FormatUtc(std::chrono::system_clock::now());
+    std::filesystem::rename(log, aside, ec);
+    if (ec) {
+        error = "the write-ahead log " + log.string() +
+                " belongs to another database and cannot be moved aside (" + ec.message() +
+                "); it is not replayed";
+        return false;
+    }
+    std::filesystem::path index = file;
+    index += "-shm";
+    std::filesystem::remove(index, ec);
+    Log::Warning("[PreferenceStore] The write-ahead log " + log.string() +
+                 " belongs to another database; it is moved aside to " + aside.string() +
+                 " and not replayed");
+    return true;
+}
+
+}  // namespace
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(
     const std::filesystem::path& folder, std::string& error) {
@@ -168,8 +304,11 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(
         return nullptr;
     }
 
+    const std::filesystem::path file = folder / FileName;
+    if (!SetForeignLogAside(file, options.checkWritable, error)) return nullptr;
+
     auto connection = std::make_unique<Connection>();
-    connection->path = folder / FileName;
+    connection->path = file;
     const int rc = sqlite3_open_v2(connection->path.c_str(), &connection->handle,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     try {
@@ -187,17 +326,42 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(
             return nullptr;
         }
         connection->Exec("PRAGMA synchronous = NORMAL", "choosing the sync level failed");
+        connection->Exec(LogSizeLimitSql, "limiting the log failed");
+        Statement pageSize = connection->Prepare("PRAGMA page_size");
+        connection->Rows(pageSize.get(), "reading the page size failed", [&](sqlite3_stmt* s) {
+            connection->pageSize = std::max<std::int64_t>(512, sqlite3_column_int64(s, 0));
+        });
+        // Replaces SQLite's own checkpoint every 1000 pages.
+        sqlite3_wal_hook(connection->handle, &Connection::AfterCommit, connection.get());
+        // The log (emptied) and its index stay when the store closes: a start on a full disk
+        // then still opens the store, which needs the index's 32 KB, and saves once there is
+        // room; and a store on a disk turned read-only still reads.
+        int persist = 1;
+        sqlite3_file_control(connection->handle, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
         connection->Exec(SchemaSql, "creating the tables failed");
+        bool hasReason = false;
+        Statement reason = connection->Prepare(HasReasonSql);
+        connection->Rows(reason.get(), "reading the tables failed",
+                         [&](sqlite3_stmt*) { hasReason = true; });
+        // Only an opener that writes adds it, in time for its stamp to be the log's last word
+        // (a reading tool writes nothing).
+        if (!hasReason && options.checkWritable)
+            hasReason = sqlite3_exec(connection->handle, AddReasonSql, nullptr, nullptr, nullptr) ==
+                        SQLITE_OK;
         connection->get = connection->Prepare(GetSql);
         connection->getAll = connection->Prepare(GetAllSql);
         connection->upsert = connection->Prepare(UpsertSql);
         connection->deleteAll = connection->Prepare(DeleteAllSql);
-        connection->keepDamaged = connection->Prepare(KeepDamagedSql);
-        connection->getDamaged = connection->Prepare(GetDamagedSql);
+        // Without the column nothing can be kept aside: the statement fails when it is used.
+        if (hasReason) connection->keepDamaged = connection->Prepare(KeepDamagedSql);
+        connection->getDamaged =
+            connection->Prepare(hasReason ? GetDamagedSql : GetDamagedWithoutReasonSql);
+        connection->stamp = connection->Prepare(StampSql);
     } catch (const PreferenceStoreError& e) {
         error = std::string("cannot open the preference store: ") + e.what();
         return nullptr;
     }
+    if (options.checkWritable && !connection->Stamp(error)) return nullptr;
     return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(std::move(connection)));
 }
 
@@ -208,19 +372,26 @@ SqlitePreferenceStore::~SqlitePreferenceStore() = default;
 
 const std::filesystem::path& SqlitePreferenceStore::FilePath() const { return db->path; }
 
+StoreTroubles SqlitePreferenceStore::Troubles() const { return db->trouble; }
+
 std::optional<std::string> SqlitePreferenceStore::Get(const std::string& key) const {
-    std::optional<std::string> value;
-    db->Bind(db->get.get(), 1, key);
-    db->Rows(db->get.get(), "reading a value failed",
-             [&](sqlite3_stmt* s) { value = ColumnText(s, 0); });
-    return value;
+    return db->Reading([&] {
+        std::optional<std::string> value;
+        db->Bind(db->get.get(), 1, key);
+        db->Rows(db->get.get(), "reading a value failed",
+                 [&](sqlite3_stmt* s) { value = ColumnText(s, 0); });
+        return value;
+    });
 }
 
 std::vector<StoredEntry> SqlitePreferenceStore::GetAll() const {
-    std::vector<StoredEntry> entries;
-    db->Rows(db->getAll.get(), "reading the values failed",
-             [&](sqlite3_stmt* s) { entries.emplace_back(ColumnText(s, 0), ColumnText(s, 1)); });
-    return entries;
+    return db->Reading([&] {
+        std::vector<StoredEntry> entries;
+        db->Rows(db->getAll.get(), "reading the values failed", [&](sqlite3_stmt* s) {
+            entries.emplace_back(ColumnText(s, 0), ColumnText(s, 1));
+        });
+        return entries;
+    });
 }
 
 void SqlitePreferenceStore::SetMany(const std::vector<StoredEntry>& entries) {
@@ -235,20 +406,34 @@ void SqlitePreferenceStore::ReplaceAll(const std::vector<StoredEntry>& entries) 
 }
 
 void SqlitePreferenceStore::KeepDamaged(const std::string& key, const std::string& text,
-                                        UtcTime foundAt) {
+                                        UtcTime foundAt, const std::string& reason) {
     const std::string found = FormatUtc(foundAt);
-    db->Bind(db->keepDamaged.get(), 1, key);
-    db->Bind(db->keepDamaged.get(), 2, text);
-    db->Bind(db->keepDamaged.get(), 3, found);
-    db->Run(db->keepDamaged.get(), "keeping a damaged text failed");
+    try {
+        if (!db->keepDamaged)
+            db->Fail("keeping a damaged text failed (its table cannot be changed)");
+        db->InTransaction([&] {
+            db->Bind(db->keepDamaged.get(), 1, key);
+            db->Bind(db->keepDamaged.get(), 2, text);
+            db->Bind(db->keepDamaged.get(), 3, found);
+            db->Bind(db->keepDamaged.get(), 4, reason);
+            db->Run(db->keepDamaged.get(), "keeping a damaged text failed");
+        });
+    } catch (...) {
+        // The save manager then saves nothing more, so the only copy is not overwritten.
+        db->trouble.Set(StoreTrouble::Stopped);
+        throw;
+    }
 }
 
 std::vector<DamagedText> SqlitePreferenceStore::GetDamaged() const {
-    std::vector<DamagedText> list;
-    db->Rows(db->getDamaged.get(), "reading the damaged texts failed", [&](sqlite3_stmt* s) {
-        list.push_back({ColumnText(s, 0), ColumnText(s, 1), ParseUtc(ColumnText(s, 2))});
+    return db->Reading([&] {
+        std::vector<DamagedText> list;
+        db->Rows(db->getDamaged.get(), "reading the damaged texts failed", [&](sqlite3_stmt* s) {
+            list.push_back({ColumnText(s, 0), ColumnText(s, 1), ParseUtc(ColumnText(s, 2)),
+                            ColumnText(s, 3)});
+        });
+        return list;
     });
-    return list;
 }
 
 GamePreferenceStore OpenGameStore(const std::filesystem::path& folder) {
@@ -272,8 +457,13 @@ GamePreferenceStore OpenGameStore(const std::filesystem::path& folder) {
             opened.unavailable.inUseByAnotherCopy = true;
             return opened;
         }
-        // A lock that cannot be made (a read-only folder) leaves the store to say what fails.
-        error.clear();
+        // Without the lock nothing keeps a second copy from writing over this one's saves.
+        if (!lock) {
+            Log::Error("[PreferenceStore] " + error +
+                       "; without it another copy of the game could write over the saved game, "
+                       "so this copy runs without saving and leaves it as it is");
+            return opened;
+        }
     }
     struct Held {
         std::unique_ptr<DataFolderLock> lock;

@@ -131,6 +131,7 @@ void CurrencyManager::ChangeAmount(const std::string& currencyId, std::int64_t d
     balance = static_cast<std::int32_t>(
         std::clamp<std::int64_t>(balance + delta, std::numeric_limits<std::int32_t>::min(),
                                  std::numeric_limits<std::int32_t>::max()));
+    RecordChanged();
     OnCurrencyChanged.Invoke(currencyId);
 }
 

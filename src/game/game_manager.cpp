@@ -29,6 +29,7 @@ constexpr const char* kGameScreenId = "game";
 constexpr const char* kPuzzleCompletePopupId = "puzzle_complete";
 constexpr const char* kHintsCurrencyId = "hints";
 constexpr const char* kMusicObjectName = "sound_bkg-music";
+constexpr const char* kActiveMistakesKey = "activePuzzleMistakes";
 
 // At least two digits, as the "00" format gives them.
 std::string TwoDigits(long long value) {
@@ -124,6 +125,7 @@ void GameManager::ShowActivePuzzle() {
 
 void GameManager::CountStartTowardsAd() {
     if (NumLevelsTillAdd < INT_MAX) ++NumLevelsTillAdd;
+    RecordChanged();
     if (NumLevelsTillAdd <= numLevelsBetweenAds) return;
     InterstitialAdApi* ads = GetScene().FindComponent<InterstitialAdApi>();
     // A refused advertisement leaves the counter growing, so the next start asks again.
@@ -144,7 +146,14 @@ void GameManager::SetGameSetting(const std::string& setting, bool value) {
         removeNumbersFromNotes = value;
     else if (setting == "numbers")
         hideAllPlacedNumbers = value;
+    RecordChanged();
     OnGameSettingChanged.Invoke(setting);
+}
+
+void GameManager::SetActiveMistakes(int count) {
+    if (count == activeMistakes) return;
+    activeMistakes = count;
+    RecordChanged();
 }
 
 void GameManager::ActivePuzzleCompleted() {
@@ -225,7 +234,8 @@ std::string GameManager::FormatTimer(float seconds) {
 }
 
 std::uint64_t GameManager::ChangeCount() const {
-    return changesBefore + (activePuzzle ? activePuzzle->Revision() : 0);
+    return SaveableManager::ChangeCount() + changesBefore +
+           (activePuzzle ? activePuzzle->Revision() : 0);
 }
 
 SaveRecord GameManager::Save() {
@@ -243,11 +253,15 @@ SaveRecord GameManager::Save() {
         .Set("removeNumbersFromNotes", removeNumbersFromNotes)
         .Set("hideAllPlacedNumbers", hideAllPlacedNumbers)
         .Set("NumLevelsTillAdd", NumLevelsTillAdd);
+    // The game's mistakes go last and beside it, not into its puzzle record: a reader that
+    // does not know the key passes over it, and the puzzle's own record stays as it was.
+    if (activePuzzle) record.Set(kActiveMistakesKey, static_cast<std::int32_t>(activeMistakes));
     return record;
 }
 
 void GameManager::LoadSaveData(bool exists, const SaveNode& record) {
     if (!exists) return;
+    loadedParts.clear();
     if (!record.IsMap()) throw SaveTextError("the game manager's record is not a map");
 
     // Read in the record's order. A fault stops here by throwing, and what was read before
@@ -257,34 +271,62 @@ void GameManager::LoadSaveData(bool exists, const SaveNode& record) {
         PuzzleLoadResult result = PuzzleData::FromSave(record["activePuzzle"]);
         if (result) {
             SetActivePuzzleData(std::move(result.puzzle));
+            loadedParts.emplace_back("the game in progress");
         } else {
             // Statistics and settings matter more than a game that cannot be rebuilt.
             Log::Error("[GameManager] The saved game in progress could not be restored and is "
                        "dropped: " +
                        result.error);
-            KeepStoredTextAside();
+            KeepStoredTextAside("the game in progress could not be restored: " + result.error);
         }
     }
 
     const SaveNode savedGroups = record["savedPuzzleGroups"].AsList();
     for (size_t i = 0; i < savedGroups.Count(); ++i) {
         const SaveNode element = savedGroups[i];
-        if (PuzzleGroupData* group = GetPuzzleGroup(element["id"].AsString()))
+        if (PuzzleGroupData* group = GetPuzzleGroup(element["id"].AsString())) {
             group->Load(element["data"]);
+            loadedParts.push_back("the statistics of " + group->groupId);
+        }
     }
 
-    showIncorrectNumbers = record["showIncorrectNumbers"].AsBool();
-    removeNumbersFromNotes = record["removeNumbersFromNotes"].AsBool();
-    hideAllPlacedNumbers = record["hideAllPlacedNumbers"].AsBool();
+    // All three or none, so what is kept can be told.
+    const bool mistakes = record["showIncorrectNumbers"].AsBool();
+    const bool notes = record["removeNumbersFromNotes"].AsBool();
+    const bool numbers = record["hideAllPlacedNumbers"].AsBool();
+    showIncorrectNumbers = mistakes;
+    removeNumbersFromNotes = notes;
+    hideAllPlacedNumbers = numbers;
+    loadedParts.emplace_back("the settings");
     NumLevelsTillAdd = record["NumLevelsTillAdd"].AsInt();
+    loadedParts.emplace_back("the count of games towards the next advertisement");
+
+    // Last, so a faulty count costs nothing read before it.
+    activeMistakes = 0;
+    if (activePuzzle && record.Has(kActiveMistakesKey)) {
+        const int counted = record[kActiveMistakesKey].AsInt();
+        if (counted < 0)
+            throw SaveTextError(std::string(kActiveMistakesKey) + " " + std::to_string(counted) +
+                                " is negative");
+        activeMistakes = counted;
+    }
 }
 
-void GameManager::KeepStoredTextAside() const {
+std::string GameManager::KeptOfAFailedLoad() const {
+    std::string kept;
+    for (size_t i = 0; i < loadedParts.size(); ++i) {
+        if (i > 0) kept += i + 1 == loadedParts.size() ? " and " : ", ";
+        kept += loadedParts[i];
+    }
+    return kept;
+}
+
+void GameManager::KeepStoredTextAside(const std::string& reason) const {
     PreferenceStore* store = GetScene().Service<PreferenceStore>();
     if (!store) return;
     try {
         if (const auto text = store->Get(SaveId()))
-            store->KeepDamaged(SaveId(), *text, GetScene().Clock().NowUtc());
+            store->KeepDamaged(SaveId(), *text, GetScene().Clock().NowUtc(), reason);
     } catch (const PreferenceStoreError& error) {
         Log::Error("[GameManager] The stored text could not be kept aside: " +
                    std::string(error.what()));

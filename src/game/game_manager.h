@@ -57,6 +57,12 @@ public:
     // start towards the next interstitial.
     void PlayGame(PuzzleData puzzleData);
 
+    // The mistakes counted in the game in progress, as the board last reported them (the
+    // limit's count once it was reached), kept beside the game in its record so that a
+    // restart neither forgives them nor takes a lost game's panel away.
+    int ActiveMistakes() const { return activeMistakes; }
+    void SetActiveMistakes(int count);
+
     void PauseOn() { IsPaused = true; }
     void PauseOff() { IsPaused = false; }
 
@@ -80,15 +86,20 @@ public:
     static std::string FormatTimer(float seconds);
 
     std::string SaveId() const override { return "game_manager"; }
-    // Moves in the game in progress, and every change of which game that is (a new game, a
-    // completion, a restored one): each is saved at the end of its frame.
+    // Moves in the game in progress, every change of which game that is (a new game, a
+    // completion, a restored one), the settings and the start counter: each is saved at the
+    // end of its frame.
     std::uint64_t ChangeCount() const override;
     SaveRecord Save() override;
-    // Reads the game in progress, the groups, then the settings and counter. A record of the
+    // Reads the game in progress, the groups, then the settings, the counter and the game's
+    // mistakes (none stored: 0, as records written before they were kept). A record of the
     // wrong shape throws where the fault is, and what was read before it stays. An
     // "activePuzzle" that cannot be rebuilt is logged and dropped (its stored text kept
     // aside), and the rest is still restored.
     void LoadSaveData(bool exists, const SaveNode& record) override;
+    // What the last LoadSaveData had read before its fault: the game in progress, the groups
+    // read whole, the settings, the counter.
+    std::string KeptOfAFailedLoad() const override;
 
 protected:
     void OnCreate() override;
@@ -101,12 +112,14 @@ private:
     // The puzzle the board was last built for stays alive while it still shows it: a
     // finished game behind its popup, a dropped one until the next game is built.
     void Retire(std::unique_ptr<PuzzleData> puzzle);
-    void KeepStoredTextAside() const;
+    void KeepStoredTextAside(const std::string& reason) const;
 
     std::unique_ptr<PuzzleData> activePuzzle;
     std::unique_ptr<PuzzleData> retiredPuzzle;  // no longer active, still on the board
     const PuzzleData* boardPuzzle = nullptr;    // what the board was last built for
     std::uint64_t changesBefore = 0;  // ChangeCount of the games no longer in progress
+    int activeMistakes = 0;
+    std::vector<std::string> loadedParts;  // of the last LoadSaveData, in reading order
 };
 
 }  // namespace Fenwold::Sudoku

@@ -36,8 +36,9 @@ struct PuzzleLoadResult;
 
 class PuzzleData {
 public:
-    // Boards are at most this many rows and columns; larger ones are refused on load. The
-    // creator's largest boxes are 5 × 5, and a larger board could not be drawn in a frame.
+    // Boards are at most this many rows and columns: the one limit of the puzzle files, the
+    // saved games and `sudoku create`; larger ones are refused. A larger board could not be
+    // drawn in a frame.
     static constexpr int kMaxBoardSize = 25;
 
     struct CellData {

@@ -1,11 +1,11 @@
 #include "game/puzzle_folder.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 #include <system_error>
 #include <utility>
+
+#include "engine/input_file.h"
 
 namespace Fenwold::Sudoku {
 namespace {
@@ -55,16 +55,13 @@ std::optional<std::string> ReadPuzzleFile(const PuzzleFile& file, std::string* e
     if (file.contents) {
         text = *file.contents;
     } else {
-        std::ifstream in(file.path, std::ios::binary);
-        if (!in) {
-            SetError(error, "cannot open the puzzle file " + file.path.string());
+        std::string reason;
+        auto read = ReadInputFile(file.path, kMaxPuzzleFileBytes, reason);
+        if (!read) {
+            SetError(error, "cannot open the puzzle file " + file.path.string() + ": " + reason);
             return std::nullopt;
         }
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) {
-            SetError(error, "cannot read the puzzle file " + file.path.string());
-            return std::nullopt;
-        }
+        text = std::move(*read);
     }
     if (std::string_view(text).starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
     return text;

@@ -3,6 +3,7 @@
 // assets/puzzles/<group id>/) listed in name order, or texts given in memory. A listed file is
 // read only when the group hands it out, so a start-up lists folders and reads nothing.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,8 +25,11 @@ struct PuzzleFile {
 std::vector<PuzzleFile> LoadPuzzleFolder(const std::filesystem::path& folder,
                                          std::string* error = nullptr);
 
+// The largest puzzle file read: a 25 x 25 board takes a few kilobytes.
+constexpr std::size_t kMaxPuzzleFileBytes = 1 << 20;
+
 // The file's text (a leading UTF-8 byte-order mark dropped), or nullopt with the reason in
-// *error.
+// *error (also for a folder, or a file over kMaxPuzzleFileBytes).
 std::optional<std::string> ReadPuzzleFile(const PuzzleFile& file, std::string* error = nullptr);
 
 }  // namespace Fenwold::Sudoku

@@ -118,9 +118,8 @@ void Lang3SG::CloseMistakesAD() {
 }
 
 void Lang3SG::MistakeNull() {
-    PuzzleBoardCell::Mistake = 0;
     SetShown(Mistake, true);
-    Fenwold::Sudoku::SetMistakeCountLabel(GetScene(), Fenwold::Sudoku::MistakeCountText(0));
+    Fenwold::Sudoku::ResetMistakeCount(GetScene());
     SetShown(ContinueButton, true);
 }
 

@@ -14,11 +14,15 @@ namespace Fenwold::Sudoku {
 
 namespace {
 
-bool Ctrl(const Input& input) {
-    return input.GetKey(KeyCode::LeftControl) || input.GetKey(KeyCode::RightControl);
+// The key went down with Ctrl (and no Alt) held at its press.
+bool CtrlDown(const Input& input, KeyCode key) {
+    const KeyModifiers m = input.KeyDownModifiers(key);
+    return input.GetKeyDown(key) && m.ctrl && !m.alt;
 }
-bool Alt(const Input& input) {
-    return input.GetKey(KeyCode::LeftAlt) || input.GetKey(KeyCode::RightAlt);
+// The key went down with neither Ctrl nor Alt held at its press.
+bool PlainDown(const Input& input, KeyCode key) {
+    const KeyModifiers m = input.KeyDownModifiers(key);
+    return input.GetKeyDown(key) && !m.ctrl && !m.alt;
 }
 
 void Press(Button* button) {
@@ -39,9 +43,7 @@ bool DesktopShortcuts::PlayKeysAllowed() const {
 void DesktopShortcuts::OnFrame() {
     const Input& input = GetScene().GetInput();
     if (input.GetDeviceType() != DeviceType::Desktop || !input.AnyKeyDown()) return;
-    const bool ctrl = Ctrl(input);
-    const bool plain = !ctrl && !Alt(input);
-    if (ctrl && input.GetKeyDown(KeyCode::Q)) {
+    if (CtrlDown(input, KeyCode::Q)) {
         Log::Info("[DesktopShortcuts] Ctrl+Q: quitting");
         GetScene().Quit();  // the front end shuts the scene down, so every record is saved
         return;
@@ -51,12 +53,12 @@ void DesktopShortcuts::OnFrame() {
         return;
     }
     if (!PlayKeysAllowed()) return;
-    if (plain && (input.GetKeyDown(KeyCode::Backspace) || input.GetKeyDown(KeyCode::Delete)))
+    if (PlainDown(input, KeyCode::Backspace) || PlainDown(input, KeyCode::Delete))
         Press(eraseButton);
-    if (ctrl && input.GetKeyDown(KeyCode::Z)) Press(undoButton);
-    if (plain && input.GetKeyDown(KeyCode::N)) Press(notesButton);
-    if (plain && input.GetKeyDown(KeyCode::T)) Press(teachButton);
-    if (plain && input.GetKeyDown(KeyCode::H)) {
+    if (CtrlDown(input, KeyCode::Z)) Press(undoButton);
+    if (PlainDown(input, KeyCode::N)) Press(notesButton);
+    if (PlainDown(input, KeyCode::T)) Press(teachButton);
+    if (PlainDown(input, KeyCode::H)) {
         auto it = std::find_if(hintButtons.begin(), hintButtons.end(),
                                [](const Button* b) { return b && b->IsInteractable(); });
         if (it != hintButtons.end()) (*it)->Press();

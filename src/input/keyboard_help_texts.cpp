@@ -6,8 +6,8 @@ namespace {
 
 // The same keys in every set; only the actions are translated.
 constexpr std::array<std::string_view, KeyboardHelpRowCount> Keys = {
-    "1 – 9",  "← ↑ → ↓", "Backspace, Delete", "Ctrl+Z", "N",
-    "H",      "T",       "F11, Alt+Enter",    "Esc",    "Ctrl+Q", "F1, ?",
+    "1 – 9",  "← ↑ → ↓", "Backspace, Delete", "Ctrl+Z", "N", "H", "T", "F11, Alt+Enter", "Esc",
+    "Ctrl+Q", "F1, ?",
 };
 
 constexpr KeyboardHelpTexts Make(std::string_view title,
@@ -18,15 +18,15 @@ constexpr KeyboardHelpTexts Make(std::string_view title,
 }
 
 constexpr KeyboardHelpTexts English =
-    Make("KEYBOARD", {"Enter a number", "Move the selection", "Erase", "Undo",
-                      "Notes on or off", "Hint", "What to look for next", "Full screen", "Back", "Quit", "This list"});
+    Make("KEYBOARD", {"Enter a number", "Move the selection", "Erase", "Undo", "Notes on or off",
+                      "Hint", "What to look for next", "Full screen", "Back", "Quit", "This list"});
 constexpr KeyboardHelpTexts Russian =
-    Make("КЛАВИАТУРА", {"Поставить цифру", "Перемещать выбор", "Стереть", "Отменить",
-                        "Метки вкл. / выкл.", "Подсказка", "Что искать дальше", "Полный экран", "Назад", "Выход",
-                        "Этот список"});
+    Make("КЛАВИАТУРА",
+         {"Поставить цифру", "Перемещать выбор", "Стереть", "Отменить", "Метки вкл. / выкл.",
+          "Подсказка", "Что искать дальше", "Полный экран", "Назад", "Выход", "Этот список"});
 constexpr KeyboardHelpTexts Turkish =
-    Make("KLAVYE", {"Rakam gir", "Seçimi taşı", "Sil", "Geri al", "Notlar açık / kapalı",
-                    "İpucu", "Sırada ne aranır", "Tam ekran", "Geri", "Çıkış", "Bu liste"});
+    Make("KLAVYE", {"Rakam gir", "Seçimi taşı", "Sil", "Geri al", "Notlar açık / kapalı", "İpucu",
+                    "Sırada ne aranır", "Tam ekran", "Geri", "Çıkış", "Bu liste"});
 
 }  // namespace
 

@@ -3,13 +3,14 @@
 #include <array>
 #include <string>
 
+#include "board/puzzle_board.h"
+#include "board/toggle_slider.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drawable.h"
-#include "engine/ui/group_opacity.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/group_opacity.h"
 #include "engine/ui/rect_transform.h"
-#include "board/toggle_slider.h"
 #include "ui/clickable_list_item.h"
 #include "ui/popup.h"
 
@@ -211,7 +212,7 @@ void SmartTV::EnterOverlay(const SceneObject* overlay) {
         // The advertisement focuses its own close button once it has one.
         if (EventSystem* events = EventSystem::Of(GetScene())) events->SetSelected(nullptr);
     } else if (overlay == GameExit) {
-        exit = 0;  // its handling focuses yes
+        exit = 0;  // its handling focuses no
     } else if (overlay == PuzzleCompletePopup) {
         endGame = 0;  // its handling focuses new game
     } else if (overlay == SelectDifficultyPopup) {
@@ -286,8 +287,21 @@ void SmartTV::OnStart() {
     }
 }
 
+void SmartTV::FollowNewBoard() {
+    if (!Board || Board->Builds() == boardBuildsSeen) return;
+    boardBuildsSeen = Board->Builds();
+    const int row = Board->SelectedCellRow(), col = Board->SelectedCellCol();
+    if (row < 0 || col < 0 || row >= BoardWidth || col >= BoardWidth) return;
+    TagBoard = row * BoardWidth + col + 1;
+    BottomMenu = BoardArea;
+    // Already in front (a new game from the completion popup or the mistakes panel); otherwise
+    // entering the game screen focuses the cell.
+    if (view == View::Game && overlays.empty()) FocusCell();
+}
+
 void SmartTV::OnFrame() {
     const Keys keys = ReadKeys();
+    FollowNewBoard();
     // Closed overlays first, so a screen keeps its own focus code, not an overlay's.
     CloseOverlays();
     TrackView();
@@ -299,7 +313,9 @@ void SmartTV::OnFrame() {
         return;
     }
     if (IsShown(GameExit)) {
-        HandleTwoButtons(keys, exit, ExitYes, ExitNo);
+        // Opens on no: quitting is the answer that loses something, so a stray Enter keeps
+        // the game.
+        HandleTwoButtons(keys, exit, ExitYes, ExitNo, 2);
         return;
     }
     for (const SceneObject* popup :
@@ -516,10 +532,11 @@ void SmartTV::HandleGameScreen(const Keys& pressed) {
     }
 }
 
-void SmartTV::HandleTwoButtons(const Keys& keys, int32_t& focus, Button* first, Button* second) {
+void SmartTV::HandleTwoButtons(const Keys& keys, int32_t& focus, Button* first, Button* second,
+                               int32_t opensOn) {
     if (focus == 0) {
-        Focus(first);
-        focus = 1;
+        focus = opensOn == 2 ? 2 : 1;
+        Focus(focus == 2 ? second : first);
     }
     if (keys.up || keys.down) {
         if (focus == 1) {
@@ -542,22 +559,43 @@ void SmartTV::HandleTwoButtons(const Keys& keys, int32_t& focus, Button* first, 
 
 Button* SmartTV::ButtonForCode(float code) const {
     const std::pair<float, Button*> buttons[] = {
-        {BackCode, BackButton},     {NewGameCode, NewGameButton},   {ContinueCode, ContinueButton},
-        {EasyCode, EasyButton},     {MediumCode, MediumButton},     {HardCode, HardButton},
-        {ExpertCode, ExpertButton}, {MasterCode, MasterButton},     {ProCode, ProButton},
-        {LegendCode, LegendButton}, {ChampionCode, ChampionButton}, {CloseCode, XButton},
-        {UndoCode, UndoButton},     {EraseCode, EraseButton},       {NotesCode, NotesButton},
-        {HintCode, HintButton},     {TeachCode, TeachButton},
-        {StatsCode, StatsRoundButton},     {SettingsCode, SettingsRoundButton},
-        {ThemeCode, ThemeRoundButton},     {MusicCode, MusicSwitch},
-        {SoundCode, SoundSwitch},          {GameSettingsCode, GameSettingsButton},
-        {SettingsCloseCode, SettingsClose}, {MistakesSwitchCode, MistakesSwitch},
-        {NotesSwitchCode, NotesSwitch},    {NumbersSwitchCode, NumbersSwitch},
-        {GameSettingsCloseCode, GameSettingsClose}, {LightCode, LightButton},
-        {DarkCode, DarkButton},            {ThemeCloseCode, ThemeClose},
-        {StatsBackCode, StatsBack},        {MistakeContinueCode, MistakeContinue},
-        {MistakeNewGameCode, MistakeNewGame}, {OutOfHintsRewardCode, OutOfHintsReward},
-        {OutOfHintsCloseCode, OutOfHintsClose}, {KeyboardHelpCloseCode, KeyboardHelpClose},
+        {BackCode, BackButton},
+        {NewGameCode, NewGameButton},
+        {ContinueCode, ContinueButton},
+        {EasyCode, EasyButton},
+        {MediumCode, MediumButton},
+        {HardCode, HardButton},
+        {ExpertCode, ExpertButton},
+        {MasterCode, MasterButton},
+        {ProCode, ProButton},
+        {LegendCode, LegendButton},
+        {ChampionCode, ChampionButton},
+        {CloseCode, XButton},
+        {UndoCode, UndoButton},
+        {EraseCode, EraseButton},
+        {NotesCode, NotesButton},
+        {HintCode, HintButton},
+        {TeachCode, TeachButton},
+        {StatsCode, StatsRoundButton},
+        {SettingsCode, SettingsRoundButton},
+        {ThemeCode, ThemeRoundButton},
+        {MusicCode, MusicSwitch},
+        {SoundCode, SoundSwitch},
+        {GameSettingsCode, GameSettingsButton},
+        {SettingsCloseCode, SettingsClose},
+        {MistakesSwitchCode, MistakesSwitch},
+        {NotesSwitchCode, NotesSwitch},
+        {NumbersSwitchCode, NumbersSwitch},
+        {GameSettingsCloseCode, GameSettingsClose},
+        {LightCode, LightButton},
+        {DarkCode, DarkButton},
+        {ThemeCloseCode, ThemeClose},
+        {StatsBackCode, StatsBack},
+        {MistakeContinueCode, MistakeContinue},
+        {MistakeNewGameCode, MistakeNewGame},
+        {OutOfHintsRewardCode, OutOfHintsReward},
+        {OutOfHintsCloseCode, OutOfHintsClose},
+        {KeyboardHelpCloseCode, KeyboardHelpClose},
     };
     for (const auto& [buttonCode, button] : buttons)
         if (buttonCode == code) return button;

@@ -24,6 +24,9 @@ namespace Fenwold {
 class Button;
 class SceneObject;
 }  // namespace Fenwold
+namespace Fenwold::Sudoku {
+class PuzzleBoard;
+}
 
 class SmartTV final : public Fenwold::Component {
 public:
@@ -153,6 +156,10 @@ public:
     Fenwold::Button* KeyboardHelpClose = nullptr;
     // A full-screen advertisement: it has the keys to itself while its group is visible.
     Fenwold::SceneObject* AdPanel = nullptr;
+    // The board whose selection is the focus on the board: each board built anew (a new or
+    // continued game) puts the focus on its selected cell, so the ring and the cell a typed
+    // digit goes to are one. Unset: the focus keeps its own cell.
+    const Fenwold::Sudoku::PuzzleBoard* Board = nullptr;
 
     // Navigation state.
     float NumButton = 0;              // focus code of the menus, the back button and action row
@@ -179,6 +186,8 @@ private:
         bool right = false;
     };
     Keys ReadKeys() const;
+    void FollowNewBoard();
+    int boardBuildsSeen = 0;
 
     // The screen in front, whose focus is kept while another one is.
     enum class View { None, Main, Game, Stats };
@@ -207,9 +216,10 @@ private:
     void HandleMainMenu(const Keys& keys);
     void HandleDifficulty(const Keys& keys);
     void HandleGameScreen(const Keys& keys);
-    // The completion popup and the exit confirmation share one two-button shape.
+    // The completion popup and the exit confirmation share one two-button shape. Each
+    // opening focuses `opensOn` (1 the first button, 2 the second).
     static void HandleTwoButtons(const Keys& keys, int32_t& focus, Fenwold::Button* first,
-                                 Fenwold::Button* second);
+                                 Fenwold::Button* second, int32_t opensOn = 1);
 
     Fenwold::Button* ButtonForCode(float code) const;
     void FocusCode(float code);

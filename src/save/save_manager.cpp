@@ -150,20 +150,24 @@ SaveManager::StoredRecord SaveManager::LoadStored(const std::string& saveId) {
 }
 
 void SaveManager::SetAside(const std::string& saveId, const std::string& text,
-                           std::string_view reason) {
+                           const std::string& reason, const std::string& kept) {
     PreferenceStore* store = Store();
     std::string failure;
     if (store) {
         try {
-            store->KeepDamaged(saveId, text, GetScene().Clock().NowUtc());
+            store->KeepDamaged(saveId, text, GetScene().Clock().NowUtc(), reason);
         } catch (...) {
             failure = CurrentError();
         }
     }
-    const bool kept = store && failure.empty();
-    Log::Error("[SaveManager] The stored text of " + saveId + " is damaged (" +
-               std::string(reason) + "); " + (kept ? "it is kept aside and " : "") + saveId +
-               " starts from its initial values");
+    const bool setAside = store && failure.empty();
+    // The stored text stays under its key until the next save replaces it.
+    const std::string what = kept.empty()
+                                 ? saveId + " starts from its initial values"
+                                 : saveId + " keeps what it read before the fault (" + kept +
+                                       ") and starts the rest from its initial values";
+    Log::Error("[SaveManager] The stored text of " + saveId + " is damaged (" + reason + "); " +
+               (setAside ? "the whole text is kept aside, and " : "") + what);
     if (!failure.empty()) {
         // The next save would replace the only copy.
         storeFailed = true;
@@ -196,12 +200,14 @@ void SaveManager::LoadInto(SaveManager* manager, ISaveable& saveable, const Stor
             Log::Error("[SaveManager] Starting " + saveable.SaveId() + " failed: " + error);
             return;
         }
-        manager->SetAside(saveable.SaveId(), stored.text, "loading it failed: " + error);
-    }
-    try {
-        load(false, SaveNode());
-    } catch (...) {
-        Log::Error("[SaveManager] Starting " + saveable.SaveId() + " failed: " + CurrentError());
+        try {
+            load(false, SaveNode());
+        } catch (...) {
+            Log::Error("[SaveManager] Starting " + saveable.SaveId() +
+                       " failed: " + CurrentError());
+        }
+        manager->SetAside(saveable.SaveId(), stored.text, "loading it failed: " + error,
+                          saveable.KeptOfAFailedLoad());
     }
 }
 

@@ -78,7 +78,10 @@ private:
     // The scene's store, or null when there is none or it has failed.
     PreferenceStore* Store();
     void GiveUpStore(const std::string& reason);
-    void SetAside(const std::string& saveId, const std::string& text, std::string_view reason);
+    // Keeps a damaged text apart in the store and says so; kept names what the component
+    // still holds of it (empty: it starts from its initial values).
+    void SetAside(const std::string& saveId, const std::string& text, const std::string& reason,
+                  const std::string& kept = {});
 
     std::vector<ISaveable*> saveables;
     // Each registered component's ChangeCount when its record was last stored (or loaded).

@@ -21,10 +21,15 @@ public:
     // The component's current state. May throw (SaveTextError or any std::exception); the
     // save manager then keeps the earlier stored text.
     virtual SaveRecord Save() = 0;
-    // Goes up with every change that must not wait for the next save moment (a move in the
-    // game in progress): the save manager saves every record at the end of a frame in which
-    // it went up. Components saved only at the usual moments leave it at 0.
+    // Goes up with every change to the record (a move, a setting, a theme, a balance): the
+    // save manager saves every record at the end of a frame in which it went up, so nothing
+    // the player chose waits for the next save moment. A component whose record never
+    // changes after loading leaves it at 0.
     virtual std::uint64_t ChangeCount() const { return 0; }
+    // What the component still holds of a record whose loading failed part-way, once its
+    // fresh start has run ("the game in progress and the statistics of easy"); empty when
+    // it holds nothing of it and starts from its initial values.
+    virtual std::string KeptOfAFailedLoad() const { return {}; }
 };
 
 }  // namespace Fenwold

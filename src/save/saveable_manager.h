@@ -3,6 +3,8 @@
 // saved, loads its record when it calls InitSave during creation and is saved one last
 // time when it is destroyed.
 
+#include <cstdint>
+
 #include "save/save_manager.h"
 #include "save/save_node.h"
 #include "save/saveable.h"
@@ -28,11 +30,20 @@ public:
             *this, [this](bool exists, const SaveNode& record) { LoadSaveData(exists, record); });
     }
 
+    std::uint64_t ChangeCount() const override { return recordChanges; }
+
 protected:
+    // Every change to what Save() writes calls this, so the change is stored at the end of
+    // its frame. Loading needs no call: what was loaded is taken as stored.
+    void RecordChanged() { ++recordChanges; }
+
     void OnDestroy() override {
         SingletonComponent<T>::OnDestroy();
         if (SaveManager::Exists()) SaveManager::Instance()->Unregister(*this);
     }
+
+private:
+    std::uint64_t recordChanges = 0;
 };
 
 }  // namespace Fenwold

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/utc_text.h"
 #include "save/save_node.h"
 
 namespace Fenwold {
@@ -12,9 +13,61 @@ std::string ListSaves(const PreferenceStore& store) {
     return listing;
 }
 
-std::string ExportSaves(const PreferenceStore& store) {
+namespace {
+
+constexpr size_t kShownBytes = 60;
+
+// Printable ASCII as it is, everything else (line breaks, tabs, control bytes, bytes of
+// other scripts, the backslash itself) as an escape, so a line stays one line.
+std::string Escaped(std::string_view bytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (byte >= 0x20 && byte < 0x7f)
+            out += c;
+        else
+            out += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 0xf];
+    }
+    return out;
+}
+
+std::string Reason(const DamagedText& d) {
+    return d.reason.empty() ? "(no reason was kept)" : d.reason;
+}
+
+}  // namespace
+
+std::string ListDamaged(const PreferenceStore& store) {
+    std::string listing;
+    for (const DamagedText& d : store.GetDamaged()) {
+        std::string start = Escaped(std::string_view(d.text).substr(0, kShownBytes));
+        if (d.text.size() > kShownBytes)
+            start += "... (" + std::to_string(d.text.size()) + " bytes)";
+        listing += Escaped(d.key) + '\t' + FormatUtc(d.foundAt) + '\t' + Escaped(Reason(d)) + '\t' +
+                   start + '\n';
+    }
+    return listing;
+}
+
+std::string ExportSaves(const PreferenceStore& store, bool withDamaged) {
     nlohmann::ordered_json file = nlohmann::ordered_json::object();
     for (const auto& [id, text] : store.GetAll()) file[id] = text;
+    if (withDamaged) {
+        nlohmann::ordered_json damaged = nlohmann::ordered_json::array();
+        for (const DamagedText& d : store.GetDamaged())
+            damaged.push_back({{"save_id", d.key},
+                               {"found_at", FormatUtc(d.foundAt)},
+                               {"reason", Reason(d)},
+                               {"text", d.text}});
+        file[kDamagedTextsMember] = std::move(damaged);
+    }
     return file.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
 }
 
@@ -32,6 +85,7 @@ Outcome<void> ImportSaves(PreferenceStore& store, std::string_view fileText,
     std::vector<StoredEntry> entries;
     for (auto it = file.begin(); it != file.end(); ++it) {
         const std::string& id = it.key();
+        if (id == kDamagedTextsMember && it.value().is_array()) continue;
         if (id.empty()) return Failure{"a save id is empty"};
         if (!it.value().is_string())
             return Failure{"the save text of " + id + " is not a JSON string"};

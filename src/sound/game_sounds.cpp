@@ -33,89 +33,89 @@ constexpr std::array Bell{Partial{1, 1, 0.4}, Partial{2, 0.3, 0.2}, Partial{3, 0
 constexpr std::array Pluck{Partial{1, 0.25, 0.45}, Partial{2, 0.05, 0.2}};
 constexpr std::array Pad{Partial{1, 1, 0}, Partial{2, 0.3, 0}, Partial{3, 0.08, 0}};
 
-std::shared_ptr<const AudioClip> Finish(const std::string& id, Buffer buffer) {
-    if (!buffer.loop) Synth::FadeOut(buffer, 0.02);
-    Synth::ScaleToPeak(buffer, ClipPeak);
-    return Synth::ToClip(id, std::move(buffer));
+// Each clip is made the first time it is played: the music alone takes longer to make than
+// the rest of the start, and a run without an audio device never plays one.
+std::shared_ptr<const AudioClip> Deferred(const char* id, int rate, double seconds, bool loop,
+                                          void (*fill)(Buffer&)) {
+    return AudioClip::Deferred(id, rate, 1, Buffer::Frames(rate, seconds), [=] {
+        Buffer buffer = Buffer::Silence(rate, seconds, loop);
+        fill(buffer);
+        if (!buffer.loop) Synth::FadeOut(buffer, 0.02);
+        Synth::ScaleToPeak(buffer, ClipPeak);
+        return std::move(buffer.samples);
+    });
 }
 
-std::shared_ptr<const AudioClip> NumberPlaced() {
-    Buffer b = Buffer::Silence(EffectRate, 0.25);
+void NumberPlacedNotes(Buffer& b) {
     Synth::AddNote(b, 0, A5, Wood);
     Synth::AddNote(b, 0, A4, std::array{Partial{1, 0.4, 0.05}});
-    return Finish(SoundIds::NumberPlaced, std::move(b));
 }
 
-std::shared_ptr<const AudioClip> NumberIncorrect() {
-    Buffer b = Buffer::Silence(EffectRate, 0.45);
+void NumberIncorrectNotes(Buffer& b) {
     Synth::AddNote(b, 0, E4, Muted);
     Synth::AddNote(b, 0.1, C4, Muted);
-    return Finish(SoundIds::NumberIncorrect, std::move(b));
 }
 
-std::shared_ptr<const AudioClip> Erased() {
-    Buffer b = Buffer::Silence(EffectRate, 0.18);
-    Synth::AddGlide(b, 0, 0.16, 1000, 500, 1, 0.08);
-    return Finish(SoundIds::Erased, std::move(b));
-}
+void ErasedNotes(Buffer& b) { Synth::AddGlide(b, 0, 0.16, 1000, 500, 1, 0.08); }
 
-std::shared_ptr<const AudioClip> HintPlaced() {
-    Buffer b = Buffer::Silence(EffectRate, 0.9);
+void HintPlacedNotes(Buffer& b) {
     Synth::AddNote(b, 0, G5, Bell);
     Synth::AddNote(b, 0.08, D6, Bell);
-    return Finish(SoundIds::HintPlaced, std::move(b));
 }
 
-std::shared_ptr<const AudioClip> PuzzleComplete() {
-    Buffer b = Buffer::Silence(EffectRate, 1.8);
+void PuzzleCompleteNotes(Buffer& b) {
     const std::array rising{C5, E5, G5, C6};
     for (size_t i = 0; i < rising.size(); ++i)
         Synth::AddNote(b, 0.12 * static_cast<double>(i), rising[i], Bell);
     Synth::AddNote(b, 0.36, C5, std::array{Partial{1, 0.5, 0.6}, Partial{2, 0.15, 0.3}});
-    return Finish(SoundIds::PuzzleComplete, std::move(b));
 }
 
 // Four chords of two seconds, each with a slow four-note arpeggio over it, in an
 // eight-second loop.
-std::shared_ptr<const AudioClip> BackgroundMusic() {
-    struct Chord {
-        std::array<double, 4> pad;
-        std::array<double, 4> arpeggio;
-    };
-    constexpr std::array chords{
-        Chord{{C3, G3, B3, E4}, {E5, G5, B5, G5}},  // C major seventh
-        Chord{{A2, E3, G3, C4}, {C5, E5, G5, E5}},  // A minor seventh
-        Chord{{F2, C3, E3, A3}, {A4, C5, E5, C5}},  // F major seventh
-        Chord{{G2, D3, A3, B3}, {B4, D5, G5, D5}},  // G with an added ninth
-    };
-    constexpr double chordLength = 2.0, fade = 0.8, padLevel = 0.12;
+struct Chord {
+    std::array<double, 4> pad;
+    std::array<double, 4> arpeggio;
+};
+constexpr std::array Chords{
+    Chord{{C3, G3, B3, E4}, {E5, G5, B5, G5}},  // C major seventh
+    Chord{{A2, E3, G3, C4}, {C5, E5, G5, E5}},  // A minor seventh
+    Chord{{F2, C3, E3, A3}, {A4, C5, E5, C5}},  // F major seventh
+    Chord{{G2, D3, A3, B3}, {B4, D5, G5, D5}},  // G with an added ninth
+};
+constexpr double ChordLength = 2.0;
+
+void BackgroundMusicNotes(Buffer& b) {
+    constexpr double fade = 0.8, padLevel = 0.12;
     constexpr double detune = 1.003;  // a second, slightly sharp voice that slowly beats
-    Buffer b = Buffer::Silence(MusicRate, chordLength * chords.size(), true);
-    for (size_t c = 0; c < chords.size(); ++c) {
-        const double start = chordLength * static_cast<double>(c);
-        for (double pitch : chords[c].pad) {
-            Synth::AddHeld(b, start, chordLength, fade, pitch, Pad, padLevel);
-            Synth::AddHeld(b, start, chordLength, fade, pitch * detune, Pad, padLevel / 2);
+    for (size_t c = 0; c < Chords.size(); ++c) {
+        const double start = ChordLength * static_cast<double>(c);
+        for (double pitch : Chords[c].pad) {
+            Synth::AddHeld(b, start, ChordLength, fade, pitch, Pad, padLevel);
+            Synth::AddHeld(b, start, ChordLength, fade, pitch * detune, Pad, padLevel / 2);
         }
-        for (size_t n = 0; n < chords[c].arpeggio.size(); ++n) {
-            const double at = start + chordLength / 4 * static_cast<double>(n);
-            Synth::AddNote(b, at, chords[c].arpeggio[n], Pluck);
+        for (size_t n = 0; n < Chords[c].arpeggio.size(); ++n) {
+            const double at = start + ChordLength / 4 * static_cast<double>(n);
+            Synth::AddNote(b, at, Chords[c].arpeggio[n], Pluck);
         }
     }
     Synth::ApplyTremolo(b, 0.25, 0.2);
-    return Finish(SoundIds::BackgroundMusic, std::move(b));
 }
 
 }  // namespace
 
 std::map<std::string, std::shared_ptr<const AudioClip>> MakeGameSoundClips() {
+    namespace Id = SoundIds;
+    constexpr double musicSeconds = ChordLength * Chords.size();
     return {
-        {SoundIds::NumberPlaced, NumberPlaced()},
-        {SoundIds::NumberIncorrect, NumberIncorrect()},
-        {SoundIds::Erased, Erased()},
-        {SoundIds::HintPlaced, HintPlaced()},
-        {SoundIds::PuzzleComplete, PuzzleComplete()},
-        {SoundIds::BackgroundMusic, BackgroundMusic()},
+        {Id::NumberPlaced, Deferred(Id::NumberPlaced, EffectRate, 0.25, false, NumberPlacedNotes)},
+        {Id::NumberIncorrect,
+         Deferred(Id::NumberIncorrect, EffectRate, 0.45, false, NumberIncorrectNotes)},
+        {Id::Erased, Deferred(Id::Erased, EffectRate, 0.18, false, ErasedNotes)},
+        {Id::HintPlaced, Deferred(Id::HintPlaced, EffectRate, 0.9, false, HintPlacedNotes)},
+        {Id::PuzzleComplete,
+         Deferred(Id::PuzzleComplete, EffectRate, 1.8, false, PuzzleCompleteNotes)},
+        {Id::BackgroundMusic,
+         Deferred(Id::BackgroundMusic, MusicRate, musicSeconds, true, BackgroundMusicNotes)},
     };
 }
 

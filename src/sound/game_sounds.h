@@ -1,6 +1,7 @@
 #pragma once
 // The game's sounds: the ids the board and the game manager play, and their clips, made
-// here at start-up from tones (no sound files), so every build sounds the same. The effects
+// here from tones (no sound files), so every build sounds the same; each is made the first
+// time it is played, so a start (or a run without sound) waits for none of them. The effects
 // are short and soft, since one plays on nearly every tap; the music is a quiet pad that
 // loops without a seam.
 

@@ -84,6 +84,7 @@ void SoundManager::SetSoundTypeOnOff(SoundType type, bool isOn) {
     bool& isOnNow = type == SoundType::Music ? musicOn : soundEffectsOn;
     if (isOnNow == isOn) return;
     isOnNow = isOn;
+    RecordChanged();
     if (isOn) {
         PlayAtStart(type);
     } else {

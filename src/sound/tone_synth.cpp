@@ -66,12 +66,15 @@ void AddFrames(Buffer& buffer, long long j0, long long frames, Next next) {
 
 }  // namespace
 
+long long Buffer::Frames(int rate, double seconds) {
+    return static_cast<long long>(std::max(0.0, std::round(seconds * std::max(rate, 1))));
+}
+
 Buffer Buffer::Silence(int rate, double seconds, bool loop) {
     Buffer buffer;
     buffer.rate = std::max(rate, 1);
     buffer.loop = loop;
-    buffer.samples.assign(static_cast<size_t>(std::max(0.0, std::round(seconds * buffer.rate))),
-                          0.0f);
+    buffer.samples.assign(static_cast<size_t>(Frames(rate, seconds)), 0.0f);
     return buffer;
 }
 

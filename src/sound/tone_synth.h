@@ -18,6 +18,7 @@ struct Buffer {
     std::vector<float> samples;  // mono, -1 to 1
 
     static Buffer Silence(int rate, double seconds, bool loop = false);
+    static long long Frames(int rate, double seconds);  // the length Silence gives
     double Seconds() const { return static_cast<double>(samples.size()) / rate; }
 };
 

@@ -38,6 +38,7 @@ void ThemeManager::SetActiveTheme(int themeIndex) {
         return;
     }
     activeThemeIndex = themeIndex;
+    RecordChanged();
     std::erase_if(themeBehaviours, [](const WeakRef<IThemeBehaviour>& b) { return !b; });
     for (const auto& ref : std::vector<WeakRef<IThemeBehaviour>>(themeBehaviours))
         if (IThemeBehaviour* behaviour = ref.Get()) behaviour->NotifyThemeChanged();

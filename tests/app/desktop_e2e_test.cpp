@@ -72,5 +72,40 @@ TEST_F(DesktopE2E, TheListOfKeysTakesTheRemotesKeysAndGivesTheFocusBack) {
     }
 }
 
+// One focus: a board built anew puts the ring on its selected cell (the top-left one), so a
+// typed digit and the next arrow start from the same cell, however the focus was left.
+TEST_F(DesktopE2E, ANewGameByKeysPutsTheRingOnTheSelectedCell) {
+    std::string toLastCell;
+    for (int i = 0; i < 8; ++i) toLastCell += Key("Joystick1Button15") + Key("Joystick1Button13");
+    const std::string byKeys = Key("Return") + Wait(0.5) + Key("Return") + Wait(0.5);
+    const Outcome run =
+        Play(StartEasyGame() + toLastCell + "frames 2\n" + DumpLine("left") + Key("Escape") +
+             Wait(0.5) + byKeys + "frames 2\n" + DumpLine("new") + Key("Joystick1Button15") +
+             "frames 2\n" + DumpLine("moved") + "quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Selected(folder / "left.json").substr(Selected(folder / "left.json").rfind('#')),
+              "#81");
+    const std::string ring = Selected(folder / "new.json");
+    ASSERT_NE(ring.rfind('#'), std::string::npos) << ring;
+    EXPECT_EQ(ring.substr(ring.rfind('#')), "#1") << ring;
+    const std::string moved = Selected(folder / "moved.json");
+    EXPECT_EQ(moved.substr(moved.rfind('#')), "#2") << moved;
+}
+
+TEST_F(DesktopE2E, HelpAndVersionArePrintedAndSucceed) {
+    for (const char* option : {"--help", "-h"}) {
+        const Outcome help = Run(option);
+        EXPECT_EQ(help.status, 0) << option << help.err;
+        EXPECT_TRUE(help.out.starts_with("usage:\n")) << option << help.out;
+        EXPECT_NE(help.out.find("sudoku --version"), std::string::npos) << option;
+    }
+    const Outcome version = Run("--version");
+    EXPECT_EQ(version.status, 0) << version.err;
+    EXPECT_TRUE(version.out.starts_with("Fenwold Sudoku ")) << version.out;
+    EXPECT_EQ(version.out.back(), '\n');
+    // Anything unknown is still wrong usage.
+    EXPECT_EQ(Run("--versions").status, 2);
+}
+
 }  // namespace
 }  // namespace Fenwold::Sudoku::Testing

@@ -21,6 +21,7 @@
 #include "game/game_manager.h"
 #include "game/puzzle_data.h"
 #include "input/keyboard_help_popup.h"
+#include "scene_run.h"
 #include "ui/popup_manager.h"
 #include "ui/screen_manager.h"
 
@@ -29,16 +30,6 @@ namespace {
 
 class DesktopShortcutsTest : public ::testing::Test {
 protected:
-    DesktopShortcutsTest() {
-        scene.SetService<PreferenceStore>(std::make_shared<MemoryPreferenceStore>());
-        scene.SetService<Platform>(platform);
-        scene.SetService(std::make_shared<AudioOutput>());
-        EventSystem::Install(scene);
-        parts = BuildGameScene(scene, DefaultSceneConfig());
-        driver = std::make_unique<HeadlessDriver>(scene, *platform, HeadlessOptions{});
-        driver->Frames(2);
-    }
-
     void Run(const std::string& line) {
         std::string error;
         ASSERT_TRUE(driver->RunLine(line, error)) << line << ": " << error;
@@ -70,10 +61,10 @@ protected:
     }
 
     LogCapture log;
-    std::shared_ptr<HeadlessPlatform> platform = std::make_shared<HeadlessPlatform>("English");
-    Scene scene;
-    GameScene parts;
-    std::unique_ptr<HeadlessDriver> driver;
+    Testing::SceneRun run;
+    Scene& scene = run.scene;
+    GameScene& parts = run.parts;
+    std::unique_ptr<HeadlessDriver>& driver = run.driver;
 };
 
 TEST_F(DesktopShortcutsTest, EraseUndoNotesAndHintKeysPressTheGameScreensButtons) {
@@ -176,6 +167,30 @@ TEST_F(DesktopShortcutsTest, CtrlQQuitsThroughTheEngineAndTheLetterAloneDoesNot)
     Run("key LeftControl+Q");
     EXPECT_TRUE(scene.QuitRequested());
     EXPECT_TRUE(log.Contains("[DesktopShortcuts] Ctrl+Q: quitting"));
+}
+
+// A quick chord: Ctrl goes down and up again before the frame runs. The letter keeps the
+// Ctrl it was typed with, so it is neither lost nor taken for the plain letter.
+TEST_F(DesktopShortcutsTest, ACtrlChordPressedAndReleasedWithinOneFrameStillCounts) {
+    StartGame();
+    const int tag = SelectBlank();
+    Run("key Alpha" + std::to_string(Solution(tag)));
+    ASSERT_EQ(Number(tag), Solution(tag));
+    Input& input = scene.GetInput();
+    auto quickChord = [&](KeyCode letter) {
+        input.PressKey(KeyCode::LeftControl);
+        input.PressKey(letter);
+        input.ReleaseKey(letter);
+        input.ReleaseKey(KeyCode::LeftControl);
+        driver->Frames(1);
+    };
+    quickChord(KeyCode::N);
+    EXPECT_FALSE(Board().IsNotesOn());  // not the plain N
+    quickChord(KeyCode::Z);
+    EXPECT_EQ(Number(tag), -1);  // undone
+    EXPECT_FALSE(scene.QuitRequested());
+    quickChord(KeyCode::Q);
+    EXPECT_TRUE(scene.QuitRequested());
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 namespace Fenwold::Sudoku::Testing {
 namespace {
 
-using GameE2E = GameRun;
-
 // For each cell a number other than its solution whose button stays shown: the number the
 // board shows least often, counting the wrong ones chosen before it.
 std::vector<int> WrongNumbers(const SavedGame& game, const std::vector<int>& tags) {
@@ -28,6 +26,30 @@ std::vector<int> WrongNumbers(const SavedGame& game, const std::vector<int>& tag
 }
 
 int WrongNumber(const SavedGame& game, int tag) { return WrongNumbers(game, {tag}).front(); }
+
+class GameE2E : public GameRun {
+protected:
+    // A stored new easy game, from a run that quit normally, and a wrong number for each of
+    // its first four blank cells.
+    struct GameToLose {
+        SavedGame game;
+        std::vector<int> blanks;
+        std::vector<int> wrong;  // for blanks[0] … blanks[3]
+    };
+    GameToLose StartGameToLose() {
+        GameToLose g;
+        const Outcome run = Play(StartEasyGame() + "quit\n");
+        EXPECT_EQ(run.status, 0) << run.err;
+        g.game = SavedActiveGame();
+        g.blanks = g.game.BlankTags();
+        if (g.blanks.size() < 4) {
+            ADD_FAILURE() << "too few blank cells";
+            return g;
+        }
+        g.wrong = WrongNumbers(g.game, {g.blanks[0], g.blanks[1], g.blanks[2], g.blanks[3]});
+        return g;
+    }
+};
 
 TEST_F(GameE2E, APlayedGameContinuesAfterARestartWithItsMovesNotesHintsAndTime) {
     Outcome run = Play(StartEasyGame() + DumpLine("started") + "quit\n");
@@ -244,20 +266,16 @@ TEST_F(GameE2E, EachLanguageShowsItsTextsAtStartAndWhileItRuns) {
 }
 
 TEST_F(GameE2E, TheThirdMistakeEndsTheGameUntilAnAdvertisementResetsTheCount) {
-    Outcome run = Play(StartEasyGame() + "quit\n");
-    ASSERT_EQ(run.status, 0) << run.err;
-    const SavedGame game = SavedActiveGame();
-    const std::vector<int> blanks = game.BlankTags();
-    ASSERT_GE(blanks.size(), 4u);
-    const std::vector<int> wrong = WrongNumbers(game, {blanks[0], blanks[1], blanks[2], blanks[3]});
+    const auto [game, blanks, wrong] = StartGameToLose();
+    ASSERT_EQ(wrong.size(), 4u);
     std::string wrongs;
     for (size_t i = 0; i < 3; ++i) wrongs += TapCell(blanks[i]) + TapNumber(wrong[i]);
 
-    run = Play(Tap("ContinueButton") + Wait(0.5) + wrongs + Wait(0.5) + DumpLine("limit") +
-               Tap("UndoMistakeReAd") + Wait(0.5) + DumpLine("ad") + Wait(3) +
-               Tap("HouseInterstitial/CloseButton") + Wait(0.5) + DumpLine("reset") +
-               TapCell(blanks[3]) + TapNumber(wrong[3]) + DumpLine("again") +
-               "quit\n");
+    const Outcome run =
+        Play(Tap("ContinueButton") + Wait(0.5) + wrongs + Wait(0.5) + DumpLine("limit") +
+             Tap("UndoMistakeReAd") + Wait(0.5) + DumpLine("ad") + Wait(3) +
+             Tap("HouseInterstitial/CloseButton") + Wait(0.5) + DumpLine("reset") +
+             TapCell(blanks[3]) + TapNumber(wrong[3]) + DumpLine("again") + "quit\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const Dump limit = Dumped("limit");
     EXPECT_EQ(limit.Text("MistakeInt"), "3/3");
@@ -269,6 +287,44 @@ TEST_F(GameE2E, TheThirdMistakeEndsTheGameUntilAnAdvertisementResetsTheCount) {
     EXPECT_FALSE(reset.Shown("MistakesAD"));
     EXPECT_EQ(reset.Text("HintCountText"), "3");  // the advertisement earned the reset, not a hint
     EXPECT_EQ(Dumped("again").Text("MistakeInt"), "1/3");
+}
+
+// The count is kept with the game in progress: a restart forgives no mistake.
+TEST_F(GameE2E, MistakesAndALostGameOutlastARestart) {
+    const auto [game, blanks, wrong] = StartGameToLose();
+    ASSERT_EQ(wrong.size(), 4u);
+    const std::string continued = Tap("ContinueButton") + Wait(0.5);
+
+    // Two mistakes, a restart: the third ends the game.
+    Outcome run = Play(continued + TapCell(blanks[0]) + TapNumber(wrong[0]) + TapCell(blanks[1]) +
+                       TapNumber(wrong[1]) + "quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Saved("game_manager")["activePuzzleMistakes"], 2);
+    run = Play(continued + DumpLine("two") + TapCell(blanks[2]) + TapNumber(wrong[2]) + Wait(0.5) +
+               DumpLine("lost") + "quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Dumped("two").Text("MistakeInt"), "2/3");
+    EXPECT_FALSE(Dumped("two").Shown("MistakesAD"));
+    EXPECT_EQ(Dumped("lost").Text("MistakeInt"), "3/3");
+    EXPECT_TRUE(Dumped("lost").Shown("MistakesAD"));
+
+    // The lost game after a restart: "3/3", the panel with its two choices, the board held.
+    const std::string board = std::to_string(game.Solution(blanks[3]));
+    run = Play(continued + Wait(1) + DumpLine("again") + TapCell(blanks[3]) +
+               TapNumber(game.Solution(blanks[3])) + "key Alpha" + board + "\n" + Wait(0.5) +
+               DumpLine("held") + Tap("UndoMistakeReAd") + Wait(0.5) + Wait(3) +
+               Tap("HouseInterstitial/CloseButton") + Wait(0.5) + DumpLine("reset") + "quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Dump again = Dumped("again");
+    EXPECT_EQ(again.Text("MistakeInt"), "3/3");
+    EXPECT_TRUE(again.Shown("MistakesAD"));
+    EXPECT_TRUE(again.Shown("UndoMistakeReAd"));
+    EXPECT_TRUE(again.Shown("NewGameReAd"));
+    EXPECT_EQ(Dumped("held").CellNumber(blanks[3]), "");
+    // Continuing after the advertisement counts afresh, and that is kept too.
+    EXPECT_EQ(Dumped("reset").Text("MistakeInt"), "0/3");
+    EXPECT_FALSE(Dumped("reset").Shown("MistakesAD"));
+    EXPECT_EQ(Saved("game_manager")["activePuzzleMistakes"], 0);
 }
 
 }  // namespace

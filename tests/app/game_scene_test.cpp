@@ -3,12 +3,11 @@
 
 #include "app/game_scene.h"
 
+#include <gtest/gtest.h>
+
 #include "ads/house_banner_strip.h"
 #include "ads/house_interstitial_panel.h"
 #include "ads/house_texts.h"
-
-#include <gtest/gtest.h>
-
 #include "app/headless_driver.h"
 #include "app/headless_platform.h"
 #include "engine/audio.h"
@@ -22,6 +21,7 @@
 #include "i18n/lang3sg.h"
 #include "i18n/start_texts.h"
 #include "input/smart_tv.h"
+#include "scene_run.h"
 #include "ui/theme_manager.h"
 
 namespace Fenwold::Sudoku {
@@ -29,21 +29,11 @@ namespace {
 
 class GameSceneTest : public ::testing::Test {
 protected:
-    GameSceneTest() {
-        scene.SetService<PreferenceStore>(std::make_shared<MemoryPreferenceStore>());
-        scene.SetService<Platform>(platform);
-        scene.SetService(std::make_shared<AudioOutput>());
-        EventSystem::Install(scene);
-        parts = BuildGameScene(scene, DefaultSceneConfig());
-        driver = std::make_unique<HeadlessDriver>(scene, *platform, HeadlessOptions{});
-        driver->Frames(2);
-    }
-
     LogCapture log;
-    std::shared_ptr<HeadlessPlatform> platform = std::make_shared<HeadlessPlatform>("Turkish");
-    Scene scene;
-    GameScene parts;
-    std::unique_ptr<HeadlessDriver> driver;
+    Testing::SceneRun run{"Turkish"};
+    Scene& scene = run.scene;
+    GameScene& parts = run.parts;
+    std::unique_ptr<HeadlessDriver>& driver = run.driver;
 };
 
 TEST_F(GameSceneTest, EveryStartTextHasItsLabelAndIsWrittenInTheDevicesLanguage) {

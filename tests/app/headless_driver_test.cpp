@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/scene_dump.h"
+#include "app/software_camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/display.h"
@@ -173,6 +174,11 @@ TEST_F(DriverTest, BadLinesAreRefusedWithTheReason) {
         {"focus maybe", "focus takes on or off"},
         {"dump", "dump takes a file name or -"},
         {"dump /nonexistent-dir/d.json", "cannot write /nonexistent-dir/d.json"},
+        // Bounded like wait: a day of frames, and a screen a screenshot can hold.
+        {"frames 2147483647", "frames takes at most 5184000 frames (a day)"},
+        {"frames 5184001", "frames takes at most 5184000 frames (a day)"},
+        {"size 16384x16384", "size takes at most 4096x4096 pixels"},
+        {"size 4097x100", "size takes at most 4096x4096 pixels"},
     };
     for (const auto& [line, reason] : cases) {
         EXPECT_FALSE(Run(line)) << line;
@@ -289,7 +295,7 @@ TEST(DriverScreenshot, AWideScreenIsDrawnToItsEdgesAndFollowsANewSize) {
     CreateFilling(root, "Background").Object().AddComponent<Image>().color =
         Color::FromBytes(200, 100, 50);
     HeadlessPlatform platform("English");
-    HeadlessDriver driver(scene, platform, {false, 960, 540});
+    HeadlessDriver driver(scene, platform, {false, 960, 540, SoftwareCamera()});
     const auto path = TempPath("wide.png");
     std::string error;
     ASSERT_TRUE(driver.RunLine("frames 1", error));
@@ -314,6 +320,18 @@ TEST(DriverScreenshot, AWideScreenIsDrawnToItsEdgesAndFollowsANewSize) {
     for (const char* bad : {"size", "size 300", "size 8x8", "size 300x500x2", "size wide"})
         EXPECT_FALSE(driver.RunLine(bad, error)) << bad;
     EXPECT_FALSE(driver.RunLine("screenshot /nonexistent-dir/s.png", error));
+}
+
+TEST(DriverScreenshot, WithoutACameraIsRefusedAndWritesNothing) {
+    Scene scene;
+    scene.CreateObject("Canvas").AddComponent<Canvas>();
+    HeadlessPlatform platform("English");
+    HeadlessDriver driver(scene, platform, {false, 300, 500, {}});
+    const auto path = TempPath("blind.png");
+    std::string error;
+    EXPECT_FALSE(driver.RunLine("screenshot " + path.string(), error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 }  // namespace

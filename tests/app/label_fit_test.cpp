@@ -27,11 +27,11 @@
 #include "engine/scene.h"
 #include "engine/ui/drawable.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/ui_draw_list.h"
 #include "game/currency_manager.h"
 #include "game/game_manager.h"
 #include "i18n/lang3sg.h"
 #include "platform/sdl/software_screen.h"
-#include "engine/ui/ui_draw_list.h"
 #include "ui/popup.h"
 #include "ui/popup_manager.h"
 #include "ui/screen_manager.h"
@@ -52,7 +52,7 @@ protected:
         EventSystem::Install(scene);
         parts = BuildGameScene(scene, DefaultSceneConfig());
         driver = std::make_unique<HeadlessDriver>(scene, *platform,
-                                                  HeadlessOptions{false, kWidth, kHeight});
+                                                  HeadlessOptions{false, kWidth, kHeight, {}});
         std::string error;
         screen = SoftwareScreen::Create(kWidth, kHeight, error);
         ASSERT_NE(screen, nullptr) << error;
@@ -142,12 +142,11 @@ TEST_P(LabelFitTest, EveryTextFitsItsLabel) {
     ShowScreen("stats");
     ShowScreen("main");
 
-    for (const char* id : {"select_difficulty", "select_theme", "settings", "game_settings",
-                           "game_exit"})
+    for (const char* id :
+         {"select_difficulty", "select_theme", "settings", "game_settings", "game_exit"})
         ShowPopup(id);
     const std::string name = parts.game->ActivePuzzleDifficultyStr();
-    ShowPopup("puzzle_complete",
-              PopupData{name, 99.0f * 60 + 59, 99.0f * 60 + 59, true});
+    ShowPopup("puzzle_complete", PopupData{name, 99.0f * 60 + 59, 99.0f * 60 + 59, true});
     while (parts.currency->TrySpend("hints", 1)) {
     }
     Check("not_enough_currency");

@@ -20,6 +20,7 @@
 #include "engine/ui/event_system.h"
 #include "game/game_manager.h"
 #include "i18n/lang3sg.h"
+#include "scene_run.h"
 #include "ui/popup_manager.h"
 #include "ui/screen_manager.h"
 #include "ui/theme_manager.h"
@@ -33,13 +34,6 @@ protected:
         PuzzleBoardCell::Mistake = 0;
         Lang3SG::SumMistake = 0;
         Lang3SG::ReAD.clear();
-        scene.SetService<PreferenceStore>(std::make_shared<MemoryPreferenceStore>());
-        scene.SetService<Platform>(platform);
-        scene.SetService(std::make_shared<AudioOutput>());
-        EventSystem::Install(scene);
-        parts = BuildGameScene(scene, DefaultSceneConfig());
-        driver = std::make_unique<HeadlessDriver>(scene, *platform, HeadlessOptions{});
-        driver->Frames(2);
     }
     ~LostGameTest() override {
         PuzzleBoardCell::Mistake = 0;
@@ -102,10 +96,10 @@ protected:
     }
 
     LogCapture log;
-    std::shared_ptr<HeadlessPlatform> platform = std::make_shared<HeadlessPlatform>("English");
-    Scene scene;
-    GameScene parts;
-    std::unique_ptr<HeadlessDriver> driver;
+    Testing::SceneRun run;
+    Scene& scene = run.scene;
+    GameScene& parts = run.parts;
+    std::unique_ptr<HeadlessDriver>& driver = run.driver;
 };
 
 TEST_F(LostGameTest, ThePanelHoldsTheClockAndTheBoardAndComesBackWithTheLostGame) {

@@ -93,7 +93,7 @@ TEST_F(RemoteE2E, ARemoteAlonePlaysEverythingFromStartUpToASolvedPuzzle) {
     Remote r(folder);
     r.Wait(0.2).Dump("start");
     // The exit confirmation: no, and the focus is back on the menu.
-    r.Back().Wait(0.5).Dump("exit").Down().Ok().Wait(0.5).Dump("exit_no");
+    r.Back().Wait(0.5).Dump("exit").Ok().Wait(0.5).Dump("exit_no");  // it opens on no
     // The difficulty choice, closed with its close button.
     r.Ok().Wait(0.5).Dump("difficulty").Up().Ok().Wait(0.5).Dump("difficulty_closed");
     // Statistics, and back with its own back button.
@@ -132,15 +132,15 @@ TEST_F(RemoteE2E, ARemoteAlonePlaysEverythingFromStartUpToASolvedPuzzle) {
     for (size_t i = 0; i < 3; ++i) r.ToCell(blanks[i]).Enter(game.Solution(blanks[i]));
     for (size_t i = 6; i < blanks.size(); ++i) r.ToCell(blanks[i]).Enter(game.Solution(blanks[i]));
     r.Wait(1).Dump("solved").Down().Ok().Wait(0.5).Dump("home");
-    // And out through the exit confirmation's yes.
-    r.Back().Wait(0.5).Ok();
+    // And out through the exit confirmation's yes, one step from no.
+    r.Back().Wait(0.5).Down().Ok();
 
     run = Play(r.Script());
     ASSERT_EQ(run.status, 0) << run.err;
     auto focus = [this](const std::string& name) { return FocusOf(folder / (name + ".json")); };
     const std::string main = "Canvas/MainScreen/", popups = "Canvas/Popups/";
     EXPECT_EQ(focus("start"), main + "NewGameButton");
-    EXPECT_EQ(focus("exit"), popups + "GameExit/Panel/ExitYes");
+    EXPECT_EQ(focus("exit"), popups + "GameExit/Panel/ExitNo");
     EXPECT_EQ(focus("exit_no"), main + "NewGameButton");
     EXPECT_EQ(focus("difficulty"), popups + "SelectDifficultyPopup/Panel/EasyButton");
     EXPECT_EQ(focus("difficulty_closed"), main + "NewGameButton");

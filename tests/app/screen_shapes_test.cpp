@@ -156,8 +156,8 @@ protected:
         SceneConfig config = DefaultSceneConfig();
         config.debugConsole = true;
         parts = BuildGameScene(*scene, config);
-        driver = std::make_unique<HeadlessDriver>(*scene, *platform,
-                                                  HeadlessOptions{false, screen.width, screen.height});
+        driver = std::make_unique<HeadlessDriver>(
+            *scene, *platform, HeadlessOptions{false, screen.width, screen.height, {}});
         if (screen.safeArea.width > 0) display->SetSafeArea(screen.safeArea);
         Run("frames 2");
     }
@@ -199,8 +199,8 @@ protected:
             if (bounds.width <= 0 || bounds.height <= 0) return;
             EXPECT_TRUE(Inside(bounds, whole)) << where << e.object->Path() << " leaves the screen";
             const bool readable = e.label && !e.label->text.empty();
-            const bool taps = e.button && e.button->interactable && e.frame.interactive &&
-                              e.frame.catchesTaps;
+            const bool taps =
+                e.button && e.button->interactable && e.frame.interactive && e.frame.catchesTaps;
             // The banner strip hangs from the screen's top edge wherever the service puts it.
             if ((readable || taps) && !Under(e.object, banner)) {
                 EXPECT_TRUE(Inside(bounds, content))
@@ -215,8 +215,9 @@ protected:
         std::vector<Tappable> reachable;
         for (const Tappable& t : tappable) {
             const HitResult hit = HitTest(*scene, t.bounds.Center());
-            const bool reached = std::any_of(hit.path.begin(), hit.path.end(),
-                                             [&](const HitStep& s) { return s.object == t.object; });
+            const bool reached =
+                std::any_of(hit.path.begin(), hit.path.end(),
+                            [&](const HitStep& s) { return s.object == t.object; });
             if (reached) {
                 reachable.push_back(t);
                 continue;
@@ -233,8 +234,9 @@ protected:
                 if (Under(a.object, b.object) || Under(b.object, a.object)) continue;
                 const float w = std::min(a.bounds.x + a.bounds.width, b.bounds.x + b.bounds.width) -
                                 std::max(a.bounds.x, b.bounds.x);
-                const float h = std::min(a.bounds.y + a.bounds.height, b.bounds.y + b.bounds.height) -
-                                std::max(a.bounds.y, b.bounds.y);
+                const float h =
+                    std::min(a.bounds.y + a.bounds.height, b.bounds.y + b.bounds.height) -
+                    std::max(a.bounds.y, b.bounds.y);
                 EXPECT_FALSE(w > 1.5f && h > 1.5f)
                     << where << a.object->Path() << " overlaps " << b.object->Path();
             }
@@ -256,7 +258,8 @@ protected:
                 1, static_cast<int>(std::lround(static_cast<float>(h) / static_cast<float>(line))));
             const float needed = static_cast<float>((lines - 1) * line) +
                                  0.73f * static_cast<float>(style.pixelSize);
-            EXPECT_LE(static_cast<float>(w), c.width * scale + 1) << where << "\"" << c.text << "\"";
+            EXPECT_LE(static_cast<float>(w), c.width * scale + 1)
+                << where << "\"" << c.text << "\"";
             EXPECT_LE(needed, c.height * scale + 1)
                 << where << "\"" << c.text << "\" takes " << lines << " lines of " << line
                 << " px in " << c.height * scale << " px";
@@ -273,7 +276,8 @@ protected:
         PuzzleData& puzzle = Puzzle();
         int left = 0;
         for (int r = 0; r < 9; ++r)
-            for (int c = 0; c < 9; ++c) left += puzzle.GetCellType(r, c) == PuzzleData::CellType::Blank;
+            for (int c = 0; c < 9; ++c)
+                left += puzzle.GetCellType(r, c) == PuzzleData::CellType::Blank;
         for (int r = 0; r < 9 && left > 1; ++r)
             for (int c = 0; c < 9 && left > 1; ++c)
                 if (puzzle.GetCellType(r, c) == PuzzleData::CellType::Blank) {
@@ -388,8 +392,13 @@ protected:
 TEST_F(ScreenShapes, EveryViewFitsPortraitAndLandscapeScreens) {
     ASSERT_TRUE(ruler.Ready());
     const Screen screens[] = {
-        {540, 960}, {1080, 1920}, {1080, 2400, false, {0, 100, 1080, 2240}},  // a phone's notch
-        {1280, 720}, {1920, 1080}, {2560, 1080}, {1024, 768},
+        {540, 960},
+        {1080, 1920},
+        {1080, 2400, false, {0, 100, 1080, 2240}},  // a phone's notch
+        {1280, 720},
+        {1920, 1080},
+        {2560, 1080},
+        {1024, 768},
         {2400, 1080, false, {120, 0, 2160, 1040}},  // a phone on its side: notch and home bar
     };
     for (const Screen& screen : screens) {
@@ -523,7 +532,9 @@ TEST_F(ScreenShapes, TurningTheScreenMidGameKeepsTheGameTheSelectionThePopupAndT
         for (int c = 0; c < 9; ++c)
             if (puzzle.GetCellType(r, c) == PuzzleData::CellType::Blank) blanks.push_back({r, c});
     ASSERT_GE(blanks.size(), 3u);
-    const auto tag = [](std::pair<int, int> cell) { return std::to_string(cell.first * 9 + cell.second + 1); };
+    const auto tag = [](std::pair<int, int> cell) {
+        return std::to_string(cell.first * 9 + cell.second + 1);
+    };
     Run("tap " + tag(blanks[0]));
     Run("tap " + std::to_string(100 + puzzle.GetCorrectNumber(blanks[0].first, blanks[0].second)));
     Run("tap NotesButton");
@@ -563,8 +574,8 @@ TEST_F(ScreenShapes, TurningTheScreenMidGameKeepsTheGameTheSelectionThePopupAndT
     for (const char* size : {"1920x1080", "2560x1080", "1080x1920", "1280x720", "540x960"}) {
         Run(std::string("size ") + size);
         Run("frames 2");
-        const bool landscape = std::string(size) == "1920x1080" || std::string(size) == "2560x1080" ||
-                               std::string(size) == "1280x720";
+        const bool landscape = std::string(size) == "1920x1080" ||
+                               std::string(size) == "2560x1080" || std::string(size) == "1280x720";
         EXPECT_EQ(parts.orientation->Current(),
                   landscape ? Orientation::Landscape : Orientation::Portrait)
             << size;

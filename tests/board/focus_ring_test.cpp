@@ -69,6 +69,46 @@ TEST(FocusRing, FramesTheSelectedButtonWithABandAndAnInnerLine) {
     EXPECT_FALSE(s.Part("BandTop").GetComponent<Image>()->tapTarget);
 }
 
+// Round and rounded buttons get a ring of their own shape, not a square frame.
+TEST(FocusRing, FollowsTheShapeOfRoundAndRoundedButtons) {
+    struct Case {
+        ImageShape shape;
+        float cornerRadius;
+        float expectedRadius;  // of the button's own outline
+    };
+    const Case cases[] = {
+        {ImageShape::Circle, 0, 60},  // half the 120 high button
+        {ImageShape::RoundedRectangle, 24, 24},
+    };
+    for (const Case& c : cases) {
+        RingScene s;
+        Image& image = *s.button.Object().GetComponent<Image>();
+        image.shape = c.shape;
+        image.cornerRadius = c.cornerRadius;
+        s.button.Select();
+        s.Frame();
+        EXPECT_FALSE(s.Part("BandTop").ActiveSelf());
+        ASSERT_TRUE(s.Part("RoundBand").ActiveSelf());
+        ASSERT_TRUE(s.Part("RoundInner").ActiveSelf());
+        const float band = FocusRing::Band, gap = 2;
+        const Image& outer = *s.Part("RoundBand").GetComponent<Image>();
+        EXPECT_FLOAT_EQ(outer.outline, band);
+        EXPECT_FLOAT_EQ(outer.cornerRadius, c.expectedRadius + gap + band);
+        const Image& inner = *s.Part("RoundInner").GetComponent<Image>();
+        EXPECT_FLOAT_EQ(inner.outline, gap);
+        EXPECT_FLOAT_EQ(inner.cornerRadius, c.expectedRadius + gap);
+        const Rect bounds = s.Bounds("RoundInner");
+        EXPECT_NEAR(bounds.x, 100 - gap, 0.01f);
+        EXPECT_NEAR(bounds.width, 300 + 2 * gap, 0.01f);
+        EXPECT_FALSE(outer.tapTarget);
+        // Back on a plain rectangle: the frame again.
+        image.shape = ImageShape::Rectangle;
+        s.Frame();
+        EXPECT_TRUE(s.Part("BandTop").ActiveSelf());
+        EXPECT_FALSE(s.Part("RoundBand").ActiveSelf());
+    }
+}
+
 TEST(FocusRing, HidesWhileTheButtonIsCoveredOrHidden) {
     RingScene s;
     s.button.Select();

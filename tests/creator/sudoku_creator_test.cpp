@@ -143,7 +143,7 @@ TEST(SudokuCreator, UniquenessSearchAgreesWithTheIndependentCounterAndLeavesTheB
         }
         checker.workingBoard.SetUnSolvedState();
         const Result result = checker.SolveBoard(false, true);
-        const Result wanted = expected == 1 ? Result::Success
+        const Result wanted = expected == 1   ? Result::Success
                               : expected == 0 ? Result::Fail
                                               : Result::FailAll;
         EXPECT_EQ(result, wanted);
@@ -184,7 +184,9 @@ TEST(SudokuCreator, BothModesMakeUniquePuzzlesOfEveryBoxShape) {
                 SudokuCreatorWorker creator;
                 Configure(creator, boxRows, boxCols, 2);
                 creator.Search = mode;
-                creator.DesiredNumClues = size <= 12 ? 0 : size <= 16 ? size * size / 2 : size * size * 3 / 5;
+                creator.DesiredNumClues = size <= 12   ? 0
+                                          : size <= 16 ? size * size / 2
+                                                       : size * size * 3 / 5;
                 creator.Run();
                 ExpectSoundPuzzle(creator);
                 if (creator.DesiredNumClues > 0) {
@@ -221,6 +223,39 @@ TEST(SudokuCreator, FastModeKeepsSeedsAndLeavesMinimalPuzzles) {
             less[r][c] = -1;
             EXPECT_EQ(CreatorTest::CountSolutions(3, 3, less, 2), 2) << r << "," << c;
         }
+}
+
+// A bounded proof keeps its clue: the puzzle is still unique, every cut proof is counted,
+// and the bound, being counted in nodes, gives the same puzzle on every run.
+TEST(SudokuCreator, AProofBoundKeepsCluesLeavesTheSolutionUniqueAndKeepsSeeds) {
+    auto make = [](long long limit, SudokuCreatorWorker& creator) {
+        Configure(creator, 3, 4, 21);
+        creator.Search = SearchMode::Fast;
+        creator.ProofNodeLimit = limit;
+        creator.Run();
+        return creator.workingBoard.unSolvedState;
+    };
+    SudokuCreatorWorker unbounded, tight, tightAgain;
+    make(0, unbounded);
+    const Grid bounded = make(1, tight);
+    EXPECT_EQ(unbounded.BoundedProofs(), 0);
+    EXPECT_GT(tight.BoundedProofs(), 0);
+    EXPECT_EQ(make(1, tightAgain), bounded);
+    EXPECT_EQ(tightAgain.BoundedProofs(), tight.BoundedProofs());
+    ExpectSoundPuzzle(tight);
+    EXPECT_EQ(CreatorTest::CountSolutions(3, 4, bounded, 2), 1);
+}
+
+TEST(SinglesSearch, AProofPastItsNodeLimitIsBoundedNotAnswered) {
+    // An empty 9 × 9 board with one cell just emptied of a number: another solution exists,
+    // but finding it takes more than one node.
+    WorkingBoard board;
+    board.Init(3, 3);
+    SinglesSearch search;
+    search.nodeLimit = 1;
+    EXPECT_EQ(search.FindOtherThan(board, 0, 0), SinglesSearch::Outcome::Bounded);
+    search.nodeLimit = 0;
+    EXPECT_EQ(search.FindOtherThan(board, 0, 0), SinglesSearch::Outcome::Found);
 }
 
 TEST(SudokuCreator, MaxAttemptsEndsSettingsThatNeverSucceed) {
@@ -402,7 +437,8 @@ TEST(SudokuCreator, RejectingAnyTechniqueRulesOutRandomPlacement) {
     creator.printVerboseLogs = true;
     LogCapture capture;
     EXPECT_FALSE(creator.Grade());
-    EXPECT_TRUE(capture.Contains("Rejecting because a rejected strategy was needed to solve the puzzle"));
+    EXPECT_TRUE(
+        capture.Contains("Rejecting because a rejected strategy was needed to solve the puzzle"));
     EXPECT_FALSE(capture.ContainsPart("RANDOM NUMBER"));
     EXPECT_TRUE(capture.ContainsPart("Grading puzzle:\n"));
 }
@@ -428,7 +464,9 @@ TEST(SudokuCreator, RequiredTechniquesPassWhenAnyOneWasUsedAndRejectedOnesDoNotC
         creator.RequiredStrategies[static_cast<int>(Strategy::HiddenPair)] = true;
         creator.Run();
         ExpectSoundPuzzle(creator);
-        EXPECT_GT(creator.Totals().Of(Strategy::NakedPair) + creator.Totals().Of(Strategy::HiddenPair), 0);
+        EXPECT_GT(
+            creator.Totals().Of(Strategy::NakedPair) + creator.Totals().Of(Strategy::HiddenPair),
+            0);
         EXPECT_EQ(creator.Totals().Of(Strategy::RandomPlacement), 0);
     }
     {
@@ -463,9 +501,9 @@ TEST(SudokuCreator, VerboseGradingReportsARequiredTechniqueThatWasNotUsed) {
 TEST(SudokuCreator, PuzzleFileTextMarksTheGivenCells) {
     const Grid solved = {{0, 1, 2, 3}, {2, 3, 0, 1}, {1, 0, 3, 2}, {3, 2, 1, 0}};
     Grid puzzle = solved;
-    for (auto [r, c] : {std::pair{0, 1}, std::pair{0, 2}, std::pair{1, 0}, std::pair{1, 2},
-                        std::pair{1, 3}, std::pair{2, 0}, std::pair{2, 1}, std::pair{2, 3},
-                        std::pair{3, 1}, std::pair{3, 2}})
+    for (auto [r, c] :
+         {std::pair{0, 1}, std::pair{0, 2}, std::pair{1, 0}, std::pair{1, 2}, std::pair{1, 3},
+          std::pair{2, 0}, std::pair{2, 1}, std::pair{2, 3}, std::pair{3, 1}, std::pair{3, 2}})
         puzzle[r][c] = -1;
     EXPECT_EQ(PuzzleFileText(17, 2, 2, solved, puzzle),
               "17,2,2,t0,1,2,t3,2,t3,0,1,1,0,t3,2,t3,2,1,t0\n");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -148,6 +149,29 @@ TEST(DebugConsole, KeysTheWheelAndADragScroll) {
     input.PushPointer({PointerEvent::Kind::Up, at.x, at.y + 3.1f * rowPixels, 0});
     f.Frame();
     EXPECT_EQ(f.console->FirstShownLine(), 105 - DebugConsole::RowCount - 3);
+}
+
+TEST(DebugConsole, AHugeScrollStopsAtAnEndAndANonFiniteOneDoesNothing) {
+    ConsoleFixture f;
+    f.AddLines(100);
+    f.Key(KeyCode::BackQuote);
+    const size_t newest = 100 - DebugConsole::RowCount;
+    f.console->Scroll(1e30f);
+    EXPECT_EQ(f.console->FirstShownLine(), 0u);
+    EXPECT_FALSE(f.console->FollowsNewest());
+    f.console->Scroll(-1e30f);
+    EXPECT_EQ(f.console->FirstShownLine(), newest);
+    EXPECT_TRUE(f.console->FollowsNewest());
+    f.console->Scroll(3e9f);  // more rows than a long holds on some systems
+    EXPECT_EQ(f.console->FirstShownLine(), 0u);
+    for (float odd :
+         {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+          std::numeric_limits<float>::quiet_NaN()}) {
+        f.console->Scroll(odd);
+        EXPECT_EQ(f.console->FirstShownLine(), 0u);
+    }
+    f.console->Scroll(-2);  // and the console still scrolls as before
+    EXPECT_EQ(f.console->FirstShownLine(), 2u);
 }
 
 TEST(DebugConsole, TabsSwitchByButtonAndByTheTabKey) {

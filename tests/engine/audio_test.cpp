@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "engine/scene.h"
@@ -34,6 +36,29 @@ TEST(AudioClip, ReadsInt16AndFloatSamplesPerChannel) {
     auto f = AudioClip::FromFloat("f", Rate, 1, {0.75f, -0.25f, 0.5f});
     EXPECT_EQ(f->FrameCount(), 3);
     EXPECT_FLOAT_EQ(f->Sample(1, 0), -0.25f);
+}
+
+TEST(AudioClip, ADeferredClipIsMadeOnceAtItsFirstReadWhicheverThreadsRead) {
+    std::atomic<int> made = 0;
+    auto clip = AudioClip::Deferred("later", Rate, 2, 3, [&made] {
+        ++made;
+        return std::vector<float>{0.5f, -0.5f, 0.25f};  // short: the rest is silence
+    });
+    EXPECT_EQ(clip->FrameCount(), 3);  // known before anything is made
+    EXPECT_FALSE(clip->SamplesMade());
+    EXPECT_FLOAT_EQ(clip->Sample(5, 0), 0.0f);  // outside the clip: nothing is made
+    EXPECT_EQ(made, 0);
+    std::vector<std::thread> readers;
+    std::vector<float> firsts(4);
+    for (size_t i = 0; i < firsts.size(); ++i)
+        readers.emplace_back([&, i] { firsts[i] = clip->Sample(0, 1); });
+    for (auto& reader : readers) reader.join();
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(clip->SamplesMade());
+    for (float first : firsts) EXPECT_FLOAT_EQ(first, -0.5f);
+    EXPECT_FLOAT_EQ(clip->Sample(1, 0), 0.25f);
+    EXPECT_FLOAT_EQ(clip->Sample(2, 1), 0.0f);
+    EXPECT_TRUE(AudioClip::FromFloat("now", Rate, 1, {0.1f})->SamplesMade());
 }
 
 TEST(MixVoice, MonoPlaysOnBothSidesStereoKeepsSidesAndLevelsMultiply) {

@@ -112,12 +112,14 @@ TYPED_TEST(PreferenceStoreContract, KeepsEachDamagedTextOnceApartFromTheValues) 
     PreferenceStore& store = *this->made;
     store.SetMany({{"game_manager", "{\"x\":"}});
     const UtcTime found = UtcTime{} + 1714564800s + 250ms;
-    store.KeepDamaged("game_manager", "{\"x\":", found);
-    store.KeepDamaged("game_manager", "{\"x\":", found + 60s);  // found again: already kept
-    store.KeepDamaged("game_manager", "", found + 120s);
-    EXPECT_EQ(store.GetDamaged(),
-              (std::vector<DamagedText>{{"game_manager", "{\"x\":", UtcTime{} + 1714564800s},
-                                        {"game_manager", "", UtcTime{} + 1714564920s}}));
+    store.KeepDamaged("game_manager", "{\"x\":", found, "not JSON");
+    // Found again: already kept, with its first reason.
+    store.KeepDamaged("game_manager", "{\"x\":", found + 60s, "again");
+    store.KeepDamaged("game_manager", "", found + 120s, "empty");
+    EXPECT_EQ(
+        store.GetDamaged(),
+        (std::vector<DamagedText>{{"game_manager", "{\"x\":", UtcTime{} + 1714564800s, "not JSON"},
+                                  {"game_manager", "", UtcTime{} + 1714564920s, "empty"}}));
     EXPECT_EQ(store.GetAll(), (Entries{{"game_manager", "{\"x\":"}}));
 }
 
@@ -141,6 +143,29 @@ TEST_F(SqliteStore, CreatesMissingFolderAndFileAndKeepsValuesAcrossOpenings) {
     ASSERT_TRUE(store);
     EXPECT_EQ(store->Get("currency_manager"), "{\"amounts\":{\"hints\":4}}");
     EXPECT_EQ(RawConnection(file).One("PRAGMA journal_mode"), "wal");
+}
+
+TEST_F(SqliteStore, AFileFromBeforeReasonsKeepsItsDamagedTextsAndGainsTheColumn) {
+    std::filesystem::create_directories(folder);
+    {
+        RawConnection old(file);
+        old.Exec(
+            "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;"
+            "CREATE TABLE damaged_texts (id INTEGER PRIMARY KEY, save_id TEXT NOT NULL,"
+            "  text TEXT NOT NULL, found_at TEXT NOT NULL);"
+            "INSERT INTO damaged_texts (save_id, text, found_at)"
+            "  VALUES ('sound_manager', '{', '2026-01-02T03:04:05Z');");
+    }
+    auto store = OpenOrFail(folder);
+    ASSERT_TRUE(store);
+    store->KeepDamaged("theme_manager", "[", UtcTime{} + 1714564800s, "the text is not JSON");
+    EXPECT_EQ(store->GetDamaged(),
+              (std::vector<DamagedText>{
+                  {"sound_manager", "{", UtcTime{} + 1767323045s, ""},
+                  {"theme_manager", "[", UtcTime{} + 1714564800s, "the text is not JSON"}}));
+    // An older reader names its columns and still reads them.
+    EXPECT_EQ(RawConnection(file).One("SELECT save_id FROM damaged_texts ORDER BY id DESC"),
+              "theme_manager");
 }
 
 TEST_F(SqliteStore, RefusesToOpenWithAClearReasonAndLeavesExistingFilesAlone) {

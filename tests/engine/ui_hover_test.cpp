@@ -188,4 +188,33 @@ TEST(Hover, TheUiWalkGivesRenderersTheHoveredImageShaded) {
 }
 
 }  // namespace
+// Play by keys puts the hover look to rest until the mouse moves again; a click does not.
+TEST(Hover, AKeyHidesTheHoverUntilTheMouseMovesAgain) {
+    HoverFixture f;
+    f.Frame(K::Hover, {50, 50});
+    ASSERT_EQ(f.events.Hovered(), f.left);
+    f.scene.GetInput().PressKey(KeyCode::RightArrow);
+    f.Frame();
+    EXPECT_EQ(f.events.Hovered(), nullptr);
+    EXPECT_FALSE(f.events.OverPressable());
+    f.Frame();
+    EXPECT_EQ(f.events.Hovered(), nullptr);  // the mouse still rests: no hover
+    f.Frame(K::Hover, {51, 50});
+    EXPECT_EQ(f.events.Hovered(), f.left);
+    f.scene.GetInput().PressKey(KeyCode::Mouse0);
+    f.Frame();
+    EXPECT_EQ(f.events.Hovered(), f.left);
+}
+
+// A button whose click the player never sees act promises nothing: no hover, no hand.
+TEST(Hover, AButtonWithoutAHoverLookIsNeitherHoveredNorAPlaceForAHand) {
+    HoverFixture f;
+    f.left->hoverLook = false;
+    f.Frame(K::Hover, {50, 50});
+    EXPECT_EQ(f.events.Hovered(), nullptr);
+    EXPECT_FALSE(f.events.OverPressable());
+    f.Frame(K::Hover, {250, 50});
+    EXPECT_EQ(f.events.Hovered(), f.right);
+}
+
 }  // namespace Fenwold

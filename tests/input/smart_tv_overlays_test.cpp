@@ -211,8 +211,7 @@ TEST(SmartTVOverlays, AfterNoInTheExitConfirmationTheFocusIsOnTheMenuAgain) {
     f.Press(Down);  // continue
     f.tv.GameExit->SetActive(true);
     f.Frame();
-    f.Press(Down);
-    EXPECT_EQ(f.Focused(), "No");
+    EXPECT_EQ(f.Focused(), "No");  // it opens on no
     f.Press(Ok);
     f.tv.GameExit->SetActive(false);  // what the no button does
     f.Frame();

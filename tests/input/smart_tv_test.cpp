@@ -409,7 +409,8 @@ TEST(SmartTV, AFadingGameScreenDoesNotRespond) {
     EXPECT_EQ(f.tv.TagBoard, 21);
 }
 
-// The completion popup and the exit confirmation share one shape.
+// The completion popup and the exit confirmation share one shape. The exit confirmation
+// opens on no: its yes quits, so Escape, Escape, Enter must not end the game.
 
 struct TwoButtonPanel {
     const char* name;
@@ -417,28 +418,33 @@ struct TwoButtonPanel {
     int32_t& (*focus)(SmartTV&);
     const char* first;
     const char* second;
+    int32_t opensOn;  // 1 the first button, 2 the second
+    const char* Opening() const { return opensOn == 2 ? second : first; }
+};
+
+const TwoButtonPanel TwoButtonPanels[] = {
+    {"completion", [](SmartTV& tv) { return tv.PuzzleCompletePopup; },
+     [](SmartTV& tv) -> int32_t& { return tv.endGame; }, "NewGame2", "MainMenu2", 1},
+    {"exit", [](SmartTV& tv) { return tv.GameExit; },
+     [](SmartTV& tv) -> int32_t& { return tv.exit; }, "Yes", "No", 2},
 };
 
 TEST(SmartTV, TwoButtonPanelsToggleWithUpAndDownAndPressWithOk) {
-    const TwoButtonPanel panels[] = {
-        {"completion", [](SmartTV& tv) { return tv.PuzzleCompletePopup; },
-         [](SmartTV& tv) -> int32_t& { return tv.endGame; }, "NewGame2", "MainMenu2"},
-        {"exit", [](SmartTV& tv) { return tv.GameExit; },
-         [](SmartTV& tv) -> int32_t& { return tv.exit; }, "Yes", "No"},
-    };
-    for (const TwoButtonPanel& p : panels) {
+    for (const TwoButtonPanel& p : TwoButtonPanels) {
         StartedTv f;
         f.EnterGame();
         p.panel(f.tv)->SetActive(true);
         f.Frame();
-        EXPECT_EQ(f.Focused(), p.first) << p.name;
-        EXPECT_EQ(p.focus(f.tv), 1) << p.name;
+        EXPECT_EQ(f.Focused(), p.Opening()) << p.name;
+        EXPECT_EQ(p.focus(f.tv), p.opensOn) << p.name;
         f.Press(Left);
         f.Press(Right);
-        EXPECT_EQ(f.Focused(), p.first) << p.name;
+        EXPECT_EQ(f.Focused(), p.Opening()) << p.name;
         f.Press(Down);
-        EXPECT_EQ(f.Focused(), p.second) << p.name;
+        EXPECT_NE(f.Focused(), p.Opening()) << p.name;
         f.Press(Up);
+        EXPECT_EQ(f.Focused(), p.Opening()) << p.name;
+        if (p.opensOn == 2) f.Press(Down);
         EXPECT_EQ(f.Focused(), p.first) << p.name;
         f.Press(Ok);
         EXPECT_EQ(p.focus(f.tv), 1) << p.name;  // stays: the next time starts without a move
@@ -450,28 +456,23 @@ TEST(SmartTV, TwoButtonPanelsToggleWithUpAndDownAndPressWithOk) {
     }
 }
 
-TEST(SmartTV, EveryOpeningOfATwoButtonPanelFocusesItsFirstButtonAndClosingGivesTheFocusBack) {
-    for (const TwoButtonPanel& p : {TwoButtonPanel{"completion",
-                                                   [](SmartTV& tv) { return tv.PuzzleCompletePopup; },
-                                                   [](SmartTV& tv) -> int32_t& { return tv.endGame; },
-                                                   "NewGame2", "MainMenu2"},
-                                    TwoButtonPanel{"exit", [](SmartTV& tv) { return tv.GameExit; },
-                                                   [](SmartTV& tv) -> int32_t& { return tv.exit; },
-                                                   "Yes", "No"}}) {
+TEST(SmartTV, EveryOpeningOfATwoButtonPanelFocusesItsOpeningButtonAndClosingGivesTheFocusBack) {
+    for (const TwoButtonPanel& p : TwoButtonPanels) {
         StartedTv f;
         f.GoToCell(12);
+        f.TakePresses();
         for (int opening = 0; opening < 2; ++opening) {
             p.panel(f.tv)->SetActive(true);
             f.Frame();
-            EXPECT_EQ(f.Focused(), p.first) << p.name << " " << opening;
-            f.Press(Down);  // left on the second: the next opening starts on the first again
-            f.Press(Ok);
+            EXPECT_EQ(f.Focused(), p.Opening()) << p.name << " " << opening;
+            f.Press(Down);  // left on the other: the next opening starts where it did
             p.panel(f.tv)->SetActive(false);
             f.Frame();
             EXPECT_EQ(f.Focused(), "cell 12") << p.name << " " << opening;
         }
         f.Press(Right);
         EXPECT_EQ(f.tv.TagBoard, 13) << p.name;
+        EXPECT_EQ(f.TakePresses(), (Names{"cell 13"})) << p.name;  // neither answer pressed
     }
 }
 
@@ -480,7 +481,7 @@ TEST(SmartTV, TheExitConfirmationTakesTheKeysBeforeEveryOtherView) {
     f.tv.SelectDifficultyPopup->SetActive(true);
     f.tv.GameExit->SetActive(true);
     f.Press(Ok);
-    EXPECT_EQ(f.TakePresses(), (Names{"Yes"}));
+    EXPECT_EQ(f.TakePresses(), (Names{"No"}));  // an Enter at once keeps the game
 }
 
 }  // namespace

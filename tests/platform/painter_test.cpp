@@ -30,10 +30,12 @@ protected:
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
     }
-    // Red channel of a pixel, 0 to 255.
-    int Red(int x, int y) const {
+    // Red and green channels of a pixel, 0 to 255.
+    int Red(int x, int y) const { return Channel(x, y, 16); }
+    int Green(int x, int y) const { return Channel(x, y, 8); }
+    int Channel(int x, int y, int shift) const {
         const Uint32 p = static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
-        return static_cast<int>((p >> 16) & 0xff);
+        return static_cast<int>((p >> shift) & 0xff);
     }
     static DrawCommand Shape(DrawShape shape, Affine at, float w, float h) {
         DrawCommand c;
@@ -110,6 +112,22 @@ TEST_F(PainterTest, TextIsDrawnInItsBoxAndRasterisedOnce) {
     label.colour = {0, 1, 0, 0.5f};  // a colour change keeps the image
     painter->Draw(label);
     EXPECT_EQ(text->Rasterisations(), 1);
+    // The software renderer draws a copy already in the colour, made from the same image:
+    // the glyphs come out green where they were red, and nothing is rasterised again.
+    ASSERT_TRUE(text->ColoursInImages());
+    painter->Clear({0, 0, 0, 1});
+    label.colour = {0, 1, 0, 1};
+    painter->Draw(label);
+    SDL_RenderPresent(renderer);
+    EXPECT_EQ(text->Rasterisations(), 1);
+    int green = 0, red = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 200; ++x) {
+            green += Green(x, y) > 128;
+            red += Red(x, y) > 0;
+        }
+    EXPECT_GT(green, 100);
+    EXPECT_EQ(red, 0);
     label.text = "9";
     painter->Draw(label);
     EXPECT_EQ(text->Rasterisations(), 2);
@@ -127,12 +145,12 @@ TEST(CornerCoverage, FollowsTheArcAndLeavesTheInsideOfABorderEmpty) {
         float x, y, radius, outline, coverage;
     };
     const Case cases[] = {
-        {9.5f, 9.5f, 10, 0, 1},        // inside, next to the arc's centre
-        {0.5f, 0.5f, 10, 0, 0},        // cut off by the arc
-        {2.929f, 2.929f, 10, 0, 0.5f}, // on the arc: half covered
-        {9.5f, 1.5f, 10, 3, 1},        // in the border along the top
-        {9.5f, 9.5f, 10, 3, 0},        // inside the border
-        {4.5f, 0.5f, 2, 5, 1},         // a border thicker than the radius
+        {9.5f, 9.5f, 10, 0, 1},         // inside, next to the arc's centre
+        {0.5f, 0.5f, 10, 0, 0},         // cut off by the arc
+        {2.929f, 2.929f, 10, 0, 0.5f},  // on the arc: half covered
+        {9.5f, 1.5f, 10, 3, 1},         // in the border along the top
+        {9.5f, 9.5f, 10, 3, 0},         // inside the border
+        {4.5f, 0.5f, 2, 5, 1},          // a border thicker than the radius
         {5.5f, 5.5f, 2, 5, 0},
     };
     for (const Case& c : cases)

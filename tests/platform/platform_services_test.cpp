@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <vector>
 
 #include "engine/log.h"
@@ -37,11 +38,46 @@ TEST(SystemLanguage, LocalesBecomeEnglishLanguageNames) {
         EXPECT_EQ(LanguageNameForLocale(locale), name) << locale;
 }
 
+// The order of a Linux desktop: LANGUAGE unless the locale is C, then LC_ALL, LC_MESSAGES, LANG.
+TEST(SystemLanguage, FollowsTheDesktopsOrderOfLanguageVariables) {
+    struct Case {
+        std::map<std::string, std::string> environment;
+        const char* language;
+    };
+    const Case cases[] = {
+        {{{"LC_ALL", "tr_TR.UTF-8"}, {"LANG", "C.UTF-8"}}, "Turkish"},
+        {{{"LANGUAGE", "tr:en"}, {"LANG", "en_US.UTF-8"}}, "Turkish"},
+        {{{"LC_MESSAGES", "ru_RU.UTF-8"}, {"LANG", "en_US.UTF-8"}}, "Russian"},
+        {{{"LC_MESSAGES", "ru_RU.UTF-8"}}, "Russian"},
+        {{{"LC_ALL", "tr_TR.UTF-8"}, {"LC_MESSAGES", "ru_RU.UTF-8"}}, "Turkish"},
+        {{{"LANGUAGE", "xx:de:ru"}, {"LANG", "tr_TR.UTF-8"}}, "German"},  // first with a name
+        {{{"LANGUAGE", "xx"}, {"LANG", "ru_RU.UTF-8"}}, "Russian"},       // then the locale
+        {{{"LANGUAGE", ":tr:"}, {"LANG", "en_GB"}}, "Turkish"},
+        // A C locale means no translation, whatever LANGUAGE lists.
+        {{{"LANGUAGE", "tr"}, {"LANG", "C.UTF-8"}}, "Unknown"},
+        {{{"LANGUAGE", "ru"}, {"LC_ALL", "C"}, {"LANG", "tr_TR"}}, "Unknown"},
+        {{{"LANGUAGE", "ru"}}, "Unknown"},
+        {{{"LC_ALL", ""}, {"LANG", "uk_UA.UTF-8"}}, "Ukrainian"},  // empty counts as unset
+        {{}, "Unknown"},
+    };
+    for (const Case& c : cases) {
+        const auto locales = PreferredLocalesFromEnvironment([&](const char* name) -> const char* {
+            auto it = c.environment.find(name);
+            return it == c.environment.end() ? nullptr : it->second.c_str();
+        });
+        std::string shown;
+        for (const auto& [name, value] : c.environment) shown += name + "=" + value + " ";
+        EXPECT_EQ(FirstNamed(locales), c.language) << shown;
+    }
+}
+
 TEST(SystemLanguage, ReadsTheUsersLocaleThroughSdl) {
     const char* old = std::getenv("LANG");
     const std::string saved = old ? old : "";
     ::setenv("LANG", "tr_TR.UTF-8", 1);
     ::unsetenv("LANGUAGE");
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
     EXPECT_EQ(SystemLanguageFromSdl(), "Turkish");
     if (old)
         ::setenv("LANG", saved.c_str(), 1);

@@ -125,5 +125,88 @@ TEST_F(DesktopKeysTest, AQuestionMarkTypedOnAnyLayoutIsTheQuestionKey) {
     EXPECT_EQ(KeyName(KeyCode::Question), "Question");
 }
 
+// The modifiers come with each key's own event, not from what is held when the frame runs.
+TEST_F(DesktopKeysTest, AKeyKeepsTheModifiersOfItsOwnEvent) {
+    Send(Key(SDL_SCANCODE_LCTRL, SDLK_LCTRL, KMOD_LCTRL));
+    Send(Key(SDL_SCANCODE_N, SDLK_n, KMOD_LCTRL));
+    SDL_Event up = Key(SDL_SCANCODE_N, SDLK_n);
+    up.type = SDL_KEYUP;
+    Send(up);
+    up.key.keysym = {SDL_SCANCODE_LCTRL, SDLK_LCTRL, KMOD_NONE, 0};
+    Send(up);
+    Send(Key(SDL_SCANCODE_H, SDLK_h, KMOD_RSHIFT));
+    EXPECT_FALSE(input.GetKey(KeyCode::LeftControl));
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::N));
+    EXPECT_EQ(input.KeyDownModifiers(KeyCode::N), (KeyModifiers{true, false, false}));
+    EXPECT_EQ(input.KeyDownModifiers(KeyCode::H), (KeyModifiers{false, false, true}));
+    input.EndFrame();
+    EXPECT_EQ(input.KeyDownModifiers(KeyCode::N), KeyModifiers{});
+}
+
+// Held arrows come again at the system's repeat rate; other held keys act once.
+TEST_F(DesktopKeysTest, HeldArrowsRepeatAndOtherHeldKeysDoNot) {
+    struct Case {
+        SDL_Scancode scancode;
+        SDL_Keycode symbol;
+        KeyCode key;
+        bool repeats;
+    };
+    const Case cases[] = {
+        {SDL_SCANCODE_RIGHT, SDLK_RIGHT, KeyCode::RightArrow, true},
+        {SDL_SCANCODE_UP, SDLK_UP, KeyCode::JoystickButton12, true},
+        {SDL_SCANCODE_RETURN, SDLK_RETURN, KeyCode::Return, false},
+        {SDL_SCANCODE_5, SDLK_5, KeyCode::Alpha5, false},
+        {SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, KeyCode::Backspace, false},
+    };
+    for (const Case& c : cases) {
+        Send(Key(c.scancode, c.symbol));
+        input.EndFrame();
+        SDL_Event again = Key(c.scancode, c.symbol);
+        again.key.repeat = 1;
+        Send(again);
+        EXPECT_EQ(input.GetKeyDown(c.key), c.repeats) << SDL_GetScancodeName(c.scancode);
+        input.EndFrame();
+    }
+}
+
+// A controller's pad does not repeat by itself: the translator does it for a held direction.
+TEST_F(DesktopKeysTest, AHeldControllerDirectionRepeatsAfterTheDelay) {
+    translator.AddController(7);
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.which = 7;
+    e.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+    e.cbutton.timestamp = 1000;
+    Send(e);
+    EXPECT_TRUE(input.GetKeyDown(KeyCode::JoystickButton15));
+    input.EndFrame();
+    const Uint32 delay = SdlEventTranslator::RepeatDelayMs,
+                 interval = SdlEventTranslator::RepeatIntervalMs;
+    EXPECT_EQ(translator.MsUntilNextRepeat(1000), static_cast<int>(delay));
+    int repeats = 0;
+    // Two seconds held, a frame every 16 ms.
+    for (Uint32 now = 1000; now <= 3000; now += 16) {
+        translator.RepeatHeldDirections(input, now);
+        repeats += input.GetKeyDown(KeyCode::JoystickButton15) ? 1 : 0;
+        input.EndFrame();
+        if (now < 1000 + delay) {
+            EXPECT_EQ(repeats, 0) << now;
+        }
+    }
+    // 1.5 s of repeats at one per interval, at most one a frame.
+    EXPECT_GE(repeats, static_cast<int>(1500 / (interval + 16)));
+    EXPECT_LE(repeats, static_cast<int>(1500 / interval) + 1);
+    // The OK button held does not repeat; the direction let go stops.
+    e.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    Send(e);
+    e.type = SDL_CONTROLLERBUTTONUP;
+    e.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+    Send(e);
+    input.EndFrame();
+    EXPECT_EQ(translator.MsUntilNextRepeat(3000), -1);
+    translator.RepeatHeldDirections(input, 9000);
+    EXPECT_FALSE(input.AnyKeyDown());
+}
+
 }  // namespace
 }  // namespace Fenwold

@@ -95,7 +95,7 @@ TEST_F(WindowLoop, FullScreenKeysSwitchItAndTheGameNeverSeesThem) {
 
 TEST_F(WindowLoop, ARememberedPlaceOffEveryScreenOpensCentredAndAGivenSizeWins) {
     fs::create_directories(folder);
-    ASSERT_TRUE(WriteWindowState(options.stateFile, {5000, 4000, 400, 500, false, false}));
+    ASSERT_TRUE(WriteWindowState(options.stateFile, {5000, 4000, 600, 740, false, false}));
     ASSERT_EQ(Play({}, 3), 0);
     SDL_Rect usable{};
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
@@ -103,10 +103,10 @@ TEST_F(WindowLoop, ARememberedPlaceOffEveryScreenOpensCentredAndAGivenSizeWins) 
     SDL_Quit();
     const auto moved = ReadWindowState(options.stateFile);
     ASSERT_TRUE(moved);
-    EXPECT_EQ(moved->width, 400);
-    EXPECT_EQ(moved->height, 500);
-    EXPECT_EQ(moved->x, usable.x + (usable.w - 400) / 2);
-    EXPECT_EQ(moved->y, usable.y + (usable.h - 500) / 2);
+    EXPECT_EQ(moved->width, 600);
+    EXPECT_EQ(moved->height, 740);
+    EXPECT_EQ(moved->x, usable.x + (usable.w - 600) / 2);
+    EXPECT_EQ(moved->y, usable.y + (usable.h - 740) / 2);
 
     options.width = 300;
     options.height = 400;

@@ -37,8 +37,23 @@ TEST_F(WindowStateFile, AWrittenStateIsReadBackAndAMissingFileIsNoState) {
     const WindowState full{10, 20, 540, 960, false, true};
     ASSERT_TRUE(WriteWindowState(File(), full));
     EXPECT_EQ(ReadWindowState(File()), full);
+    const WindowState framed{690, 60, 542, 985, false, false, 1, 20, 1, 5};
+    ASSERT_TRUE(WriteWindowState(File(), framed));
+    EXPECT_EQ(ReadWindowState(File()), framed);
+    EXPECT_EQ(framed.InnerWidth(), 540);
+    EXPECT_EQ(framed.InnerHeight(), 960);
     EXPECT_FALSE(fs::exists(File().string() + ".new"));
     EXPECT_TRUE(log.Messages().empty());
+}
+
+// A file of an earlier version has no borders: its place counts as the frame's.
+TEST_F(WindowStateFile, AFileWithoutBordersOrWithUnbelievableOnesIsRead) {
+    fs::create_directories(File().parent_path());
+    std::ofstream(File()) << "x 691\ny 80\nwidth 540\nheight 960\nmaximized 0\nfullscreen 0\n";
+    EXPECT_EQ(ReadWindowState(File()), (WindowState{691, 80, 540, 960, false, false}));
+    std::ofstream(File()) << "x 1\ny 2\nwidth 540\nheight 960\nmaximized 0\nfullscreen 0\n"
+                          << "frame_left -4\nframe_top 90000\nframe_right 2\nframe_bottom 3\n";
+    EXPECT_EQ(ReadWindowState(File()), (WindowState{1, 2, 540, 960, false, false, 0, 500, 2, 3}));
 }
 
 TEST_F(WindowStateFile, AFileThatCannotBeReadIsLoggedAndIgnored) {
@@ -71,31 +86,62 @@ TEST(PlaceWindow, ARememberedPlaceIsKeptOnlyWhereItsTitleCanBeGrabbed) {
         WindowState expected;
     };
     const Case cases[] = {
-        {"on the display", {100, 50, 540, 960, false, false}, {laptop}, {100, 50, 540, 960, false, false}},
-        {"on a second display still there", {-2000, 100, 700, 1000, true, false}, {laptop, left},
+        {"on the display",
+         {100, 50, 540, 960, false, false},
+         {laptop},
+         {100, 50, 540, 960, false, false}},
+        {"on a second display still there",
+         {-2000, 100, 700, 1000, true, false},
+         {laptop, left},
          {-2000, 100, 700, 1000, true, false}},
-        {"on a second display now gone: centred on the first", {-2000, 100, 700, 1000, true, false},
-         {laptop}, {610, 25, 700, 1000, true, false}},
-        {"partly off the right edge, title still reachable", {1700, 60, 540, 960, false, false},
-         {laptop}, {1700, 60, 540, 960, false, false}},
-        {"title above the top", {100, -30, 540, 960, false, true}, {laptop},
+        {"on a second display now gone: centred on the first",
+         {-2000, 100, 700, 1000, true, false},
+         {laptop},
+         {610, 25, 700, 1000, true, false}},
+        {"partly off the right edge, title still reachable",
+         {1700, 60, 540, 960, false, false},
+         {laptop},
+         {1700, 60, 540, 960, false, false}},
+        {"title above the top",
+         {100, -30, 540, 960, false, true},
+         {laptop},
          {690, 45, 540, 960, false, true}},
-        {"larger than the display: shrunk to it", {0, 0, 3000, 2000, false, false}, {laptop},
+        {"larger than the display: shrunk to it",
+         {0, 0, 3000, 2000, false, false},
+         {laptop},
          {0, 0, 1920, 1050, false, false}},
-        {"only a sliver on the right edge", {1880, 60, 540, 960, false, false}, {laptop},
+        {"far larger, borders and all",
+         {0, 0, 20000, 20000, false, false, 1, 20, 1, 5},
+         {laptop},
+         {0, 0, 1920, 1050, false, false, 1, 20, 1, 5}},
+        {"smaller than readable: grown to the smallest",
+         {100, 50, 11, 117, false, false},
+         {laptop},
+         {100, 50, 540, 720, false, false}},
+        {"only a sliver on the right edge",
+         {1880, 60, 540, 960, false, false},
+         {laptop},
          {690, 45, 540, 960, false, false}},
     };
     for (const Case& c : cases) EXPECT_EQ(PlaceWindow(c.remembered, c.areas, 540, 960), c.expected) << c.name;
 }
 
 TEST(PlaceWindow, WithoutARememberedPlaceTheWindowIsCentredAndFitsTheDisplay) {
-    // 90 % of a 768-point display's height, the portrait shape kept.
+    // 90 % of a 1000-point display's height, the portrait shape kept.
+    const WindowState fitted = PlaceWindow(std::nullopt, {{0, 0, 1600, 1000}}, 540, 960);
+    EXPECT_EQ(fitted.height, 900);
+    EXPECT_EQ(fitted.width, 540);  // 506 would be narrower than the smallest readable window
+    // Not below the smallest readable window where the display has room for it...
     const WindowState small = PlaceWindow(std::nullopt, {{0, 0, 1366, 768}}, 540, 960);
-    EXPECT_EQ(small.height, 691);
-    EXPECT_EQ(small.width, 388);
-    EXPECT_EQ(small.x, (1366 - 388) / 2);
-    EXPECT_EQ(small.y, (768 - 691) / 2);
+    EXPECT_EQ(small.height, 720);
+    EXPECT_EQ(small.width, 540);
+    EXPECT_EQ(small.x, (1366 - 540) / 2);
+    EXPECT_EQ(small.y, (768 - 720) / 2);
     EXPECT_FALSE(small.maximized);
+    // ...and no larger than the display where it has not.
+    const WindowState tiny = PlaceWindow(std::nullopt, {{0, 0, 800, 600}}, 540, 960);
+    EXPECT_EQ(tiny.height, 600);
+    EXPECT_EQ(tiny.width, 540);
     const WindowState big = PlaceWindow(std::nullopt, {{0, 0, 2560, 1440}}, 540, 960);
     EXPECT_EQ(big.width, 540);
     EXPECT_EQ(big.height, 960);

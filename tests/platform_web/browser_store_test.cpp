@@ -79,7 +79,7 @@ TEST(BrowserStore, TheNewestTabTakesTheSavesOverAndTheOlderOneStopsWriting) {
     EXPECT_TRUE(newer.OwnsSaves());
     EXPECT_THROW(older.SetMany({{"GameManager", "stale"}}), PreferenceStoreError);
     EXPECT_THROW(older.ReplaceAll({}), PreferenceStoreError);
-    EXPECT_THROW(older.KeepDamaged("X", "bad", UtcTime{}), PreferenceStoreError);
+    EXPECT_THROW(older.KeepDamaged("X", "bad", UtcTime{}, "why"), PreferenceStoreError);
     EXPECT_EQ(newer.Get("GameManager"), "from-new");
     EXPECT_EQ(older.Get("GameManager"), "from-new");  // reading still works
     EXPECT_EQ(told, 1);
@@ -98,16 +98,97 @@ TEST(BrowserStore, DamagedTextsAreKeptOnceInOrderAndAnUnreadableListIsIgnored) {
     BrowserStore store(area, "p/", "t");
     store.Claim();
     const UtcTime first{std::chrono::seconds(1000)};
-    store.KeepDamaged("GameManager", "{broken", first + std::chrono::milliseconds(700));
-    store.KeepDamaged("GameManager", "{broken", first + std::chrono::seconds(9));
-    store.KeepDamaged("SoundManager", "", first + std::chrono::seconds(5));
-    EXPECT_EQ(store.GetDamaged(), (std::vector<DamagedText>{{"GameManager", "{broken", first},
-                                                            {"SoundManager", "", first + std::chrono::seconds(5)}}));
+    store.KeepDamaged("GameManager", "{broken", first + std::chrono::milliseconds(700), "not JSON");
+    store.KeepDamaged("GameManager", "{broken", first + std::chrono::seconds(9), "again");
+    store.KeepDamaged("SoundManager", "", first + std::chrono::seconds(5), "empty");
+    EXPECT_EQ(
+        store.GetDamaged(),
+        (std::vector<DamagedText>{{"GameManager", "{broken", first, "not JSON"},
+                                  {"SoundManager", "", first + std::chrono::seconds(5), "empty"}}));
+    // A list kept before reasons were reads with none.
+    area.items["p/damaged"] = R"([{"key":"GameManager","text":"{","foundAt":7}])";
+    EXPECT_EQ(
+        store.GetDamaged(),
+        (std::vector<DamagedText>{{"GameManager", "{", UtcTime{std::chrono::seconds(7)}, ""}}));
     EXPECT_TRUE(store.GetAll().empty());  // kept apart from the values
 
     area.items["p/damaged"] = "not json";
     EXPECT_TRUE(store.GetDamaged().empty());
     EXPECT_EQ(CountContaining(log, "damaged saves is unreadable"), 1);
+}
+
+// A list of damaged texts that does not read (a key that is a number, not a list at all)
+// is kept as a damaged text of its own, so keeping the next one works and loses nothing.
+TEST(BrowserStore, AnUnreadableDamagedListIsKeptAsideAndTheNextTextIsStillKept) {
+    const UtcTime at{std::chrono::seconds(2000)};
+    const std::vector<std::string> lists = {
+        R"([{"key":7,"text":"x","foundAt":1}])",
+        R"([{"key":"GameManager","text":"{old","foundAt":1},{"key":"A","text":["no"]}])",
+        R"({"key":"not a list"})",
+        "not json",
+        R"([{"key":"A","text":"t","foundAt":"yesterday"}])",
+    };
+    for (const std::string& list : lists) {
+        SCOPED_TRACE(list);
+        LogCapture log;
+        MemoryStorageArea area;
+        BrowserStore store(area, "p/", "t");
+        store.Claim();
+        area.items["p/damaged"] = list;
+        EXPECT_NO_THROW(store.GetDamaged());
+        ASSERT_NO_THROW(store.KeepDamaged("GameManager", "{new", at, "not JSON"));
+        const std::vector<DamagedText> kept = store.GetDamaged();
+        ASSERT_FALSE(kept.empty());
+        EXPECT_EQ(kept.back(), (DamagedText{"GameManager", "{new", at, "not JSON"}));
+        // What did not read is among the kept texts, under the list's own key.
+        bool listKept = false;
+        for (const DamagedText& d : kept) listKept = listKept || d.key == "p/damaged";
+        EXPECT_TRUE(listKept);
+        EXPECT_EQ(store.Troubles().Now(), StoreTrouble::None);
+    }
+}
+
+TEST(BrowserStore, AHugeDamagedTextIsCutWithItsLengthNotedSoItFitsBesideTheOriginal) {
+    MemoryStorageArea area;
+    area.limit = 5 * 1024 * 1024;
+    BrowserStore store(area, "p/", "t");
+    store.Claim();
+    // A 3 MB text under its key: a whole copy of it would not fit in the quota.
+    std::string huge(3 * 1024 * 1024, 'x');
+    huge.replace(65535, 2, "\xC3\xA9");  // a letter of two bytes where the cut falls
+    store.SetMany({{"game_manager", huge}});
+    ASSERT_NO_THROW(store.KeepDamaged("game_manager", huge, UtcTime{}, "not JSON"));
+    const std::vector<DamagedText> kept = store.GetDamaged();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_LT(kept[0].text.size(), 70u * 1024);
+    EXPECT_EQ(kept[0].text.substr(0, 1000), huge.substr(0, 1000));
+    EXPECT_NE(kept[0].text.find("[cut; " + std::to_string(huge.size()) + " bytes in all]"),
+              std::string::npos);
+    EXPECT_EQ(kept[0].text.find("\xC3 "), std::string::npos);  // not cut inside the letter
+    EXPECT_EQ(store.Get("game_manager"), huge);                // the original stays
+    store.SetMany({{"game_manager", "{}"}});                   // and the next save goes in
+    EXPECT_EQ(store.Get("game_manager"), "{}");
+}
+
+TEST(BrowserStore, SaysWhatKeepsItFromSaving) {
+    MemoryStorageArea area;
+    BrowserStore store(area, "p/", "t");
+    store.Claim();
+    EXPECT_EQ(store.Troubles().Now(), StoreTrouble::None);
+    area.limit = 0;
+    EXPECT_THROW(store.SetMany({{"A", "a"}}), PreferenceStoreError);
+    EXPECT_EQ(store.Troubles().Now(), StoreTrouble::Full);
+    area.limit = 1 << 20;
+    store.SetMany({{"A", "a"}});
+    EXPECT_EQ(store.Troubles().Now(), StoreTrouble::None);
+    // A damaged text that cannot be kept even cut: saving stops, and says so.
+    area.limit = 0;
+    for (const auto& [k, v] : area.items) area.limit += k.size() + v.size();
+    EXPECT_THROW(store.KeepDamaged("A", "bad", UtcTime{}, "not JSON"), PreferenceStoreError);
+    EXPECT_EQ(store.Troubles().Now(), StoreTrouble::Stopped);
+    area.limit = 1 << 20;
+    store.SetMany({{"A", "b"}});
+    EXPECT_EQ(store.Troubles().Now(), StoreTrouble::Stopped);
 }
 
 }  // namespace

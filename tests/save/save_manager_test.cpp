@@ -241,13 +241,15 @@ TEST_F(SaveManagerTest, DamagedTextIsLoggedKeptAsideAndTheManagerStartsFresh) {
         Start();
 
         EXPECT_TRUE(log.Contains("[SaveManager] The stored text of game is damaged (" + c.reason +
-                                 "); it is kept aside and game starts from its initial values"));
+                                 "); the whole text is kept aside, and game starts from its "
+                                 "initial values"));
         EXPECT_EQ(game.game->loads.back(), false);
         EXPECT_EQ(game.game->value, GameLike::InitialValue);
         EXPECT_EQ(game.currency->value, 4);
         ASSERT_EQ(store->damaged.size(), 1u);
         EXPECT_EQ(store->damaged[0].key, "game");
         EXPECT_EQ(store->damaged[0].text, c.text);
+        EXPECT_EQ(store->damaged[0].reason, c.reason);
         EXPECT_EQ(store->damaged[0].foundAt,
                   std::chrono::floor<std::chrono::seconds>(game.clock->NowUtc()));
         // Nothing else changes until the next save replaces the text.

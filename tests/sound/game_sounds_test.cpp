@@ -96,6 +96,34 @@ TEST(GameSounds, EveryBuildMakesTheSameSamples) {
     }
 }
 
+// A start makes no sound: the music plays from the first frame, but only a device's mix reads
+// samples, so a run without one (headless, the tests) never makes any.
+TEST(GameSounds, AClipIsMadeOnlyWhenItsSamplesAreFirstMixed) {
+    Scene scene;
+    auto output = std::make_shared<AudioOutput>(48000);
+    scene.SetService(output);
+    auto& sounds = scene.CreateObject("sounds").AddComponent<SoundManager>();
+    sounds.soundInfos = GameSoundInfos();
+    scene.FinishBuild();
+    for (int frame = 0; frame < 30; ++frame) {
+        scene.RunFrame(0.016f);
+        output->Advance(0.016);
+    }
+    sounds.Play(SoundIds::NumberPlaced);
+    scene.RunFrame(0.016f);
+    output->Advance(0.016);
+    for (const auto& info : sounds.soundInfos)
+        EXPECT_FALSE(info.audioClip->SamplesMade()) << info.id;
+
+    std::vector<float> mix(2 * 480);
+    output->Render(mix);
+    for (const auto& info : sounds.soundInfos) {
+        const bool playing =
+            info.id == SoundIds::BackgroundMusic || info.id == SoundIds::NumberPlaced;
+        EXPECT_EQ(info.audioClip->SamplesMade(), playing) << info.id;
+    }
+}
+
 // The loudest moment of the game: the last number with the completion chime, over the music.
 TEST(GameSounds, EffectsOverTheMusicStayWellBelowFullScale) {
     Scene scene;

@@ -76,6 +76,8 @@ test('a game started by touch keeps its numbers, notes, mistake and time across 
   await settle();
   assert.equal(s.cellNumber(placed), String(game.solution[placed - 1]));
   assert.deepEqual(s.cellNotes(noted), notes.map(String));
+  // The reload forgives no mistake: the count goes on from 1/3.
+  assert.equal(s.text('MistakeInt'), '1/3');
   assert.ok(seconds(s.text('GameScreen/TopBar/TimeText')) >= before, 'the time goes on from where it was');
   const stored = await savedGame(page);
   assert.equal(stored.placed[placed - 1], game.solution[placed - 1]);
@@ -325,6 +327,77 @@ test('a full storage is reported once and the game goes on', async () => {
   const stored = await savedGame(page);
   for (const cell of cells) assert.equal(stored.placed[cell - 1], game.solution[cell - 1]);
   assert.deepEqual(page.errors, []);
+  await ctx.close();
+});
+
+// A page whose storage holds what seed puts there before the game first starts (a reload
+// does not put it back).
+async function openSeededGame(ctx, seed, arg) {
+  const page = await ctx.newPage();
+  await page.evaluateOnNewDocument((source, value) => {
+    if (sessionStorage.getItem('seeded')) return;
+    sessionStorage.setItem('seeded', '1');
+    (0, eval)(`(${source})`)(value);
+  }, seed.toString(), arg);
+  return openGame(ctx, run.site.url, {viewport: phone, page});
+}
+
+function damagedList(page) {
+  return page.evaluate(() => JSON.parse(localStorage.getItem('fenwold-sudoku/damaged') || '[]'));
+}
+
+test('a damaged list that cannot be read is kept aside and the new game is saved', async () => {
+  const ctx = await context();
+  const page = await openSeededGame(ctx, () => {
+    localStorage.setItem('fenwold-sudoku/damaged', '[{"key":7,"text":"x","foundAt":1}]');
+    localStorage.setItem('fenwold-sudoku/save/game_manager', '{broken');
+  });
+  await startEasyGameByTouch(page);  // asserts that the new game is stored
+  const list = await damagedList(page);
+  assert.ok(list.some((d) => d.key === 'game_manager' && d.text === '{broken'), JSON.stringify(list));
+  assert.ok(list.some((d) => d.key === 'fenwold-sudoku/damaged' && d.text.includes('"key":7')),
+            JSON.stringify(list));
+  assert.equal((await scene(page)).shown('StoreNotice'), false);
+  await ctx.close();
+});
+
+test('a damaged text too big to copy aside is kept cut, with its length, and the game saves', async () => {
+  const ctx = await context();
+  const page = await openSeededGame(ctx, (size) => {
+    localStorage.setItem('fenwold-sudoku/save/game_manager', '{' + 'x'.repeat(size - 1));
+  }, 3000000);
+  await startEasyGameByTouch(page);
+  const list = await damagedList(page);
+  assert.equal(list.length, 1);
+  assert.equal(list[0].key, 'game_manager');
+  assert.ok(list[0].text.length < 70000, `${list[0].text.length} characters kept`);
+  assert.ok(list[0].text.startsWith('{xxxx'));
+  assert.ok(list[0].text.endsWith('[cut; 3000000 bytes in all]'), list[0].text.slice(-60));
+  assert.equal((await scene(page)).shown('StoreNotice'), false);
+  await ctx.close();
+});
+
+test('when a damaged text cannot be kept aside at all, the notice says the game is not saved', async () => {
+  const ctx = await context();
+  const page = await openSeededGame(ctx, () => {
+    localStorage.setItem('fenwold-sudoku/save/game_manager', '{broken');
+    let n = 0;
+    for (let size = 1 << 20; size >= 1; size = Math.floor(size / 2)) {
+      const chunk = 'x'.repeat(size);
+      try {
+        for (;;) localStorage.setItem('filler-' + n++, chunk);
+      } catch (e) { /* full at this size */ }
+    }
+  });
+  const s = await until(page, (x) => x.shown('StoreNotice'), 'the store notice');
+  assert.equal(s.text('StoreNotice/Text'),
+               'Your saved game could not be read whole, so this game is not saved; nothing saved is lost.');
+  // And the damaged text stays under its key: nothing writes over it.
+  await touch(page, 'StoreNotice');
+  await touch(page, 'NewGameButton');
+  await frames(page, 10);
+  assert.equal(await page.evaluate(() => localStorage.getItem('fenwold-sudoku/save/game_manager')),
+               '{broken');
   await ctx.close();
 });
 

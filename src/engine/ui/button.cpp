@@ -40,7 +40,7 @@ Color Button::CurrentTint() const { return TintFor(IsSelected(), FrameOf(Object(
 Color HoverShade(Color shown) {
     const float luminance = 0.2126f * shown.r + 0.7152f * shown.g + 0.0722f * shown.b;
     return luminance > 0.5f ? LerpColor(shown, Color::Black().WithAlpha(shown.a), 0.08f)
-                            : LerpColor(shown, Color::White().WithAlpha(shown.a), 0.14f);
+                            : LerpColor(shown, Color::White().WithAlpha(shown.a), 0.08f);
 }
 
 void Button::OnPointerDown(const PointerData&) {

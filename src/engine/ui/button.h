@@ -14,6 +14,10 @@ namespace Fenwold {
 class Button final : public Component, public PointerHandler {
 public:
     bool interactable = true;
+    // False for a surface whose click the player sees do nothing (an advertisement strip): no
+    // hover shade and no hand pointer promise an action, though a click still goes to its
+    // listeners.
+    bool hoverLook = true;
     Event<> onClick;
 
     Color normalTint = Color::White();

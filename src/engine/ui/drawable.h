@@ -24,6 +24,7 @@ class Image final : public Drawable {
 public:
     ImageShape shape = ImageShape::Rectangle;
     float cornerRadius = 0;  // canvas units, for RoundedRectangle
+    float outline = 0;       // canvas units; more than 0: only a border this thick is drawn
 };
 
 // Text in UTF-8. Labels let taps through unless told otherwise, so text laid over a

@@ -40,6 +40,7 @@ void Deliver(const Handlers& handlers, Call call) {
     for (const auto& ref : handlers)
         if (PointerHandler* h = ref.Get()) call(*h);
 }
+bool IsMouseButton(KeyCode key) { return key >= KeyCode::Mouse0 && key <= KeyCode::Mouse6; }
 }  // namespace
 
 EventSystem& EventSystem::Install(Scene& scene) {
@@ -62,20 +63,27 @@ void EventSystem::ProcessFrame() {
         ApplyLayout(scene);
         for (const PointerEvent& e : events) HandlePointer(e);
     }
+    for (const PointerEvent& e : events)
+        if (e.pointerId == 0 &&
+            (e.kind == PointerEvent::Kind::Hover || e.kind == PointerEvent::Kind::Move))
+            keysSinceMouse = false;
+    for (KeyCode key : scene.GetInput().KeysDown())
+        if (!IsMouseButton(key)) keysSinceMouse = true;
     UpdateHover();
 }
 
 void EventSystem::UpdateHover() {
     hovered = nullptr;
     overPressable = false;
-    if (!mouseOnScreen) return;
+    if (!mouseOnScreen || keysSinceMouse) return;
     const HitResult hit = HitTest(scene, mousePosition);
     if (!hit.target) return;
     for (PointerKind kind : {PointerKind::Click, PointerKind::Press})
         for (const auto& ref : Resolve(hit, kind)) {
             PointerHandler* handler = ref.Get();
             auto* button = dynamic_cast<Button*>(handler);
-            if (button ? !button->IsInteractable() : handler == nullptr) continue;
+            if (button ? !button->IsInteractable() || !button->hoverLook : handler == nullptr)
+                continue;
             overPressable = true;
             if (button && !hovered.Get()) hovered = button;
         }

@@ -67,6 +67,9 @@ private:
     WeakRef<Button> selected;
     std::vector<Press> presses;  // pointers that are down
     bool mouseOnScreen = false;  // a hover event came, and no leave since
+    // A key went down after the mouse last moved: the hover look rests until it moves again,
+    // so it does not stay on a cell that play by keys has left.
+    bool keysSinceMouse = false;
     Vec2 mousePosition;          // screen pixels
     WeakRef<Button> hovered;
     bool overPressable = false;

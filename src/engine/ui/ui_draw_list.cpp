@@ -46,6 +46,7 @@ DrawList BuildDrawList(const Scene& scene, float originX, float originY) {
             c.shape = ShapeOf(e.image->shape);
             c.colour = ToRgba(e.ImageColor(), f.opacity);
             c.radius = e.image->cornerRadius;
+            c.outline = e.image->outline;
             list.push_back(std::move(c));
         }
         if (e.label && !e.label->text.empty() && e.label->color.a > 0) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace Fenwold {
@@ -248,15 +249,19 @@ void Painter::DrawText(const DrawCommand& command) {
     style.bold = command.bold;
     style.align = command.align;
     style.wrapWidth = command.wrap ? std::max(1, static_cast<int>(command.width * scale)) : 0;
-    const TextImage* image = text->Get(command.text, style);
+    const SDL_Color c = ToSdl(command.colour);
+    const bool coloured = text->ColoursInImages();
+    const TextImage* image =
+        coloured ? text->GetColoured(command.text, style,
+                                     std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b)
+                 : text->Get(command.text, style);
     if (!image) return;
     // Place the image inside the label's rectangle, in local units.
     const float w = static_cast<float>(image->width) / scale;
     const float h = static_cast<float>(image->height) / scale;
     const float x = (command.width - w) * static_cast<float>(command.align) / 2;
     const float y = (command.height - h) * static_cast<float>(command.verticalAlign) / 2;
-    const SDL_Color c = ToSdl(command.colour);
-    SDL_SetTextureColorMod(image->texture, c.r, c.g, c.b);
+    if (!coloured) SDL_SetTextureColorMod(image->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(image->texture, c.a);
     if (m.AxisAligned() && std::abs(m.a - m.d) < 1e-4f) {
         // Whole pixels and the texture's own size keep glyphs sharp.

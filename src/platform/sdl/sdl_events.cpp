@@ -13,6 +13,22 @@ bool IsFullScreenToggle(const SDL_Keysym& key) {
     const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
     return enter && (key.mod & KMOD_ALT) != 0;
 }
+
+// Held arrows move on at the system's repeat rate; every other key acts once per press
+// (a held Enter must not press again and again, nor a held digit fill the row).
+bool RepeatsWhenHeld(SDL_Scancode scancode) {
+    return scancode == SDL_SCANCODE_UP || scancode == SDL_SCANCODE_DOWN ||
+           scancode == SDL_SCANCODE_LEFT || scancode == SDL_SCANCODE_RIGHT;
+}
+
+bool IsDirection(SDL_GameControllerButton button) {
+    return button == SDL_CONTROLLER_BUTTON_DPAD_UP || button == SDL_CONTROLLER_BUTTON_DPAD_DOWN ||
+           button == SDL_CONTROLLER_BUTTON_DPAD_LEFT || button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+}
+
+KeyModifiers ModifiersOf(const SDL_Keysym& key) {
+    return {(key.mod & KMOD_CTRL) != 0, (key.mod & KMOD_ALT) != 0, (key.mod & KMOD_SHIFT) != 0};
+}
 }  // namespace
 
 void SdlEventTranslator::SetWindowSize(int widthPoints, int heightPoints) {
@@ -37,7 +53,32 @@ int SdlEventTranslator::AddController(SDL_JoystickID instance) {
     return number;
 }
 
-void SdlEventTranslator::RemoveController(SDL_JoystickID instance) { controllers.erase(instance); }
+void SdlEventTranslator::RemoveController(SDL_JoystickID instance) {
+    controllers.erase(instance);
+    std::erase_if(repeatsDue,
+                  [instance](const auto& held) { return held.first.controller == instance; });
+}
+
+void SdlEventTranslator::RepeatHeldDirections(Input& input, Uint32 nowMs) {
+    for (auto& [held, due] : repeatsDue) {
+        if (SDL_TICKS_PASSED(nowMs, due) == SDL_FALSE) continue;
+        for (KeyCode k : KeysForControllerButton(ControllerNumber(held.controller), held.button))
+            input.PressKey(k);
+        // Kept to the interval, but one repeat a frame at most: a stalled frame does not fire
+        // a burst of moves.
+        due += RepeatIntervalMs;
+        if (SDL_TICKS_PASSED(nowMs, due)) due = nowMs + RepeatIntervalMs;
+    }
+}
+
+int SdlEventTranslator::MsUntilNextRepeat(Uint32 nowMs) const {
+    int soonest = -1;
+    for (const auto& [held, due] : repeatsDue) {
+        const int wait = SDL_TICKS_PASSED(nowMs, due) ? 0 : static_cast<int>(due - nowMs);
+        if (soonest < 0 || wait < soonest) soonest = wait;
+    }
+    return soonest;
+}
 
 int SdlEventTranslator::ControllerNumber(SDL_JoystickID instance) const {
     auto it = controllers.find(instance);
@@ -85,11 +126,11 @@ WindowSignal SdlEventTranslator::Translate(const SDL_Event& event, Input& input)
             }
 
         case SDL_KEYDOWN:
-            // Held keys repeat; the engine's "went down" means the first press only.
-            if (event.key.repeat) return WindowSignal::None;
+            if (event.key.repeat && !RepeatsWhenHeld(event.key.keysym.scancode))
+                return WindowSignal::None;
             if (IsFullScreenToggle(event.key.keysym)) return WindowSignal::ToggleFullScreen;
             for (KeyCode k : KeysForKeyboard(event.key.keysym.sym, event.key.keysym.scancode))
-                input.PressKey(k);
+                input.PressKey(k, ModifiersOf(event.key.keysym));
             return WindowSignal::None;
         case SDL_KEYUP:
             for (KeyCode k : KeysForKeyboard(event.key.keysym.sym, event.key.keysym.scancode))
@@ -100,6 +141,13 @@ WindowSignal SdlEventTranslator::Translate(const SDL_Event& event, Input& input)
         case SDL_CONTROLLERBUTTONUP: {
             const int number = ControllerNumber(event.cbutton.which);
             const auto button = static_cast<SDL_GameControllerButton>(event.cbutton.button);
+            if (IsDirection(button)) {
+                const HeldDirection held{event.cbutton.which, button};
+                if (event.type == SDL_CONTROLLERBUTTONDOWN)
+                    repeatsDue[held] = event.cbutton.timestamp + RepeatDelayMs;
+                else
+                    repeatsDue.erase(held);
+            }
             for (KeyCode k : KeysForControllerButton(number, button)) {
                 if (event.type == SDL_CONTROLLERBUTTONDOWN)
                     input.PressKey(k);

@@ -42,6 +42,15 @@ public:
     void RemoveController(SDL_JoystickID instance);
     int ControllerNumber(SDL_JoystickID instance) const;  // 0 if unknown
 
+    // Controllers do not repeat by themselves: a held direction of the pad goes down again
+    // after RepeatDelayMs and then every RepeatIntervalMs, as a held arrow key does at the
+    // desktop's usual rate. Called every frame with SDL's clock (milliseconds).
+    static constexpr Uint32 RepeatDelayMs = 500;
+    static constexpr Uint32 RepeatIntervalMs = 33;
+    void RepeatHeldDirections(Input& input, Uint32 nowMs);
+    // How long the loop may sleep before the next repeat is due; -1 while nothing is held.
+    int MsUntilNextRepeat(Uint32 nowMs) const;
+
 private:
     void Pointer(Input& input, PointerEvent::Kind kind, float windowX, float windowY, int id);
 
@@ -50,6 +59,14 @@ private:
     int windowHeight = 1;
     bool mouseDown = false;
     std::map<SDL_JoystickID, int> controllers;
+    struct HeldDirection {
+        SDL_JoystickID controller;
+        SDL_GameControllerButton button;
+        bool operator<(const HeldDirection& o) const {
+            return controller != o.controller ? controller < o.controller : button < o.button;
+        }
+    };
+    std::map<HeldDirection, Uint32> repeatsDue;  // SDL ticks of each held direction's next repeat
 };
 
 }  // namespace Fenwold

@@ -12,6 +12,9 @@ constexpr long long KeepFrames = 300;  // about five seconds at 60 frames a seco
 
 TextCache::TextCache(SDL_Renderer& target, InterfaceFonts files)
     : renderer(&target), fonts(std::move(files)) {
+    SDL_RendererInfo info{};
+    softwareRenderer =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     ttfStarted = TTF_Init() == 0;
     if (!ttfStarted) Log::Error(std::string("[Text] SDL2_ttf did not start: ") + TTF_GetError());
 }
@@ -53,11 +56,42 @@ bool TextCache::Measure(const std::string& text, const TextStyle& style, int& wi
 }
 
 const TextImage* TextCache::Get(const std::string& text, const TextStyle& style) {
+    Entry* entry = Find(text, style);
+    return entry ? &entry->image : nullptr;
+}
+
+const TextImage* TextCache::GetColoured(const std::string& text, const TextStyle& style,
+                                        std::uint32_t colour) {
+    Entry* entry = Find(text, style);
+    if (!entry) return nullptr;
+    for (auto& [rgb, image] : entry->coloured)
+        if (rgb == colour) return &image;
+    if (!entry->pixels) return &entry->image;  // the white image's pixels were not kept
+    SDL_Surface* white = entry->pixels;
+    SDL_Surface* copy =
+        SDL_CreateRGBSurfaceWithFormat(0, white->w, white->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!copy) return &entry->image;
+    // Blended text is one colour with coverage in alpha: keep the alpha, swap the colour.
+    for (int y = 0; y < white->h; ++y) {
+        const auto* from = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(white->pixels) + y * white->pitch);
+        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(copy->pixels) + y * copy->pitch);
+        for (int x = 0; x < white->w; ++x) to[x] = (from[x] & 0xFF000000u) | (colour & 0xFFFFFFu);
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, copy);
+    SDL_FreeSurface(copy);
+    if (!texture) return &entry->image;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    entry->coloured.emplace_back(colour, TextImage{texture, white->w, white->h});
+    return &entry->coloured.back().second;
+}
+
+TextCache::Entry* TextCache::Find(const std::string& text, const TextStyle& style) {
     if (text.empty()) return nullptr;
     auto it = images.find(std::tie(text, style));
     if (it != images.end()) {
         it->second.lastUsed = frame;
-        return &it->second.image;
+        return &it->second;
     }
     TTF_Font* font = Font(style.pixelSize, style.bold);
     if (!font) return nullptr;
@@ -79,25 +113,38 @@ const TextImage* TextCache::Get(const std::string& text, const TextStyle& style)
     if (!surface) return nullptr;
     ++rasterisations;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    Entry entry{{texture, surface->w, surface->h}, frame};
-    SDL_FreeSurface(surface);
-    if (!texture) return nullptr;
+    if (!texture) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    auto placed = images.emplace(Key{text, style}, entry).first;
-    return &placed->second.image;
+    Entry entry{{texture, surface->w, surface->h}, frame, nullptr, {}};
+    // Coloured copies are made from these pixels; only the software renderer asks for them.
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888 && softwareRenderer)
+        entry.pixels = surface;
+    else
+        SDL_FreeSurface(surface);
+    auto placed = images.emplace(Key{text, style}, std::move(entry)).first;
+    return &placed->second;
+}
+
+void TextCache::Release(const Entry& entry) {
+    SDL_DestroyTexture(entry.image.texture);
+    for (auto& [rgb, image] : entry.coloured) SDL_DestroyTexture(image.texture);
+    if (entry.pixels) SDL_FreeSurface(entry.pixels);
 }
 
 void TextCache::EndFrame() {
     ++frame;
     std::erase_if(images, [this](auto& item) {
         if (frame - item.second.lastUsed <= KeepFrames) return false;
-        SDL_DestroyTexture(item.second.image.texture);
+        Release(item.second);
         return true;
     });
 }
 
 void TextCache::Clear() {
-    for (auto& [key, entry] : images) SDL_DestroyTexture(entry.image.texture);
+    for (auto& [key, entry] : images) Release(entry);
     images.clear();
 }
 

@@ -14,8 +14,6 @@ namespace Fenwold {
 
 namespace {
 
-constexpr int MinWidth = 180;  // the window's own minimum size, points
-constexpr int MinHeight = 320;
 constexpr int GrabStrip = 40;  // points of the top edge that must be on a screen
 constexpr int GrabWidth = 120;
 
@@ -39,12 +37,14 @@ WindowState Centred(WindowState s, const ScreenArea& a) {
     return s;
 }
 
-// No larger than the area, no smaller than the window allows.
-WindowState Fitted(WindowState s, const ScreenArea& a) {
-    s.width = std::clamp(s.width, MinWidth, std::max(MinWidth, a.width));
-    s.height = std::clamp(s.height, MinHeight, std::max(MinHeight, a.height));
+// No larger than the area, no smaller than the window allows (unless the area is).
+WindowState Fitted(WindowState s, const ScreenArea& a, WindowSize minimum) {
+    s.width = std::clamp(s.width, std::min(minimum.width, a.width), a.width);
+    s.height = std::clamp(s.height, std::min(minimum.height, a.height), a.height);
     return s;
 }
+
+constexpr int LargestFrame = 500;  // points; a border beyond this is not believed
 
 }  // namespace
 
@@ -77,6 +77,11 @@ std::optional<WindowState> ReadWindowState(const std::filesystem::path& file) {
     s.height = values["height"];
     s.maximized = values["maximized"] != 0;
     s.fullScreen = values["fullscreen"] != 0;
+    auto border = [&values](const char* name) { return std::clamp(values[name], 0, LargestFrame); };
+    s.frameLeft = border("frame_left");
+    s.frameTop = border("frame_top");
+    s.frameRight = border("frame_right");
+    s.frameBottom = border("frame_bottom");
     return s;
 }
 
@@ -87,10 +92,11 @@ bool WriteWindowState(const std::filesystem::path& file, const WindowState& s) {
     temporary += ".new";
     {
         std::ofstream out(temporary, std::ios::trunc);
-        out << "# The Sudoku window's place; written when the game ends.\n"
+        out << "# The Fenwold Sudoku window's place: its outer frame and the frame's borders.\n"
             << "x " << s.x << "\ny " << s.y << "\nwidth " << s.width << "\nheight " << s.height
             << "\nmaximized " << (s.maximized ? 1 : 0) << "\nfullscreen " << (s.fullScreen ? 1 : 0)
-            << "\n";
+            << "\nframe_left " << s.frameLeft << "\nframe_top " << s.frameTop << "\nframe_right "
+            << s.frameRight << "\nframe_bottom " << s.frameBottom << "\n";
         if (!out.flush()) {
             Log::Warning("[Window] Cannot write the window state to " + temporary.string());
             return false;
@@ -108,7 +114,7 @@ bool WriteWindowState(const std::filesystem::path& file, const WindowState& s) {
 
 WindowState PlaceWindow(const std::optional<WindowState>& remembered,
                         const std::vector<ScreenArea>& usableAreas, int fallbackWidth,
-                        int fallbackHeight) {
+                        int fallbackHeight, WindowSize minimum) {
     std::vector<ScreenArea> areas;
     for (const ScreenArea& area : usableAreas)
         if (area.width > 0 && area.height > 0) areas.push_back(area);
@@ -118,10 +124,10 @@ WindowState PlaceWindow(const std::optional<WindowState>& remembered,
         areas.empty() ? ScreenArea{0, 0, fallbackWidth, fallbackHeight} : areas.front();
     if (remembered) {
         for (const ScreenArea& area : areas) {
-            const WindowState fitted = Fitted(*remembered, area);
+            const WindowState fitted = Fitted(*remembered, area, minimum);
             if (Reachable(fitted, area)) return fitted;
         }
-        return Centred(Fitted(*remembered, first), first);
+        return Centred(Fitted(*remembered, first, minimum), first);
     }
     WindowState s;
     const float fit = areas.empty() ? 1.0f : std::min({1.0f,
@@ -129,6 +135,7 @@ WindowState PlaceWindow(const std::optional<WindowState>& remembered,
                                 0.9f * static_cast<float>(first.width) / static_cast<float>(fallbackWidth)});
     s.width = std::max(1, static_cast<int>(static_cast<float>(fallbackWidth) * fit));
     s.height = std::max(1, static_cast<int>(static_cast<float>(fallbackHeight) * fit));
+    if (!areas.empty()) s = Fitted(s, first, minimum);
     return Centred(s, first);
 }
 

@@ -68,6 +68,7 @@ void BrowserStore::WriteAll(
             else area.Remove(it->first);
         }
         if (result == StorageArea::SetResult::Full) {
+            trouble.Set(StoreTrouble::Full);
             if (!saidFull) {
                 saidFull = true;
                 Log::Error("[Store] The browser's storage for this site is full; the game goes "
@@ -78,6 +79,7 @@ void BrowserStore::WriteAll(
         throw PreferenceStoreError("the browser refused to store \"" + key + "\"");
     }
     saidFull = false;
+    if (trouble.Now() != StoreTrouble::Stopped) trouble.Set(StoreTrouble::None);
 }
 
 void BrowserStore::SetMany(const std::vector<StoredEntry>& entries) {
@@ -97,39 +99,97 @@ void BrowserStore::ReplaceAll(const std::vector<StoredEntry>& entries) {
     WriteAll(writes);
 }
 
-void BrowserStore::KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt) {
-    std::vector<DamagedText> damaged = GetDamaged();
-    for (const DamagedText& d : damaged)
-        if (d.key == key && d.text == text) return;
-    damaged.push_back({key, text, std::chrono::floor<std::chrono::seconds>(foundAt)});
-    nlohmann::json list = nlohmann::json::array();
-    for (const DamagedText& d : damaged) {
-        const auto seconds =
-            std::chrono::duration_cast<std::chrono::seconds>(d.foundAt.time_since_epoch()).count();
-        list.push_back({{"key", d.key}, {"text", d.text}, {"foundAt", seconds}});
+namespace {
+
+// A text kept aside is cut to at most this many bytes (between UTF-8 letters), with its
+// length noted: a copy of a huge damaged text would not fit beside it in the quota, and the
+// game would stop saving for good.
+constexpr std::size_t MaxKeptBytes = 64 * 1024;
+
+std::string Bounded(const std::string& text) {
+    if (text.size() <= MaxKeptBytes) return text;
+    std::size_t end = MaxKeptBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0u) == 0x80u) --end;
+    return text.substr(0, end) + " [cut; " + std::to_string(text.size()) + " bytes in all]";
+}
+
+std::int64_t Seconds(UtcTime time) {
+    return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+}
+
+}  // namespace
+
+BrowserStore::DamagedList BrowserStore::ReadDamaged() const {
+    DamagedList read;
+    const auto text = area.Get(DamagedKey());
+    if (!text) return read;
+    const nlohmann::json list = nlohmann::json::parse(*text, nullptr, false);
+    if (!list.is_array()) {
+        read.unreadable = *text;
+        return read;
     }
-    // Damaged texts may hold any bytes; they are kept as they were, with invalid UTF-8 replaced.
-    WriteAll({{DamagedKey(), list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)}});
+    nlohmann::json unreadable = nlohmann::json::array();
+    for (const auto& item : list) {
+        const bool readable = item.is_object() && item.contains("key") && item["key"].is_string() &&
+                              item.contains("text") && item["text"].is_string() &&
+                              (!item.contains("foundAt") || item["foundAt"].is_number_integer()) &&
+                              (!item.contains("reason") || item["reason"].is_string());
+        if (!readable) {
+            unreadable.push_back(item);
+            continue;
+        }
+        read.texts.push_back(
+            {item["key"].get<std::string>(), item["text"].get<std::string>(),
+             UtcTime{std::chrono::seconds(item.value("foundAt", std::int64_t{0}))},
+             item.value("reason", std::string())});
+    }
+    if (!unreadable.empty())
+        read.unreadable = unreadable.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return read;
+}
+
+void BrowserStore::KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt,
+                               const std::string& reason) {
+    DamagedList read = ReadDamaged();
+    std::vector<DamagedText>& damaged = read.texts;
+    const UtcTime found = std::chrono::floor<std::chrono::seconds>(foundAt);
+    const std::string kept = Bounded(text);
+    bool known = false;
+    for (const DamagedText& d : damaged) known = known || (d.key == key && d.text == kept);
+    if (known && !read.unreadable) return;
+    // What of the list cannot be read is kept as a damaged text of its own, so the list is
+    // sound again and nothing in it is lost.
+    if (read.unreadable)
+        damaged.push_back({DamagedKey(), Bounded(*read.unreadable), found,
+                           "the list of damaged saves could not be read"});
+    if (!known) damaged.push_back({key, kept, found, reason});
+    nlohmann::json list = nlohmann::json::array();
+    for (const DamagedText& d : damaged)
+        list.push_back({{"key", d.key},
+                        {"text", d.text},
+                        {"foundAt", Seconds(d.foundAt)},
+                        {"reason", d.reason}});
+    try {
+        // Damaged texts may hold any bytes; they are kept as they were, with invalid UTF-8
+        // replaced.
+        WriteAll(
+            {{DamagedKey(), list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)}});
+    } catch (const PreferenceStoreError&) {
+        // The save manager saves nothing more, so that the damaged text under its key is not
+        // overwritten: the player is told.
+        trouble.Set(StoreTrouble::Stopped);
+        throw;
+    }
 }
 
 std::vector<DamagedText> BrowserStore::GetDamaged() const {
-    const auto text = area.Get(DamagedKey());
-    if (!text) return {};
-    const nlohmann::json list = nlohmann::json::parse(*text, nullptr, false);
-    if (!list.is_array()) {
-        Log::Error("[Store] The list of damaged saves is unreadable and is ignored");
-        return {};
-    }
-    std::vector<DamagedText> damaged;
-    for (const auto& item : list) {
-        if (!item.is_object()) continue;
-        DamagedText d;
-        d.key = item.value("key", std::string());
-        d.text = item.value("text", std::string());
-        d.foundAt = UtcTime{std::chrono::seconds(item.value("foundAt", std::int64_t{0}))};
-        damaged.push_back(std::move(d));
-    }
-    return damaged;
+    DamagedList read = ReadDamaged();
+    if (read.unreadable)
+        Log::Error(read.texts.empty()
+                       ? "[Store] The list of damaged saves is unreadable and is ignored"
+                       : "[Store] Some entries of the list of damaged saves are unreadable and "
+                         "are ignored");
+    return std::move(read.texts);
 }
 
 }  // namespace Fenwold

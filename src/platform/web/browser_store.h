@@ -9,6 +9,7 @@
 // newest again.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/preference_store.h"
@@ -32,8 +33,13 @@ public:
     std::vector<StoredEntry> GetAll() const override;
     void SetMany(const std::vector<StoredEntry>& entries) override;
     void ReplaceAll(const std::vector<StoredEntry>& entries) override;
-    void KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt) override;
+    void KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt,
+                     const std::string& reason) override;
+    // A list of damaged texts that cannot be read (in whole or in part) is not in the way:
+    // the next KeepDamaged keeps what cannot be read as a damaged text of its own. A text
+    // is kept to 64 KiB at most, cut with its length noted.
     std::vector<DamagedText> GetDamaged() const override;
+    StoreTroubles Troubles() const override { return trouble; }
 
     // The storage keys this store uses.
     std::string ValueKey(const std::string& key) const { return prefix + "save/" + key; }
@@ -41,6 +47,11 @@ public:
     std::string DamagedKey() const { return prefix + "damaged"; }
 
 private:
+    struct DamagedList {
+        std::vector<DamagedText> texts;         // the entries that read
+        std::optional<std::string> unreadable;  // what did not, as text
+    };
+    DamagedList ReadDamaged() const;
     void CheckOwner();
     // Writes every pair (a missing value removes the key), or none: a failure puts back
     // what was there and throws.
@@ -51,6 +62,7 @@ private:
     std::string tabId;
     bool saidTakenOver = false;
     bool saidFull = false;
+    StoreTroubles trouble;
 };
 
 }  // namespace Fenwold

@@ -339,8 +339,11 @@ mergeInto(LibraryManager.library, {
       localStorage.removeItem(probe);
       return 1;
     } catch (e) {
-      // Full storage still reads and frees up; a forbidden one keeps nothing.
-      return e && e.name === 'QuotaExceededError' ? 1 : 0;
+      // Full storage still reads and frees up; a forbidden one keeps nothing. Browsers name
+      // a full storage differently (as in sudoku_js_storage_set).
+      const full = e && (e.name === 'QuotaExceededError' || e.name === 'NS_ERROR_DOM_QUOTA_REACHED' ||
+                         e.code === 22 || e.code === 1014);
+      return full ? 1 : 0;
     }
   },
 
