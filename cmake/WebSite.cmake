@@ -14,6 +14,7 @@ target_link_libraries(sudoku_web PRIVATE sudoku_app sudoku_platform_web)
 set_target_properties(sudoku_web PROPERTIES OUTPUT_NAME sudoku SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/program)
 set(web_js ${web_dir}/browser/sudoku_library.js)
+set(web_mirror_js ${web_dir}/browser/accessible_page.js)
 set(web_boot ${web_dir}/site/boot.js)
 set(web_start ${web_dir}/site/start.js)
 # SHELL: keeps each option with its argument (CMake drops repeated link options).
@@ -23,11 +24,11 @@ target_link_options(sudoku_web PRIVATE
   -sDYNAMIC_EXECUTION=0 -sTEXTDECODER=2 -sEXIT_RUNTIME=0
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free"
   "-sEXPORTED_RUNTIME_METHODS=UTF8ToString,allocateUTF8"
-  "SHELL:--js-library ${web_js}"
+  "SHELL:--js-library ${web_js}" "SHELL:--js-library ${web_mirror_js}"
   "SHELL:--extern-pre-js ${web_boot}" "SHELL:--extern-post-js ${web_start}"
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
   "SHELL:--exclude-file *.desktop" "SHELL:--exclude-file *.svg")
-set_property(TARGET sudoku_web APPEND PROPERTY LINK_DEPENDS ${web_js} ${web_boot} ${web_start})
+set_property(TARGET sudoku_web APPEND PROPERTY LINK_DEPENDS ${web_js} ${web_mirror_js} ${web_boot} ${web_start})
 
 add_custom_command(TARGET sudoku_web POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DSITE=${site_dir} -DPROGRAM=${PROJECT_BINARY_DIR}/program

@@ -103,7 +103,8 @@ HouseInterstitialPanel& BuildHouseInterstitialPanel(SceneObject& canvas) {
     };
     Label& title = addLabel("Title", {0, -420}, {960, 140}, 96, Accent);
     title.text = "SUDOKU";
-    Label& message = addLabel("Message", {0, -40}, {900, 360}, 52, Color::White());
+    // Six lines: the longest tip drawn large.
+    Label& message = addLabel("Message", {0, -40}, {900, 440}, 52, Color::White());
 
     SceneObject& close =
         CreateElement(root, "CloseButton", {0.5f, 0.5f}, {0, 420}, {420, 130}).Object();

@@ -31,7 +31,7 @@ constexpr Item AccentText{"screen_accent_text", Color::FromBytes(255, 255, 255)}
 constexpr Item AccentSoft{"screen_accent_soft", Color::FromBytes(220, 230, 251)};
 
 // Canvas units.
-constexpr Vec2 PanelSize{880, 590};
+constexpr Vec2 PanelSize{880, 610};
 constexpr float PanelRadius = 40;
 constexpr Vec2 RowSize{760, 132};
 constexpr float RowGap = 32;  // between the card and the row under it
@@ -105,8 +105,9 @@ NotEnoughCurrencyLayout BuildNotEnoughCurrencyPopup(SceneObject& parent) {
     popup.animContainer = &panelRect;
 
     Badge(panel);
-    popup.titleText = &AddText(Below(panel, "Title", 246, {760, 90}), 64, Text);
-    popup.messageText = &AddText(Below(panel, "Message", 352, {760, 170}), 40, TextMuted);
+    // Room for two lines of each drawn large.
+    popup.titleText = &AddText(Below(panel, "Title", 236, {760, 200}), 64, Text);
+    popup.messageText = &AddText(Below(panel, "Message", 446, {760, 130}), 40, TextMuted);
 
     // Under the card rather than on it, so the card looks whole while the row is hidden, as
     // it mostly is; a child of the card still, so it zooms in with it.

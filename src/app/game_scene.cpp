@@ -6,6 +6,7 @@
 #include "app/ad_setup.h"
 #include "app/exit_confirmation.h"
 #include "app/lang3sg_setup.h"
+#include "app/large_text.h"
 #include "app/remote_follows_pointer.h"
 #include "app/remote_navigation.h"
 #include "app/scene_texts.h"
@@ -147,6 +148,7 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     for (Screen* screen : out.ui.Screens()) SwipeTransitions(*screen);
     out.board = BuildBoard(scene, out.ui.game);
     WriteExitConfirmTexts(out.ui.exitConfirm, CurrentTextSet(scene));
+    WriteLargeTextTexts(out.ui.gameSettings, CurrentTextSet(scene));
     for (std::size_t i = 0; i < out.ui.difficultyChoice.difficultyLines.size(); ++i)
         if (Label* line = out.ui.difficultyChoice.difficultyLines[i])
             line->text = std::string(LevelAsks(i, CurrentTextSet(scene)));
@@ -188,6 +190,7 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     out.popups->popupInfos.push_back({KeyboardHelpPopupId, out.keyboardHelp});
     managers.AddComponent<SoundOffOn>();
     managers.AddComponent<ExitConfirmation>().popupId = LayoutId::GameExit;
+    managers.AddComponent<LargeTextScale>();
     out.ads = BuildAdPlacements(scene, canvas, managers, &glueObject);
     BuildFocusRing(canvas);
     // Made last, so its first update finds every element of the interface.

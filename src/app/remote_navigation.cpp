@@ -72,6 +72,7 @@ SmartTV& AddRemoteNavigation(SceneObject& object, const InterfaceLayout& ui,
     Button** switches[] = {&tv.MistakesSwitch, &tv.NotesSwitch, &tv.NumbersSwitch};
     for (size_t i = 0; i < ui.gameSettings.rows.size(); ++i)
         *switches[i] = SwitchFocus(ui.gameSettings.rows[i].toggle);
+    tv.LargeTextSwitch = SwitchFocus(ui.gameSettings.largeText.toggle);
     tv.GameSettingsClose = ui.gameSettings.closeButton;
     tv.LightButton = ui.themeChoice.lightButton;
     tv.DarkButton = ui.themeChoice.darkButton;

@@ -30,4 +30,23 @@ void WriteExitConfirmTexts(const ExitConfirmLayout& layout, TextSet set) {
     if (layout.noText) layout.noText->text = texts.no;
 }
 
+void WriteLargeTextTexts(const GameSettingsLayout& layout, TextSet set) {
+    struct Texts {
+        const char* header;
+        const char* description;
+        const char* off;
+        const char* on;
+    };
+    const Texts texts = set == TextSet::Russian
+                            ? Texts{"Крупный текст", "Показывать весь текст крупнее.", "ВЫК", "ВКЛ"}
+                        : set == TextSet::Turkish
+                            ? Texts{"Büyük yazı", "Tüm yazıları daha büyük göster.", "", ""}
+                            : Texts{"Large Text", "Draw every text larger.", "OFF", "ON"};
+    const GameSettingsLayout::Row& row = layout.largeText;
+    if (row.headerText) row.headerText->text = texts.header;
+    if (row.descriptionText) row.descriptionText->text = texts.description;
+    if (row.toggle.offText) row.toggle.offText->text = texts.off;
+    if (row.toggle.onText) row.toggle.onText->text = texts.on;
+}
+
 }  // namespace Fenwold::Sudoku

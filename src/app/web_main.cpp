@@ -4,10 +4,10 @@
 
 #include <cmath>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "app/accessible_scene.h"
 #include "app/game_scene.h"
 #include "app/scene_config.h"
 #include "app/scene_dump.h"
@@ -70,7 +70,18 @@ int main() {
     SceneConfig config = DefaultSceneConfig();
     config.assetsFolder = "/assets";  // the site's data file, unpacked before main
     config.adSettingsFolder = config.assetsFolder / "ads";
-    BuildGameScene(*scene, config);
-    RunInBrowser(std::move(scene), {DumpWithPageRects});
+    const GameScene parts = BuildGameScene(*scene, config);
+    // Lives as long as the page, like the scene it describes.
+    auto accessible = std::make_shared<AccessibleScene>(parts);
+    BrowserOptions options;
+    options.testDump = DumpWithPageRects;
+    options.describe = [accessible](Scene& s) { return accessible->Describe(s).dump(); };
+    options.act = [accessible](Scene&, int kind, const std::string& id) {
+        if (kind == 0)
+            accessible->Focus(id);
+        else
+            accessible->Press(id);
+    };
+    RunInBrowser(std::move(scene), std::move(options));
     return 0;  // the page's frames go on
 }

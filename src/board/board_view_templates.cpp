@@ -27,6 +27,11 @@ constexpr int kNotesPadding = 6;
 constexpr float kNumberFontSize = 78;
 constexpr float kNoteFontSize = 33;
 constexpr float kNumberButtonFontSize = 92;
+// The marks: the wrong number's underline, and the selected cell's frame inside the box lines.
+constexpr Vec2 kWrongMarkSize{46, 7};
+constexpr float kWrongMarkBottom = 16;
+constexpr float kFrameInset = 6;
+constexpr float kFrameWidth = 5;
 
 // The light theme's colour of an item, for elements drawn before any theme applies.
 Color LightColor(std::string_view itemId) {
@@ -59,6 +64,34 @@ Image& EdgeLine(SceneObject& cell, const std::string& name, Vec2 anchorMin, Vec2
     image.tapTarget = false;
     Themed(image, itemId);
     return image;
+}
+
+Image& MarkBar(SceneObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
+               std::string_view itemId) {
+    Image& image =
+        CreateElement(parent, name, anchor, position, size).Object().AddComponent<Image>();
+    image.tapTarget = false;
+    Themed(image, itemId);
+    return image;
+}
+
+// The marks a cell shows by shape as well as by colour (PuzzleBoardCell::SetMark), hidden.
+void AddCellMarks(SceneObject& cell, PuzzleBoardCell& view) {
+    SceneObject& wrong = MarkBar(cell, "mark_wrong", {0.5f, 1}, {0, -kWrongMarkBottom},
+                                 kWrongMarkSize, Id::IncorrectText)
+                             .Object();
+    RectTransform& frame = CreateFilling(cell, "mark_selected");
+    frame.sizeDelta = {-2 * kFrameInset, -2 * kFrameInset};
+    const float side = kCellTemplateSize - 2 * kFrameInset;
+    SceneObject& box = frame.Object();
+    MarkBar(box, "top", {0.5f, 0}, {}, {side, kFrameWidth}, Id::CellFrame);
+    MarkBar(box, "bottom", {0.5f, 1}, {}, {side, kFrameWidth}, Id::CellFrame);
+    MarkBar(box, "left", {0, 0.5f}, {}, {kFrameWidth, side}, Id::CellFrame);
+    MarkBar(box, "right", {1, 0.5f}, {}, {kFrameWidth, side}, Id::CellFrame);
+    view.marks[static_cast<size_t>(CellMark::Wrong)] = &wrong;
+    view.marks[static_cast<size_t>(CellMark::Selected)] = &box;
+    wrong.SetActive(false);
+    box.SetActive(false);
 }
 
 Label& FillingLabel(SceneObject& parent, const std::string& name, float fontSize,
@@ -113,6 +146,7 @@ ObjectTemplate PuzzleBoardCellTemplate() {
         cell.notesText = &notesText;
 
         cell.numberText = &FillingLabel(root, "number", kNumberFontSize, Id::PlacedText);
+        AddCellMarks(root, cell);
 
         cell.leftBorder =
             &EdgeLine(root, "border_left", {0, 0}, {0, 1}, kBoxLineWidth, Id::BoxLine);

@@ -37,7 +37,7 @@ struct BoardAreaLayout {
 
 // Background of the notes switch in each mode, for PuzzleBoard::noteOnColor/noteOffColor.
 inline constexpr Color kNotesOnColor = Color::FromBytes(50, 90, 175);
-inline constexpr Color kNotesOffColor = Color::FromBytes(160, 170, 184);
+inline constexpr Color kNotesOffColor = Color::FromBytes(98, 108, 124);
 
 struct BoardArea {
     PuzzleBoard* board = nullptr;                  // on the object "PuzzleBoard"

@@ -97,10 +97,11 @@ void BuildTopBar(SceneObject& root, GameScreenLayout& out) {
     out.topBar->backButton = &GroupOpacityOf(back.button->Object());
 
     out.difficultyText = &InfoText(bar, "DifficultyText", Top(2, {560, 48}), 38);
-    out.timeText = &InfoText(bar, "TimeText", Top(52, {560, 66}), 60);
+    // Reaching below the bar, over nothing: the clock drawn large is 78 units high.
+    out.timeText = &InfoText(bar, "TimeText", Top(52, {560, 80}), 60);
     // Between the back button and the hint pill of the narrower bar.
     PlaceInLandscape(out.difficultyText->Object(), {0.5f, 0}, {-36, 2}, {380, 48});
-    PlaceInLandscape(out.timeText->Object(), {0.5f, 0}, {-36, 52}, {380, 66});
+    PlaceInLandscape(out.timeText->Object(), {0.5f, 0}, {-36, 52}, {380, 80});
     out.timeText->text = "00:00";
 
     Image& pill = Shape(bar, "HintCount", {{1, 0.5f}, {}, {176, 84}}, ScreenColor::Gold,
@@ -170,8 +171,10 @@ void BuildActionRow(SceneObject& root, GameScreenLayout& out) {
     state.tapTarget = false;
     // Tucked into the corner, clear of the caption beside the icon.
     PlaceInLandscape(state.Object(), {1, 0}, {-8, 2}, {88, 44});
-    out.noteOnOffText =
-        &FillText(state.Object(), "NoteOnOffText", "OFF", 24, ScreenColor::AccentText);
+    // White in either theme: the pill takes the board's own two colours, not the theme's.
+    out.noteOnOffText = &PlainText(state.Object(), "NoteOnOffText", "OFF",
+                                   {{0.5f, 0.5f}, {}, {78, 40}}, 24, Color::White());
+    RectOf(out.noteOnOffText->Object()).Stretch();
 
     // The advertisement hint: its caption is "TextHint"; during the cool-down a countdown
     // takes the caption's place.

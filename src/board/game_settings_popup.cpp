@@ -24,10 +24,13 @@ void GameSettingsPopup::OnShowing(const PopupData& inData) {
                               [this](bool isOn) { OnNotesToggleChanged(isOn); });
     numbersChanged = BindToggle(numbersToggle, game->HideAllPlacedNumbers(),
                                 [this](bool isOn) { OnNumbersToggleChanged(isOn); });
+    largeTextChanged = BindToggle(largeTextToggle, game->LargeText(),
+                                  [this](bool isOn) { OnLargeTextToggleChanged(isOn); });
 }
 
 void GameSettingsPopup::OnMistakesToggleChanged(bool isOn) { SetGameSetting("mistakes", isOn); }
 void GameSettingsPopup::OnNotesToggleChanged(bool isOn) { SetGameSetting("notes", isOn); }
 void GameSettingsPopup::OnNumbersToggleChanged(bool isOn) { SetGameSetting("numbers", isOn); }
+void GameSettingsPopup::OnLargeTextToggleChanged(bool isOn) { SetGameSetting("text", isOn); }
 
 }  // namespace Fenwold::Sudoku

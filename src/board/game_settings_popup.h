@@ -1,5 +1,5 @@
 #pragma once
-// The game settings popup: switches for "mistakes", "notes" and "numbers", set from the
+// The game settings popup: switches for "mistakes", "notes", "numbers" and "text", set from the
 // game manager on the first show and writing every change back to it.
 
 #include "engine/ui/event.h"
@@ -14,10 +14,12 @@ public:
     ToggleSlider* mistakesToggle = nullptr;
     ToggleSlider* notesToggle = nullptr;
     ToggleSlider* numbersToggle = nullptr;
+    ToggleSlider* largeTextToggle = nullptr;
 
     void OnMistakesToggleChanged(bool isOn);
     void OnNotesToggleChanged(bool isOn);
     void OnNumbersToggleChanged(bool isOn);
+    void OnLargeTextToggleChanged(bool isOn);
 
 protected:
     void OnShowing(const PopupData& inData) override;
@@ -27,6 +29,7 @@ private:
     Subscription mistakesChanged;
     Subscription notesChanged;
     Subscription numbersChanged;
+    Subscription largeTextChanged;
 };
 
 }  // namespace Fenwold::Sudoku

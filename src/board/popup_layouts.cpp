@@ -46,9 +46,10 @@ void ThemePreview(SceneObject& card, bool dark) {
 // A caption on the left of a stats line and its value on the right.
 Label& StatLine(SceneObject& block, const std::string& name, const std::string& caption, float y,
                 Label*& captionLabel) {
-    captionLabel = &Text(block, name + "Caption", caption, {{0, 0}, {40, y}, {380, 60}}, 38,
+    // Room for the longest caption and value drawn large ("Лучшее время:", "Şampiyon").
+    captionLabel = &Text(block, name + "Caption", caption, {{0, 0}, {30, y}, {400, 60}}, 38,
                          ScreenColor::TextMuted, Alignment::Left);
-    return Text(block, name + "Text", "", {{1, 0}, {-40, y}, {320, 60}}, 46, ScreenColor::Text,
+    return Text(block, name + "Text", "", {{1, 0}, {-30, y}, {310, 60}}, 46, ScreenColor::Text,
                 Alignment::Right);
 }
 
@@ -61,12 +62,12 @@ DifficultyChoiceLayout BuildDifficultyChoice(SceneObject& parent) {
     out.popup = &AddPopup<Popup>(frame);
     out.closeButton = frame.closeButton->GetComponent<Button>();
     // Landscape: a wider card with the difficulties in two rows of four.
-    constexpr Vec2 wideCard{1460, 660};
+    constexpr Vec2 wideCard{1540, 660};
     PlaceInLandscape(panel, Middle, {}, wideCard);
     out.titleText =
         &Text(panel, "Title", "NEW GAME", Top(64, {700, 90}), TitleFont, ScreenColor::Text);
     out.messageText = &Text(panel, "Message", "Select a difficulty to start playing!",
-                            Top(168, {780, 100}), 36, ScreenColor::TextMuted);
+                            Top(168, {780, 120}), 36, ScreenColor::TextMuted);
     PlaceInLandscape(out.messageText->Object(), {0.5f, 0}, {0, 168}, {1200, 100});
     const char* texts[] = {"EASY",   "MEDIUM", "HARD",   "EXPERT",
                            "MASTER", "PRO",    "LEGEND", "CHAMPION"};
@@ -90,8 +91,10 @@ DifficultyChoiceLayout BuildDifficultyChoice(SceneObject& parent) {
         out.difficultyLines[i] = &AddLabel(line.Object(), "", 25, ScreenColor::TextMuted);
         // A television's text floor leaves no room for the line under the name.
         line.Object().AddComponent<HiddenOnTelevision>();
-        constexpr Vec2 wide{320, 124};
-        const float wideX = (wide.x + columnGap) * (static_cast<float>(i % 4) - 1.5f);
+        // Wide enough for the longest line drawn large ("Скрытые одиночки").
+        constexpr Vec2 wide{356, 124};
+        constexpr float wideGap = 16;
+        const float wideX = (wide.x + wideGap) * (static_cast<float>(i % 4) - 1.5f);
         const float wideY = top + (wide.y + rowGap) * static_cast<float>(i / 4);
         PlaceInLandscape(button.button->Object(), {0.5f, 0}, {wideX, wideY}, wide);
     }
@@ -100,17 +103,18 @@ DifficultyChoiceLayout BuildDifficultyChoice(SceneObject& parent) {
 
 ThemeChoiceLayout BuildThemeChoice(SceneObject& parent) {
     ThemeChoiceLayout out;
-    PopupFrame frame = PopupCard(parent, "SelectThemePopup", {920, 720}, true);
+    // The title under the close button's corner: drawn large it takes the card's width.
+    PopupFrame frame = PopupCard(parent, "SelectThemePopup", {920, 800}, true);
     SceneObject& panel = frame.panel->Object();
     out.popup = &AddPopup<Popup>(frame);
     out.closeButton = frame.closeButton->GetComponent<Button>();
     out.titleText =
-        &Text(panel, "Title", "SELECT A THEME", Top(64, {700, 90}), TitleFont, ScreenColor::Text);
+        &Text(panel, "Title", "SELECT A THEME", Top(132, {760, 100}), TitleFont, ScreenColor::Text);
     constexpr Vec2 card{360, 440};
     const auto choice = [&](const std::string& name, const std::string& text, bool dark,
                             Label*& label) {
         ButtonParts button =
-            RoundButton(panel, name, Top(200, card, (card.x / 2 + 20) * (dark ? 1.0f : -1.0f)),
+            RoundButton(panel, name, Top(270, card, (card.x / 2 + 20) * (dark ? 1.0f : -1.0f)),
                         ScreenColor::SurfaceAlt, {}, {}, 0, 36);
         ThemePreview(button.button->Object(), dark);
         label = &Text(button.button->Object(), "Text", text, Top(336, {card.x - 20, 70}), 44,
@@ -124,22 +128,24 @@ ThemeChoiceLayout BuildThemeChoice(SceneObject& parent) {
 
 PuzzleCompleteLayout BuildPuzzleCompletePopup(SceneObject& parent) {
     PuzzleCompleteLayout out;
-    PopupFrame frame = PopupCard(parent, "PuzzleCompletePopup", {900, 1234}, false);
+    PopupFrame frame = PopupCard(parent, "PuzzleCompletePopup", {900, 1296}, false);
     SceneObject& panel = frame.panel->Object();
     PuzzleCompletePopup& popup = AddPopup<PuzzleCompletePopup>(frame);
     out.popup = &popup;
     // Landscape: the results on the left, the marks and the two buttons on the right.
     constexpr float left = -370, right = 370;
-    PlaceInLandscape(panel, Middle, {}, {1560, 740});
-    out.titleText = &Text(panel, "Title", "SOLVED!", Top(64, {780, 100}), 80, ScreenColor::Accent);
-    PlaceInLandscape(out.titleText->Object(), {0.5f, 0}, {0, 56}, {1400, 100});
+    // Three lines of techniques drawn large under the results.
+    PlaceInLandscape(panel, Middle, {}, {1560, 800});
+    out.titleText = &Text(panel, "Title", "SOLVED!", Top(50, {780, 110}), 80, ScreenColor::Accent);
+    PlaceInLandscape(out.titleText->Object(), {0.5f, 0}, {0, 50}, {1400, 110});
+    // Two lines' room: the Russian message drawn large takes both.
     out.messageText = &Text(panel, "Message", "You correctly solved the puzzle!",
-                            Top(176, {780, 60}), BodyFont, ScreenColor::TextMuted);
+                            Top(164, {780, 124}), BodyFont, ScreenColor::TextMuted);
     PlaceInLandscape(out.messageText->Object(), {0.5f, 0}, {0, 166}, {1400, 60});
 
-    Image& block = Shape(panel, "Results", Top(270, {780, 330}), ScreenColor::SurfaceAlt,
+    Image& block = Shape(panel, "Results", Top(296, {780, 330}), ScreenColor::SurfaceAlt,
                          ImageShape::RoundedRectangle, 32);
-    PlaceInLandscape(block.Object(), {0.5f, 0}, {left, 290}, {700, 330});
+    PlaceInLandscape(block.Object(), {0.5f, 0}, {left, 290}, {780, 330});
     SceneObject& results = block.Object();
     popup.difficultyNameText =
         &StatLine(results, "Difficulty", "Difficulty:", 30, out.difficultyCaption);
@@ -148,8 +154,8 @@ PuzzleCompleteLayout BuildPuzzleCompletePopup(SceneObject& parent) {
 
     // The new-best mark and the hints awarded, side by side under the results.
     // The mark's text keeps clear of its rounded ends; the Russian one is the longest.
-    constexpr float markWidth = 400, markRadius = 38;
-    Image& mark = Shape(panel, "NewBestIndicator", Top(632, {markWidth, 76}, -170),
+    constexpr float markWidth = 490, markRadius = 38;
+    Image& mark = Shape(panel, "NewBestIndicator", Top(654, {markWidth, 76}, -150),
                         ScreenColor::Gold, ImageShape::RoundedRectangle, markRadius);
     out.newBestText =
         &Text(mark.Object(), "Text", "NEW BEST!",
@@ -160,7 +166,7 @@ PuzzleCompleteLayout BuildPuzzleCompletePopup(SceneObject& parent) {
     constexpr float landscapeMark = 460;
     PlaceInLandscape(mark.Object(), {0.5f, 0}, {right - 100, 290}, {landscapeMark, 76});
     PlaceInLandscape(out.newBestText->Object(), {0.5f, 0.5f}, {}, {landscapeMark - markRadius, 60});
-    Image& hints = Shape(panel, "AwardedHints", Top(632, {220, 76}, 230), ScreenColor::AccentSoft,
+    Image& hints = Shape(panel, "AwardedHints", Top(654, {200, 76}, 240), ScreenColor::AccentSoft,
                          ImageShape::RoundedRectangle, 38);
     PlaceInLandscape(hints.Object(), {0.5f, 0}, {right + 240, 290}, {180, 76});
     SceneObject& bulb =
@@ -171,13 +177,13 @@ PuzzleCompleteLayout BuildPuzzleCompletePopup(SceneObject& parent) {
 
     // Why the puzzle was its level: the techniques it needed, hardest first.
     popup.techniquesText =
-        &Text(panel, "Techniques", "", Top(722, {780, 96}), 30, ScreenColor::TextMuted);
-    PlaceInLandscape(popup.techniquesText->Object(), {0.5f, 0}, {left, 632}, {700, 96});
+        &Text(panel, "Techniques", "", Top(744, {780, 140}), 30, ScreenColor::TextMuted);
+    PlaceInLandscape(popup.techniquesText->Object(), {0.5f, 0}, {left, 632}, {780, 140});
 
-    ButtonParts newGame = RoundButton(panel, "NewGameButton", Top(834, {780, ButtonHeight}),
+    ButtonParts newGame = RoundButton(panel, "NewGameButton", Top(896, {780, ButtonHeight}),
                                       ScreenColor::Accent, "NEW GAME", ScreenColor::AccentText);
     ButtonParts mainMenu =
-        RoundButton(panel, "MainMenuButton", Top(834 + ButtonHeight + Gap, {780, ButtonHeight}),
+        RoundButton(panel, "MainMenuButton", Top(896 + ButtonHeight + Gap, {780, ButtonHeight}),
                     ScreenColor::SurfaceAlt, "MAIN SCREEN", ScreenColor::Text);
     PlaceInLandscape(newGame.button->Object(), {0.5f, 0}, {right, 420}, {660, ButtonHeight});
     PlaceInLandscape(mainMenu.button->Object(), {0.5f, 0}, {right, 420 + ButtonHeight + Gap},
@@ -194,8 +200,9 @@ ExitConfirmLayout BuildExitConfirm(SceneObject& parent) {
     PopupFrame frame = PopupCard(parent, "GameExit", {860, 520}, false);
     SceneObject& panel = frame.panel->Object();
     out.popup = &AddPopup<Popup>(frame);
+    // Two lines of the Turkish question drawn large.
     out.titleText =
-        &Text(panel, "Title", "EXIT THE GAME?", Top(90, {760, 140}), 56, ScreenColor::Text);
+        &Text(panel, "Title", "EXIT THE GAME?", Top(70, {760, 190}), 56, ScreenColor::Text);
     constexpr Vec2 size{340, ButtonHeight};
     ButtonParts yes = RoundButton(panel, "ExitYes", Top(300, size, -(size.x / 2 + 16)),
                                   ScreenColor::SurfaceAlt, "YES", ScreenColor::Text);

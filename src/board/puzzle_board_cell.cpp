@@ -20,8 +20,18 @@ void Show(Image* line, bool shown) {
 }
 }  // namespace
 
+void PuzzleBoardCell::SetMark(CellMark mark, bool shown) {
+    if (SceneObject* shape = marks[static_cast<size_t>(mark)]) shape->SetActive(shown);
+}
+
+bool PuzzleBoardCell::HasMark(CellMark mark) const {
+    const SceneObject* shape = marks[static_cast<size_t>(mark)];
+    return shape && shape->ActiveSelf();
+}
+
 void PuzzleBoardCell::SetBlank() {
     number = -1;
+    SetMark(CellMark::Wrong, false);
     if (numberText) numberText->text.clear();
 }
 
@@ -30,19 +40,33 @@ void PuzzleBoardCell::SetNumber(int value) {
     if (numberText) numberText->text = std::to_string(value);
 }
 
-void PuzzleBoardCell::SetTextClue() { SetTextColor(clueTextColor); }
-void PuzzleBoardCell::SetTextPlaced() { SetTextColor(placedTextColor); }
-void PuzzleBoardCell::SetTextHint() { SetTextColor(hintGivenTextColor); }
+void PuzzleBoardCell::SetTextClue() {
+    SetTextColor(clueTextColor);
+    SetMark(CellMark::Wrong, false);
+}
+void PuzzleBoardCell::SetTextPlaced() {
+    SetTextColor(placedTextColor);
+    SetMark(CellMark::Wrong, false);
+}
+void PuzzleBoardCell::SetTextHint() {
+    SetTextColor(hintGivenTextColor);
+    SetMark(CellMark::Wrong, false);
+}
 
 void PuzzleBoardCell::SetTextIncorrect() {
     SetTextColor(incorrectTextColor);
+    SetMark(CellMark::Wrong, true);
     CountMistake(GetScene());
 }
 
-void PuzzleBoardCell::SetUnselected() { SetBackgroundColor(defaultColor); }
+void PuzzleBoardCell::SetUnselected() {
+    SetBackgroundColor(defaultColor);
+    SetMark(CellMark::Selected, false);
+}
 
 void PuzzleBoardCell::SetSelectedPrimary() {
     SetBackgroundColor(selectedPrimaryColor);
+    SetMark(CellMark::Selected, true);
     CeilSelected = numberText ? numberText->text : std::string();
 }
 

@@ -5,6 +5,8 @@
 // up whenever it is drawn, so a rebuilt board shows the active theme. A tap reports the
 // cell's data, {row, col}, to the board.
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,12 @@ class SceneObject;
 
 namespace Fenwold::Sudoku {
 
+// Marks that say by their shape what a colour says, for players who cannot tell the colours
+// apart: a wrong number is underlined, the selected cell framed. Each mark is one object of
+// the cell's template, shown or hidden; new kinds go at the end with an object of their own.
+enum class CellMark { Wrong = 0, Selected = 1 };
+inline constexpr size_t kCellMarkCount = 2;
+
 class PuzzleBoardCell : public ClickableListItem {
 public:
     // Parts of the view, set by its template.
@@ -33,6 +41,7 @@ public:
     Image* bottomBorder = nullptr;
     Image* leftGridLine = nullptr;
     Image* topGridLine = nullptr;
+    std::array<SceneObject*, kCellMarkCount> marks{};  // by CellMark; a missing one is skipped
 
     // Theme item ids.
     std::string clueTextColor;
@@ -64,14 +73,18 @@ public:
     void SetBlank();
     void SetNumber(int value);
 
-    // The number's colour.
+    void SetMark(CellMark mark, bool shown);
+    bool HasMark(CellMark mark) const;
+
+    // The number's colour; a wrong one is also marked.
     void SetTextClue();
     void SetTextPlaced();
     void SetTextHint();
     // Also counts the mistake towards the limit.
     void SetTextIncorrect();
 
-    // The background; never touches the number's colour.
+    // The background; never touches the number's colour. The selected cell is also framed,
+    // also under the highlight of its number, until SetUnselected.
     void SetUnselected();
     void SetSelectedPrimary();
     void SetSelectedSecondary();

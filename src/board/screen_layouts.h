@@ -180,6 +180,7 @@ struct GameSettingsLayout {
     GameSettingsPopup* popup = nullptr;  // id "game_settings"
     Label* titleText = nullptr;          // LangHeaderText2
     std::array<Row, 3> rows{};           // mistakes, notes, numbers
+    Row largeText;                       // our own: every text drawn larger
     Button* closeButton = nullptr;
 };
 

@@ -103,15 +103,21 @@ SettingsLayout BuildSettingsPopup(SceneObject& parent) {
 
 GameSettingsLayout BuildGameSettingsPopup(SceneObject& parent) {
     GameSettingsLayout out;
-    PopupFrame frame = PopupCard(parent, "GameSettingsPopup", {960, 1100}, true);
+    // Four rows, each with room for its texts drawn large (the fourth row's setting): a
+    // header of two lines beside the switch, the description the card's width under it.
+    constexpr float cardWidth = 960, rowTop = 190, rowHeight = 328, inset = 56;
+    constexpr float headerHeight = 140, descriptionHeight = 150;
+    PopupFrame frame =
+        PopupCard(parent, "GameSettingsPopup", {cardWidth, rowTop + 4 * rowHeight + 20}, true);
     SceneObject& panel = frame.panel->Object();
     out.popup = &AddPopup<GameSettingsPopup>(frame);
     out.closeButton = frame.closeButton->GetComponent<Button>();
     out.titleText =
         &Text(panel, "Title", "GAME SETTINGS", Top(60, {700, 90}), TitleFont, ScreenColor::Text);
     // Landscape: a wider card, so the descriptions take fewer lines and the rows less height.
-    constexpr float wideWidth = 1400, wideRowTop = 180, wideRowHeight = 226;
-    PlaceInLandscape(panel, Middle, {}, {wideWidth, wideRowTop + 3 * wideRowHeight - 8});
+    // Clear of the banner strip: at most 928 units high, centred on a 1080-unit screen.
+    constexpr float wideWidth = 1400, wideRowTop = 170, wideRowHeight = 188;
+    PlaceInLandscape(panel, Middle, {}, {wideWidth, wideRowTop + 4 * wideRowHeight - 8});
 
     struct RowText {
         const char* name;
@@ -126,33 +132,36 @@ GameSettingsLayout BuildGameSettingsPopup(SceneObject& parent) {
          "box"},
         {"Numbers", "Hide Number Buttons",
          "Hide the number buttons when all numbers have been placed on the board."},
+        {"LargeText", "Large Text", "Draw every text larger."},
     };
-    constexpr float rowTop = 200, rowHeight = 280, inset = 56;
-    for (size_t i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         const float y = rowTop + rowHeight * static_cast<float>(i);
         const float wideY = wideRowTop + wideRowHeight * static_cast<float>(i);
         const std::string name = texts[i].name;
-        GameSettingsLayout::Row& row = out.rows[i];
+        GameSettingsLayout::Row& row = i < 3 ? out.rows[i] : out.largeText;
         if (i > 0) {
-            Image& divider = Shape(panel, name + "Divider", Top(y - 28, {960 - 2 * inset, 3}),
+            Image& divider = Shape(panel, name + "Divider", Top(y - 24, {cardWidth - 2 * inset, 3}),
                                    ScreenColor::Divider);
-            PlaceInLandscape(divider.Object(), {0.5f, 0}, {0, wideY - 24},
+            PlaceInLandscape(divider.Object(), {0.5f, 0}, {0, wideY - 14},
                              {wideWidth - 2 * inset, 3});
         }
-        row.headerText =
-            &Text(panel, name + "Header", texts[i].header, {{0, 0}, {inset, y}, {600, 60}}, 44,
-                  ScreenColor::Text, Alignment::Left);
+        row.headerText = &Text(panel, name + "Header", texts[i].header,
+                               {{0, 0}, {inset, y}, {600, headerHeight}}, 44, ScreenColor::Text,
+                               Alignment::Left);
         PlaceInLandscape(row.headerText->Object(), {0, 0}, {inset, wideY}, {1000, 60});
-        row.descriptionText = &Text(panel, name + "Description", texts[i].description,
-                                    {{0, 0}, {inset, y + 72}, {600, 160}}, 30,
-                                    ScreenColor::TextMuted, Alignment::TopLeft);
-        PlaceInLandscape(row.descriptionText->Object(), {0, 0}, {inset, wideY + 68}, {1000, 120});
-        row.toggle = BuildToggleSlider(panel, name + "Toggle", {1, 0}, {-inset, y + 4});
+        row.descriptionText = &Text(
+            panel, name + "Description", texts[i].description,
+            {{0, 0}, {inset, y + headerHeight + 8}, {cardWidth - 2 * inset, descriptionHeight}}, 30,
+            ScreenColor::TextMuted, Alignment::TopLeft);
+        PlaceInLandscape(row.descriptionText->Object(), {0, 0}, {inset, wideY + 64}, {1000, 120});
+        row.toggle = BuildToggleSlider(panel, name + "Toggle", {1, 0},
+                                       {-inset, y + (headerHeight - SwitchSize.y) / 2});
         PlaceInLandscape(row.toggle.toggle->Object(), {1, 0}, {-inset, wideY + 4}, SwitchSize);
     }
     out.popup->mistakesToggle = out.rows[0].toggle.toggle;
     out.popup->notesToggle = out.rows[1].toggle.toggle;
     out.popup->numbersToggle = out.rows[2].toggle.toggle;
+    out.popup->largeTextToggle = out.largeText.toggle.toggle;
     return out;
 }
 

@@ -54,25 +54,30 @@ SceneObject& BuildStatsListItem(Scene& scene, SceneObject* parent) {
     InRow(item.groupNameText->Object(), 0, 1, 0, 20, 56);
     PlaceInLandscape(item.groupNameText->Object(), {0, 0.5f}, {ColumnInset, 0},
                      {LandscapeNameWidth, 56});
-    const float landscapeColumn =
-        (LandscapeRow.x - LandscapeColumnsLeft - ColumnInset) / 3;
+    // Landscape columns in the same proportions, for a television's larger captions.
+    const float landscapeColumns = LandscapeRow.x - LandscapeColumnsLeft - ColumnInset;
     // Three columns: completed count, best time, average time.
     Label** captions[] = {&item.LangEndGame, &item.LangBestTime, &item.LangAverageTime};
     Label** values[] = {&item.puzzleCompletedText, &item.bestTimeText, &item.averageTimeText};
     const char* names[] = {"Completed", "BestTime", "AverageTime"};
+    // The count's caption is the longest (the Turkish "Tamamlanmış oyunlar:"): its column is
+    // the widest, so every caption drawn large keeps to one line.
+    constexpr float shares[] = {0, 0.415f, 0.699f, 1};
     for (size_t i = 0; i < 3; ++i) {
-        const float share = static_cast<float>(i) / 3;
+        const float share = shares[i];
+        const float widthShare = shares[i + 1] - shares[i];
         const std::string name = names[i];
         // Small enough for the longest caption, the Turkish "Tamamlanmış oyunlar:".
         *captions[i] = &Text(row, name + "Caption", "", {}, 24, ScreenColor::TextMuted,
                              Alignment::Left);
-        InRow((*captions[i])->Object(), share, 1.0f / 3, 12, 82, 40);
+        InRow((*captions[i])->Object(), share, widthShare, 6, 80, 40);
         *values[i] =
             &Text(row, name + "Text", "", {}, 40, ScreenColor::Text, Alignment::Left);
-        InRow((*values[i])->Object(), share, 1.0f / 3, 12, 122, 48);
-        const float x = LandscapeColumnsLeft + landscapeColumn * static_cast<float>(i);
-        PlaceInLandscape((*captions[i])->Object(), {0, 0}, {x, 2}, {landscapeColumn - 12, 40});
-        PlaceInLandscape((*values[i])->Object(), {0, 0}, {x, 44}, {landscapeColumn - 12, 46});
+        InRow((*values[i])->Object(), share, widthShare, 6, 120, 54);
+        const float x = LandscapeColumnsLeft + landscapeColumns * share;
+        const float width = landscapeColumns * widthShare - 12;
+        PlaceInLandscape((*captions[i])->Object(), {0, 0}, {x, 2}, {width, 40});
+        PlaceInLandscape((*values[i])->Object(), {0, 0}, {x, 44}, {width, 46});
     }
     return row;
 }

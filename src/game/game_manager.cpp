@@ -146,6 +146,8 @@ void GameManager::SetGameSetting(const std::string& setting, bool value) {
         removeNumbersFromNotes = value;
     else if (setting == "numbers")
         hideAllPlacedNumbers = value;
+    else if (setting == "text")
+        largeText = value;
     RecordChanged();
     OnGameSettingChanged.Invoke(setting);
 }
@@ -252,6 +254,7 @@ SaveRecord GameManager::Save() {
         .Set("showIncorrectNumbers", showIncorrectNumbers)
         .Set("removeNumbersFromNotes", removeNumbersFromNotes)
         .Set("hideAllPlacedNumbers", hideAllPlacedNumbers)
+        .Set("largeText", largeText)
         .Set("NumLevelsTillAdd", NumLevelsTillAdd);
     // The game's mistakes go last and beside it, not into its puzzle record: a reader that
     // does not know the key passes over it, and the puzzle's own record stays as it was.
@@ -297,6 +300,8 @@ void GameManager::LoadSaveData(bool exists, const SaveNode& record) {
     showIncorrectNumbers = mistakes;
     removeNumbersFromNotes = notes;
     hideAllPlacedNumbers = numbers;
+    // Records written before the large-text setting existed keep its default.
+    if (record.Has("largeText")) largeText = record["largeText"].AsBool();
     loadedParts.emplace_back("the settings");
     NumLevelsTillAdd = record["NumLevelsTillAdd"].AsInt();
     loadedParts.emplace_back("the count of games towards the next advertisement");

@@ -29,6 +29,7 @@ public:
     bool showIncorrectNumbers = true;    // setting "mistakes"
     bool removeNumbersFromNotes = true;  // setting "notes"
     bool hideAllPlacedNumbers = true;    // setting "numbers"
+    bool largeText = false;              // setting "text": every text drawn larger
     PuzzleBoardApi* puzzleBoard = nullptr;  // the board on the game screen; lives with the scene
 
     // Run-time state.
@@ -45,6 +46,7 @@ public:
     bool ShowIncorrectNumbers() const { return showIncorrectNumbers; }
     bool RemoveNumbersFromNotes() const { return removeNumbersFromNotes; }
     bool HideAllPlacedNumbers() const { return hideAllPlacedNumbers; }
+    bool LargeText() const { return largeText; }
     int HintsPerCompletedPuzzle() const { return hintsPerCompletedPuzzle; }
 
     // Starting games. A group index also clears IsPaused. A puzzle that fails to load is
@@ -66,8 +68,8 @@ public:
     void PauseOn() { IsPaused = true; }
     void PauseOff() { IsPaused = false; }
 
-    // "mistakes", "notes" or "numbers"; any other id changes nothing. The listeners are told
-    // either way.
+    // "mistakes", "notes", "numbers" or "text"; any other id changes nothing. The listeners are
+    // told either way.
     void SetGameSetting(const std::string& setting, bool value);
 
     // The board reports the active puzzle solved, at the end of the frame of the move that

@@ -1,7 +1,9 @@
 #include "input/smart_tv.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
 
 #include "board/puzzle_board.h"
 #include "board/toggle_slider.h"
@@ -40,9 +42,9 @@ constexpr std::array<float, 3> RoundRow = {SmartTV::StatsCode, SmartTV::Settings
 constexpr std::array<float, 4> SettingsRing = {SmartTV::MusicCode, SmartTV::SoundCode,
                                                SmartTV::GameSettingsCode,
                                                SmartTV::SettingsCloseCode};
-constexpr std::array<float, 4> GameSettingsRing = {
+constexpr std::array<float, 5> GameSettingsRing = {
     SmartTV::MistakesSwitchCode, SmartTV::NotesSwitchCode, SmartTV::NumbersSwitchCode,
-    SmartTV::GameSettingsCloseCode};
+    SmartTV::LargeTextSwitchCode, SmartTV::GameSettingsCloseCode};
 constexpr std::array<float, 3> ThemeRing = {SmartTV::LightCode, SmartTV::DarkCode,
                                             SmartTV::ThemeCloseCode};
 constexpr std::array<float, 1> StatsRing = {SmartTV::StatsBackCode};
@@ -51,6 +53,41 @@ constexpr std::array<float, 2> MistakesRing = {SmartTV::MistakeContinueCode,
 constexpr std::array<float, 2> OutOfHintsRing = {SmartTV::OutOfHintsRewardCode,
                                                  SmartTV::OutOfHintsCloseCode};
 constexpr std::array<float, 1> KeyboardHelpRing = {SmartTV::KeyboardHelpCloseCode};
+// The menus' and overlays' codes (the game screen's areas and the two-button popups aside).
+constexpr std::array<float, 32> EveryCode = {
+    SmartTV::NewGameCode,
+    SmartTV::ContinueCode,
+    SmartTV::EasyCode,
+    SmartTV::MediumCode,
+    SmartTV::HardCode,
+    SmartTV::ExpertCode,
+    SmartTV::MasterCode,
+    SmartTV::ProCode,
+    SmartTV::LegendCode,
+    SmartTV::ChampionCode,
+    SmartTV::CloseCode,
+    SmartTV::StatsCode,
+    SmartTV::SettingsCode,
+    SmartTV::ThemeCode,
+    SmartTV::MusicCode,
+    SmartTV::SoundCode,
+    SmartTV::GameSettingsCode,
+    SmartTV::SettingsCloseCode,
+    SmartTV::MistakesSwitchCode,
+    SmartTV::NotesSwitchCode,
+    SmartTV::NumbersSwitchCode,
+    SmartTV::GameSettingsCloseCode,
+    SmartTV::LightCode,
+    SmartTV::DarkCode,
+    SmartTV::ThemeCloseCode,
+    SmartTV::StatsBackCode,
+    SmartTV::MistakeContinueCode,
+    SmartTV::MistakeNewGameCode,
+    SmartTV::OutOfHintsRewardCode,
+    SmartTV::OutOfHintsCloseCode,
+    SmartTV::KeyboardHelpCloseCode,
+    SmartTV::LargeTextSwitchCode,
+};
 
 int IndexOf(std::span<const float> ring, float code) {
     for (size_t i = 0; i < ring.size(); ++i)
@@ -586,6 +623,7 @@ Button* SmartTV::ButtonForCode(float code) const {
         {MistakesSwitchCode, MistakesSwitch},
         {NotesSwitchCode, NotesSwitch},
         {NumbersSwitchCode, NumbersSwitch},
+        {LargeTextSwitchCode, LargeTextSwitch},
         {GameSettingsCloseCode, GameSettingsClose},
         {LightCode, LightButton},
         {DarkCode, DarkButton},
@@ -600,6 +638,48 @@ Button* SmartTV::ButtonForCode(float code) const {
     for (const auto& [buttonCode, button] : buttons)
         if (buttonCode == code) return button;
     return nullptr;
+}
+
+bool SmartTV::FocusButton(Button* button) {
+    if (!button) return false;
+    const std::string& tag = button->Object().Tag();
+    const bool numeric =
+        !tag.empty() && tag.size() < 5 &&
+        std::all_of(tag.begin(), tag.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const int32_t tagNumber = numeric ? std::stoi(tag) : 0;
+    if (tagNumber >= 1 && tagNumber <= BoardCells && TaggedButton(tagNumber) == button) {
+        TagBoard = tagNumber;
+        BottomMenu = BoardArea;
+        FocusAndPressCell();
+        return true;
+    }
+    if (tagNumber >= FirstNumberTag && tagNumber <= LastNumberTag &&
+        TaggedButton(tagNumber) == button) {
+        BottomButton = tagNumber;
+        BottomMenu = NumberRow;
+        FocusNumber();
+        return true;
+    }
+    for (auto [focus, first, second] : {std::tuple{&endGame, NewGameButton2, MainMenuButton2},
+                                        std::tuple{&exit, ExitYes, ExitNo}})
+        if (button == first || button == second) {
+            *focus = button == first ? 1 : 2;
+            Focus(button);
+            return true;
+        }
+    // Codes are looked for in this order: the action row's before anything of the game screen.
+    for (float code : {BackCode, TeachCode, UndoCode, EraseCode, NotesCode, HintCode}) {
+        if (ButtonForCode(code) != button) continue;
+        BottomMenu = code == BackCode || code == TeachCode ? BackArea : ActionRow;
+        FocusCode(code);
+        return true;
+    }
+    for (float code : EveryCode)
+        if (ButtonForCode(code) == button) {
+            FocusCode(code);
+            return true;
+        }
+    return false;
 }
 
 void SmartTV::FocusCode(float code) {

@@ -63,6 +63,7 @@ public:
     static constexpr float NotesSwitchCode = 41;
     static constexpr float NumbersSwitchCode = 42;
     static constexpr float GameSettingsCloseCode = 43;
+    static constexpr float LargeTextSwitchCode = 44;
     // Theme choice:
     static constexpr float LightCode = 50;
     static constexpr float DarkCode = 51;
@@ -140,6 +141,7 @@ public:
     Fenwold::Button* MistakesSwitch = nullptr;
     Fenwold::Button* NotesSwitch = nullptr;
     Fenwold::Button* NumbersSwitch = nullptr;
+    Fenwold::Button* LargeTextSwitch = nullptr;
     Fenwold::Button* GameSettingsClose = nullptr;
     Fenwold::Button* LightButton = nullptr;
     Fenwold::Button* DarkButton = nullptr;
@@ -172,6 +174,12 @@ public:
     // Rewrites the game screen's direction keys before the moves below see them, for a
     // layout whose controls do not lie where these moves expect (remote_directions.h).
     std::function<void(SmartTV&, RemoteDirections&)> directionMap;
+
+    // The focus reached by other means than the remote's keys (the page's accessibility tree):
+    // the button becomes the focus, with its code, board cell, number or two-button place, so
+    // the next key moves on from it. A board cell is also pressed, which selects it, as the
+    // remote's moves over the board do. False for a button the remote does not know.
+    bool FocusButton(Fenwold::Button* button);
 
 protected:
     void OnStart() override;

@@ -5,6 +5,7 @@
 
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "engine/ui/display.h"
 #include "engine/ui/drawable.h"
 #include "engine/ui/group_opacity.h"
 #include "engine/ui/rect_transform.h"
@@ -237,7 +238,12 @@ void UIAnimation::OnFrame() {
         return;
     }
     if (!isPlaying) return;
-    elapsedTime += GetScene().Time().DeltaTime();
+    float step = GetScene().Time().DeltaTime();
+    const Display* display = GetScene().Service<Display>();
+    if (display && display->ReducedMotion() && loopType == LoopType::None &&
+        duration > ReducedMotionSeconds)
+        step *= duration / ReducedMotionSeconds;
+    elapsedTime += step;
     Apply(elapsedTime);
     if (elapsedTime >= duration) EndRun();
 }

@@ -56,6 +56,9 @@ public:
     // Called when a run without loop ends (after the removal). Looping never calls it.
     FinishedCallback OnAnimationFinished;
 
+    // With the Display's reduced motion a run that does not loop takes at most this long.
+    static constexpr float ReducedMotionSeconds = 0.05f;
+
     static float EaseIn(float t) { return t * t * t; }
     static float EaseOut(float t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
 

@@ -1,6 +1,7 @@
-// Every text of every screen, popup and panel, in English, Russian and Turkish, measured with
-// the font the window draws with: it must fit its label's rectangle, so a changed text cannot
-// spill over a layout unseen. Run-time texts are filled with their longest values.
+// Every text of every screen, popup and panel, in English, Russian and Turkish, at its own
+// size and with the player's large text, measured with the font the window draws with: it must fit
+// its label's rectangle, so a changed text cannot spill over a layout unseen. Run-time texts are
+// filled with their longest values.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ads/house_banner_strip.h"
@@ -41,11 +43,11 @@ namespace {
 
 constexpr int kWidth = 1080, kHeight = 1920;  // the canvas at one pixel a unit
 
-class LabelFitTest : public ::testing::TestWithParam<const char*> {
+class LabelFitTest : public ::testing::TestWithParam<std::tuple<const char*, bool>> {
 protected:
     void SetUp() override {
         PuzzleBoardCell::Mistake = 0;
-        platform = std::make_shared<HeadlessPlatform>(GetParam());
+        platform = std::make_shared<HeadlessPlatform>(std::get<0>(GetParam()));
         scene.SetService<PreferenceStore>(std::make_shared<MemoryPreferenceStore>());
         scene.SetService<Platform>(platform);
         scene.SetService(std::make_shared<AudioOutput>());
@@ -56,6 +58,8 @@ protected:
         std::string error;
         screen = SoftwareScreen::Create(kWidth, kHeight, error);
         ASSERT_NE(screen, nullptr) << error;
+        // The player's large text, as the game settings switch it on.
+        if (std::get<1>(GetParam())) parts.game->SetGameSetting("text", true);
         driver->Frames(2);
     }
     void TearDown() override { PuzzleBoardCell::Mistake = 0; }
@@ -163,11 +167,14 @@ TEST_P(LabelFitTest, EveryTextFitsItsLabel) {
     Check("house banner");
 
     EXPECT_GT(measured, 150);
-    for (const auto& [text, where] : misfits) ADD_FAILURE() << GetParam() << ": " << where;
+    for (const auto& [text, where] : misfits)
+        ADD_FAILURE() << std::get<0>(GetParam()) << (std::get<1>(GetParam()) ? ", large text" : "")
+                      << ": " << where;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LabelFitTest,
-                         ::testing::Values("English", "Russian", "Turkish"));
+                         ::testing::Combine(::testing::Values("English", "Russian", "Turkish"),
+                                            ::testing::Bool()));
 
 }  // namespace
 }  // namespace Fenwold::Sudoku

@@ -103,7 +103,8 @@ TEST_F(RemoteE2E, ARemoteAlonePlaysEverythingFromStartUpToASolvedPuzzle) {
     // Settings, and the game settings over them: number buttons stay when their number is
     // complete (so the number row never changes under the remote), and close both.
     r.Left().Ok().Wait(0.5).Dump("settings").Down(2).Ok().Wait(0.5).Dump("game_settings");
-    r.Down(2).Ok().Wait(0.5).Down().Ok().Wait(0.5).Dump("game_settings_closed");
+    // (Close comes after the large-text switch.)
+    r.Down(2).Ok().Wait(0.5).Down(2).Ok().Wait(0.5).Dump("game_settings_closed");
     r.Down().Ok().Wait(0.5).Dump("settings_closed");
 
     // The game: continue it, three wrong numbers end it.

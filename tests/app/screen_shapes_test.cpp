@@ -131,8 +131,9 @@ class ScreenShapes : public ::testing::Test {
 protected:
     // Without a store the scene runs as when the data folder cannot be opened: the store's
     // notice shows.
-    void Open(const Screen& screen, const std::string& language = "English",
-              bool withStore = true) {
+    void Open(const Screen& screen, const std::string& language = "English", bool withStore = true,
+              bool withLargeText = false) {
+        largeText = withLargeText;
         shape = screen;
         platform = std::make_shared<HeadlessPlatform>(language);
         scene = std::make_unique<Scene>();
@@ -159,6 +160,7 @@ protected:
         driver = std::make_unique<HeadlessDriver>(
             *scene, *platform, HeadlessOptions{false, screen.width, screen.height, {}});
         if (screen.safeArea.width > 0) display->SetSafeArea(screen.safeArea);
+        if (largeText) parts.game->SetGameSetting("text", true);
         Run("frames 2");
     }
     void Run(const std::string& line) {
@@ -207,6 +209,10 @@ protected:
                     << where << e.object->Path() << " leaves the safe part of the screen";
             }
             if (taps) tappable.push_back({e.object, bounds});
+            if (largeText && e.label && !e.label->text.empty()) {
+                EXPECT_GE(e.fontSize, e.label->fontSize * 1.3f - 0.01f)
+                    << where << e.object->Path() << " is not drawn large";
+            }
         });
 
         // Tappable elements the player can reach: a tap at the centre lands on them. One whose
@@ -310,7 +316,8 @@ protected:
         Settle();
         // The console is a developer's tool read at a desk: a television's larger text would
         // leave room for a handful of its rows, so it is not held to the television's rules.
-        if (!shape.television) {
+        // Nor to large text, which the player asks for the game.
+        if (!shape.television && !largeText) {
             parts.console->Open();
             Run("frames 2");
             Check("debug console");
@@ -382,6 +389,7 @@ protected:
     LogCapture log;
     TextRuler ruler;
     Screen shape{};
+    bool largeText = false;
     std::shared_ptr<HeadlessPlatform> platform;
     std::unique_ptr<Scene> scene;
     GameScene parts;
@@ -411,6 +419,28 @@ TEST_F(ScreenShapes, EveryViewFitsPortraitAndLandscapeScreens) {
         TearDown();
         if (HasFailure()) return;  // one screen's failures are enough to read
     }
+}
+
+// The player's large text on every shape of screen and in every language: each text drawn
+// 1.3 times its size still fits its rectangle, and nothing leaves the screen or overlaps.
+TEST_F(ScreenShapes, EveryViewFitsEveryScreenWithLargeText) {
+    ASSERT_TRUE(ruler.Ready());
+    const Screen screens[] = {
+        {540, 960},
+        {1080, 2400, false, {0, 100, 1080, 2240}},
+        {1920, 1080},
+        {1280, 720},
+        {2560, 1080},
+        {1024, 768},
+        {2400, 1080, false, {120, 0, 2160, 1040}},
+        {1920, 1080, true},
+    };
+    for (const Screen& screen : screens)
+        for (const char* language : {"English", "Russian", "Turkish"}) {
+            Open(screen, language, true, true);
+            CheckEveryView();
+            TearDown();
+        }
 }
 
 // The screen rectangle of the active element of that name.

@@ -154,6 +154,39 @@ TEST(PuzzleBoardCellView, NumberAndBackgroundStylesAreIndependent) {
     EXPECT_EQ(cell.cellBackground->color, Color::White());
 }
 
+// What the colours say is also said by shape: a wrong number is underlined while it is wrong,
+// the selected cell framed until it is unselected, its number's highlight included.
+TEST(PuzzleBoardCellView, AWrongNumberAndTheSelectionAreMarkedByShapeAsWellAsColour) {
+    ViewScene v;
+    PuzzleBoardCell& cell = v.Cell();
+    EXPECT_FALSE(cell.HasMark(CellMark::Wrong));
+    EXPECT_FALSE(cell.HasMark(CellMark::Selected));
+    cell.SetNumber(6);
+    cell.SetTextIncorrect();
+    EXPECT_TRUE(cell.HasMark(CellMark::Wrong));
+    for (void (PuzzleBoardCell::*clears)() :
+         {&PuzzleBoardCell::SetTextPlaced, &PuzzleBoardCell::SetTextClue,
+          &PuzzleBoardCell::SetTextHint, &PuzzleBoardCell::SetBlank}) {
+        cell.SetTextIncorrect();
+        (cell.*clears)();
+        EXPECT_FALSE(cell.HasMark(CellMark::Wrong));
+    }
+    cell.SetSelectedPrimary();
+    EXPECT_TRUE(cell.HasMark(CellMark::Selected));
+    cell.SetHighlighted();  // a selected cell holding a number shows the highlight colour
+    EXPECT_TRUE(cell.HasMark(CellMark::Selected));
+    cell.SetSelectedSecondary();
+    EXPECT_TRUE(cell.HasMark(CellMark::Selected));
+    cell.SetUnselected();
+    EXPECT_FALSE(cell.HasMark(CellMark::Selected));
+    // The marks are drawn in colours of the theme, not white: the wrong number's and the frame's.
+    const Image* underline = cell.marks[0]->GetComponent<Image>();
+    ASSERT_NE(underline, nullptr);
+    EXPECT_EQ(underline->color, Light(Id::IncorrectText));
+    ASSERT_GT(cell.marks[1]->ChildCount(), 0u);
+    EXPECT_EQ(cell.marks[1]->Child(0).GetComponent<Image>()->color, Light(Id::CellFrame));
+}
+
 TEST(PuzzleBoardCellView, WithoutAThemeManagerEveryColourIsWhite) {
     ViewScene bare(false);
     PuzzleBoardCell& cell = bare.Cell();

@@ -80,7 +80,7 @@ TEST_F(GameManagerTest, TheRecordListsItsKeysInOrderAndHasNoActivePuzzleWithoutA
               "{\"savedPuzzleGroups\":[{\"id\":\"easy\",\"data\":{\"played\":[],\"shift_amount\":0,"
               "\"puzzles_completed\":0,\"min_time\":0,\"total_time\":0}}],"
               "\"showIncorrectNumbers\":true,\"removeNumbersFromNotes\":false,"
-              "\"hideAllPlacedNumbers\":true,\"NumLevelsTillAdd\":2}");
+              "\"hideAllPlacedNumbers\":true,\"largeText\":false,\"NumLevelsTillAdd\":2}");
 
     s.game->PlayNewGame("easy");
     const SaveRecord record = s.game->Save();
@@ -452,6 +452,23 @@ protected:
     }
 };
 
+TEST_F(GameManagerRecordTest, LargeTextIsAGameSettingKeptInTheRecordBesideTheOthers) {
+    Start();
+    std::vector<std::string> notified;
+    Subscription listening = s.game->OnGameSettingChanged.Subscribe(
+        [&](const std::string& id) { notified.push_back(id); });
+    EXPECT_FALSE(s.game->LargeText());
+    s.game->SetGameSetting("text", true);
+    EXPECT_TRUE(s.game->LargeText());
+    EXPECT_TRUE(s.game->ShowIncorrectNumbers());  // the others keep their meaning
+    EXPECT_TRUE(s.game->HideAllPlacedNumbers());
+    EXPECT_EQ(notified, std::vector<std::string>{"text"});
+    const std::string text = ConvertToJsonString(s.game->Save());
+    EXPECT_NE(text.find("\"largeText\":true"), std::string::npos) << text;
+    StartWith(text);
+    EXPECT_TRUE(s.game->LargeText());
+}
+
 TEST_F(GameManagerRecordTest, ADamagedGameInProgressIsDroppedAndTheRestIsRestored) {
     const std::string text = Replace(ValidText(), "\"savedCells\":[", "\"savedCells\":5,\"x\":[");
     StartWith(text);
@@ -549,6 +566,7 @@ TEST_F(GameManagerRecordTest, GroupsAreMatchedByIdAndMissingKeysReadAsDefaults) 
     EXPECT_FALSE(s.game->RemoveNumbersFromNotes());  // missing: false
     EXPECT_FALSE(s.game->HideAllPlacedNumbers());
     EXPECT_EQ(s.game->NumLevelsTillAdd, 0);
+    EXPECT_FALSE(s.game->LargeText());  // a record older than the setting: off
     EXPECT_TRUE(s.store->damaged.empty());
 
     // The one file was played: a new pass hands it out again.

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/display.h"
 #include "engine/ui/drawable.h"
 #include "engine/ui/group_opacity.h"
 #include "engine/ui/rect_transform.h"
@@ -112,6 +114,25 @@ TEST(UIAnimation, DurationZeroAppliesTheEndValueAtTheFirstFrameThenRemovesItself
     EXPECT_EQ(f.LiveAnimations(), 0u);
     f.Frames(3);
     EXPECT_EQ(finished, 1);
+}
+
+// The player's system asks for less motion: a run ends within a few frames, eased as ever;
+// a loop keeps its pace, and without the request the duration holds.
+TEST(UIAnimation, WithReducedMotionARunEndsWithinAFewFrames) {
+    for (const bool reduced : {false, true}) {
+        AnimFixture f;
+        auto display = std::make_shared<Display>();
+        display->SetReducedMotion(reduced);
+        f.scene.SetService<Display>(display);
+        UIAnimation& move = UIAnimation::PositionX(f.rect, 0, 300, 0.5f);
+        move.Play();
+        UIAnimation& fade = UIAnimation::Alpha(f.group, 1, 0, 0.5f);
+        fade.loopType = UIAnimation::LoopType::Reverse;
+        fade.Play();
+        f.Frames(3, 1.0f / 60);
+        EXPECT_EQ(f.rect.anchoredPosition.x == 300, reduced) << reduced;
+        EXPECT_NEAR(f.group.opacity, 0.9f, 0.01f);  // the loop at its own pace either way
+    }
 }
 
 TEST(UIAnimation, StartingTheSameKindAgainTakesOverTheRunningOne) {

@@ -43,6 +43,19 @@ public:
     // (36 pixels at 1080p), no limit elsewhere.
     float MinTextPixels() const { return television ? size.y / 30 : 0; }
 
+    // Every text drawn this many times its own size (the player's large text), before the
+    // television's floor; 1 draws them as laid out.
+    float TextScale() const { return textScale; }
+    void SetTextScale(float scale) {
+        if (scale == textScale) return;
+        textScale = scale;
+        OnChanged.Invoke();
+    }
+
+    // The player asked the system for less motion: the interface's tweens run in a few frames.
+    bool ReducedMotion() const { return reducedMotion; }
+    void SetReducedMotion(bool on) { reducedMotion = on; }
+
     // Raised after the size or the safe area changed.
     Event<> OnChanged;
 
@@ -50,6 +63,8 @@ private:
     Vec2 size{1080, 1920};
     Rect safeArea{0, 0, 1080, 1920};
     bool television = false;
+    float textScale = 1;
+    bool reducedMotion = false;
 };
 
 }  // namespace Fenwold

@@ -20,10 +20,11 @@ float PixelsPerUnit(const UIFrame& frame) {
     return std::sqrt(std::abs(m.a * m.d - m.b * m.c)) * frame.canvasScale;
 }
 
-float DrawnFontSize(const Label& label, const UIFrame& frame, float minTextPixels) {
+float DrawnFontSize(const Label& label, const UIFrame& frame, float minTextPixels, float scale) {
     const float pixels = PixelsPerUnit(frame);
-    if (minTextPixels <= 0 || pixels <= 0) return label.fontSize;
-    return std::max(label.fontSize, minTextPixels / pixels);
+    const float size = label.fontSize * scale;
+    if (minTextPixels <= 0 || pixels <= 0) return size;
+    return std::max(size, minTextPixels / pixels);
 }
 
 void CollectCanvases(const SceneObject& object, std::vector<const Canvas*>& out) {
@@ -39,6 +40,7 @@ struct Walker {
     UIVisit which;
     const Button* selected;
     float minTextPixels;  // 0: none
+    float textScale;
     const Button* hovered;
 
     void Walk(const SceneObject& object, const UIFrame& parent, int depth) const {
@@ -52,7 +54,7 @@ struct Walker {
         e.corners = TransformRect(e.frame.toCanvas, e.frame.rect);
         e.image = parts.image;
         e.label = parts.label;
-        if (e.label) e.fontSize = DrawnFontSize(*e.label, e.frame, minTextPixels);
+        if (e.label) e.fontSize = DrawnFontSize(*e.label, e.frame, minTextPixels, textScale);
         e.button = parts.button;
         if (e.button) {
             e.selected = e.button == selected;
@@ -89,8 +91,11 @@ void ForEachUIElement(const Scene& scene, const std::function<void(const UIEleme
                       UIVisit which) {
     const EventSystem* events = EventSystem::Of(scene);
     const Display* display = scene.Service<Display>();
-    const Walker walker{visit, which, events ? events->Selected() : nullptr,
+    const Walker walker{visit,
+                        which,
+                        events ? events->Selected() : nullptr,
                         display ? display->MinTextPixels() : 0,
+                        display ? display->TextScale() : 1,
                         events ? events->Hovered() : nullptr};
     for (const Canvas* canvas : RootCanvases(scene)) {
         const SceneObject& object = canvas->Object();

@@ -14,6 +14,7 @@
 #include "engine/ui/display.h"
 #include "engine/ui/ui_draw_list.h"
 #include "engine/ui/viewport.h"
+#include "platform/web/browser/accessible_bridge.h"
 #include "platform/web/browser/browser_services.h"
 #include "platform/web/browser/page_bridge.h"
 #include "platform/web/browser_device.h"
@@ -43,6 +44,10 @@ public:
     void AudioStarted(int sampleRate);
     float* RenderAudio(int frames);
     std::string Dump() const;
+    void Act(int kind, const std::string& id);
+    void ReducedMotion(bool on) {
+        if (display) display->SetReducedMotion(on);
+    }
 
 private:
     static EM_BOOL OnFrame(double time, void* self);
@@ -55,6 +60,7 @@ private:
     void Layout();
     void Draw();
     void Finish();
+    void Mirror();
 
     std::unique_ptr<Scene> scene;
     BrowserOptions options;
@@ -75,6 +81,7 @@ private:
     std::vector<float> audioBuffer;
     std::vector<float> commandFloats;
     std::string commandTexts;
+    std::string mirrored;  // the description the page's mirror shows
 };
 
 void BrowserFrontEnd::Start() {
@@ -95,6 +102,7 @@ void BrowserFrontEnd::Start() {
     std::free(agent);
 
     sudoku_js_open_page(this, DrawFieldNames());
+    display->SetReducedMotion(sudoku_js_reduced_motion() != 0);
     Layout();
     const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
     emscripten_set_keydown_callback(window, this, true, &OnKey);
@@ -141,6 +149,7 @@ bool BrowserFrontEnd::Frame(double timeMs) {
         Finish();
         return false;
     }
+    Mirror();
     Draw();
     if (!toldFirstFrame) {
         toldFirstFrame = true;
@@ -165,6 +174,19 @@ void BrowserFrontEnd::Draw() {
                    viewport.x, viewport.y, viewport.width, viewport.height);
     shown = std::move(list);
     dirty = false;
+}
+
+void BrowserFrontEnd::Mirror() {
+    if (!options.describe) return;
+    std::string now = options.describe(*scene);
+    if (now == mirrored) return;
+    mirrored = std::move(now);
+    sudoku_js_mirror(mirrored.c_str());
+}
+
+void BrowserFrontEnd::Act(int kind, const std::string& id) {
+    if (ended || paused || !options.act) return;
+    options.act(*scene, kind, id);
 }
 
 void BrowserFrontEnd::Finish() {
@@ -299,6 +321,12 @@ EMSCRIPTEN_KEEPALIVE void sudoku_web_audio_started(void* frontEnd, int sampleRat
 }
 EMSCRIPTEN_KEEPALIVE float* sudoku_web_audio_render(void* frontEnd, int frames) {
     return Fenwold::Of(frontEnd).RenderAudio(frames);
+}
+EMSCRIPTEN_KEEPALIVE void sudoku_web_accessible_act(void* frontEnd, int kind, const char* id) {
+    Fenwold::Of(frontEnd).Act(kind, id ? id : "");
+}
+EMSCRIPTEN_KEEPALIVE void sudoku_web_reduced_motion(void* frontEnd, int on) {
+    Fenwold::Of(frontEnd).ReducedMotion(on != 0);
 }
 EMSCRIPTEN_KEEPALIVE char* sudoku_web_dump(void* frontEnd) {
     const std::string text = Fenwold::Of(frontEnd).Dump();

@@ -21,6 +21,11 @@ struct PageGeometry {
 struct BrowserOptions {
     // What window.sudokuTest.dump() returns; empty: the page's dump returns "".
     std::function<std::string(const Scene&, const PageGeometry&)> testDump;
+    // The scene's description for the page's accessibility mirror, asked after every frame
+    // the scene ran (whether or not it is drawn) and sent on when it changed; and the
+    // mirror's focus (kind 0) and presses (kind 1) of its elements. Empty: no mirror.
+    std::function<std::string(Scene&)> describe;
+    std::function<void(Scene&, int kind, const std::string& id)> act;
 };
 
 // Takes the scene over and plays it from now on; returns at once, since the page's frames

@@ -1,0 +1,278 @@
+// What a screen reader is told of the game scene: the cells' names in the three languages,
+// the description of what is shown, the one focus shared with the page, and announcements
+// made once for each thing that happened.
+
+#include "app/accessible_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/accessible_texts.h"
+#include "app/game_scene.h"
+#include "app/headless_driver.h"
+#include "app/headless_platform.h"
+#include "board/puzzle_board.h"
+#include "board/puzzle_board_cell.h"
+#include "engine/audio.h"
+#include "engine/log.h"
+#include "engine/preference_store.h"
+#include "engine/scene.h"
+#include "engine/ui/drawable.h"
+#include "engine/ui/event_system.h"
+#include "game/game_manager.h"
+#include "game/puzzle_data.h"
+#include "i18n/lang3sg.h"
+#include "input/smart_tv.h"
+#include "ui/theme_manager.h"
+
+namespace Fenwold::Sudoku {
+namespace {
+
+TEST(AccessibleTexts, CellNamesInEveryLanguage) {
+    CellFacts clue;
+    clue.row = 0;
+    clue.col = 2;
+    clue.number = 7;
+    clue.clue = true;
+    CellFacts notes;
+    notes.row = 4;
+    notes.col = 4;
+    notes.notes = {1, 5, 9};
+    CellFacts wrongSelected;
+    wrongSelected.row = 8;
+    wrongSelected.col = 0;
+    wrongSelected.number = 3;
+    wrongSelected.wrong = true;
+    wrongSelected.selected = true;
+    CellFacts emptySelected;
+    emptySelected.row = 1;
+    emptySelected.col = 8;
+    emptySelected.selected = true;
+    CellFacts hint;
+    hint.row = 2;
+    hint.col = 3;
+    hint.number = 4;
+    hint.hint = true;
+    hint.notes = {4};  // a filled cell's notes are not read
+
+    struct Case {
+        TextSet set;
+        const CellFacts& cell;
+        const char* name;
+    };
+    const Case cases[] = {
+        {TextSet::English, clue, "row 1, column 3, 7, clue"},
+        {TextSet::English, notes, "row 5, column 5, empty, notes 1 5 9"},
+        {TextSet::English, wrongSelected, "row 9, column 1, 3, wrong, selected"},
+        {TextSet::English, emptySelected, "row 2, column 9, empty, selected"},
+        {TextSet::English, hint, "row 3, column 4, 4, hint"},
+        {TextSet::Russian, clue, "строка 1, столбец 3, 7, исходная"},
+        {TextSet::Russian, notes, "строка 5, столбец 5, пусто, метки 1 5 9"},
+        {TextSet::Russian, wrongSelected, "строка 9, столбец 1, 3, ошибка, выбрана"},
+        {TextSet::Russian, emptySelected, "строка 2, столбец 9, пусто, выбрана"},
+        {TextSet::Russian, hint, "строка 3, столбец 4, 4, подсказка"},
+        {TextSet::Turkish, clue, "satır 1, sütun 3, 7, verilen"},
+        {TextSet::Turkish, notes, "satır 5, sütun 5, boş, notlar 1 5 9"},
+        {TextSet::Turkish, wrongSelected, "satır 9, sütun 1, 3, yanlış, seçili"},
+        {TextSet::Turkish, emptySelected, "satır 2, sütun 9, boş, seçili"},
+        {TextSet::Turkish, hint, "satır 3, sütun 4, 4, ipucu"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CellName(c.cell, AccessibleTextsFor(c.set)), c.name);
+    EXPECT_EQ(FillIn(AccessibleTextsFor(TextSet::English).mistake, "2", "3"), "mistake, 2 of 3");
+    EXPECT_STREQ(AccessibleTextsFor(SelectTextSet("Ukrainian")).pageLanguage, "ru");
+}
+
+class AccessibleSceneTest : public ::testing::Test {
+protected:
+    AccessibleSceneTest() {
+        PuzzleBoardCell::Mistake = 0;
+        Lang3SG::SumMistake = 0;
+        Lang3SG::ReAD.clear();
+        scene.SetService<PreferenceStore>(std::make_shared<MemoryPreferenceStore>());
+        scene.SetService<Platform>(platform);
+        scene.SetService(std::make_shared<AudioOutput>());
+        EventSystem::Install(scene);
+        parts = BuildGameScene(scene, DefaultSceneConfig());
+        driver = std::make_unique<HeadlessDriver>(scene, *platform, HeadlessOptions{});
+        accessible = std::make_unique<AccessibleScene>(parts);
+        Frames(2);
+    }
+    ~AccessibleSceneTest() override {
+        PuzzleBoardCell::Mistake = 0;
+        Lang3SG::SumMistake = 0;
+        Lang3SG::ReAD.clear();
+    }
+
+    // Frames as the page runs them: the scene, then its description.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            driver->Frames(1);
+            last = accessible->Describe(scene);
+            for (const auto& line : last["say"]) said.push_back(line);
+        }
+    }
+    void Run(const std::string& line) {
+        std::string error;
+        ASSERT_TRUE(driver->RunLine(line, error)) << line << ": " << error;
+        last = accessible->Describe(scene);
+        for (const auto& text : last["say"]) said.push_back(text);
+    }
+    void StartEasy() {
+        Run("tap NewGameButton");
+        Frames(30);
+        Run("tap EasyButton");
+        Frames(40);
+    }
+    // The node of that name anywhere in the last description, or null.
+    const nlohmann::json* Find(const std::string& name, const nlohmann::json* in = nullptr) const {
+        for (const auto& node : in ? *in : last["nodes"]) {
+            if (node.contains("name") && node["name"] == name) return &node;
+            if (node.contains("nodes"))
+                if (const auto* found = Find(name, &node["nodes"])) return found;
+        }
+        return nullptr;
+    }
+    std::pair<int, int> FirstBlank() const {
+        const PuzzleData& p = *parts.game->ActivePuzzleData();
+        for (int r = 0; r < 9; ++r)
+            for (int c = 0; c < 9; ++c)
+                if (p.GetCellType(r, c) == PuzzleData::CellType::Blank) return {r, c};
+        return {-1, -1};
+    }
+    static std::string CellId(std::pair<int, int> cell) {
+        return "c" + std::to_string(cell.first) + "_" + std::to_string(cell.second);
+    }
+
+    std::shared_ptr<HeadlessPlatform> platform = std::make_shared<HeadlessPlatform>("English");
+    LogCapture log;
+    Scene scene;
+    GameScene parts;
+    std::unique_ptr<HeadlessDriver> driver;
+    std::unique_ptr<AccessibleScene> accessible;
+    nlohmann::json last;
+    std::vector<std::string> said;
+};
+
+TEST_F(AccessibleSceneTest, TheHomeScreenIsItsButtonsWithTheFocusOnNewGame) {
+    EXPECT_EQ(last["lang"], "en");
+    const auto* newGame = Find("NEW GAME");
+    ASSERT_NE(newGame, nullptr);
+    EXPECT_EQ((*newGame)["t"], "button");
+    EXPECT_EQ(last["focus"], (*newGame)["id"]);
+    for (const char* icon : {"Statistics", "Settings", "Theme"})
+        EXPECT_NE(Find(icon), nullptr) << icon;
+    EXPECT_NE(Find("SUDOKU"), nullptr);  // the title's six tiles read as one word
+    EXPECT_EQ(Find("Board"), nullptr);   // the game screen is not shown
+}
+
+TEST_F(AccessibleSceneTest, AnOpenPopupIsTheOnlyDialogAndFocusingFromThePageMovesTheRemote) {
+    Run("tap SettingsButton");
+    Frames(30);
+    ASSERT_EQ(last["nodes"].size(), 1u);
+    const auto& dialog = last["nodes"][0];
+    EXPECT_EQ(dialog["t"], "dialog");
+    EXPECT_EQ(dialog["name"], "SETTINGS");
+    const auto* sound = Find("SOUNDS");
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ((*sound)["pressed"], true);
+    // The page focuses the sound switch: the remote's next key goes on from there.
+    ASSERT_TRUE(accessible->Focus((*sound)["id"].get<std::string>()));
+    EXPECT_EQ(parts.remote->NumButton, SmartTV::SoundCode);
+    ASSERT_TRUE(accessible->Press((*sound)["id"].get<std::string>()));
+    Frames(2);
+    EXPECT_EQ((*Find("SOUNDS"))["pressed"], false);
+    Run("key Joystick1Button13");  // down: the next of the ring
+    Frames(1);
+    EXPECT_EQ(parts.remote->NumButton, SmartTV::GameSettingsCode);
+    EXPECT_EQ(last["focus"], (*Find("GAME SETTINGS"))["id"]);
+    EXPECT_FALSE(accessible->Focus("b9999"));
+}
+
+TEST_F(AccessibleSceneTest, FocusingACellSelectsItAndTheRemoteCarriesOnFromIt) {
+    StartEasy();
+    // The icon buttons of the game screen are named in words.
+    for (const char* icon : {"Back", "Teaching hint"}) EXPECT_NE(Find(icon), nullptr) << icon;
+    const auto cell = FirstBlank();
+    ASSERT_TRUE(accessible->Focus(CellId(cell)));
+    Frames(1);
+    const PuzzleBoard& board = *parts.board.board;
+    EXPECT_EQ(board.SelectedCellRow(), cell.first);
+    EXPECT_EQ(board.SelectedCellCol(), cell.second);
+    EXPECT_EQ(last["focus"], CellId(cell));
+    EXPECT_EQ(parts.remote->TagBoard, cell.first * 9 + cell.second + 1);
+    EXPECT_EQ(parts.remote->BottomMenu, SmartTV::BoardArea);
+    Run("key Joystick1Button12");  // up: a row up, or the back button from the first row
+    Frames(1);
+    if (cell.first > 0)
+        EXPECT_EQ(board.SelectedCellRow(), cell.first - 1);
+    else
+        EXPECT_EQ(parts.remote->BottomMenu, SmartTV::BackArea);
+}
+
+TEST_F(AccessibleSceneTest, AHintIsSaidOnceAndARebuildOrANewGameSaysNothing) {
+    StartEasy();
+    said.clear();
+    const auto cell = FirstBlank();
+    ASSERT_TRUE(accessible->Focus(CellId(cell)));
+    Frames(1);
+    parts.board.board->Hint();
+    Frames(3);
+    const int number = parts.game->ActivePuzzleData()->GetNumber(cell.first, cell.second);
+    EXPECT_EQ(said, std::vector<std::string>{"Hint: " + std::to_string(number)});
+    said.clear();
+    parts.themes->SetActiveTheme(1);  // the board is rebuilt from the model
+    parts.game->SetGameSetting("notes", false);
+    Frames(3);
+    parts.game->PlayNewGame("easy");
+    Frames(40);
+    EXPECT_TRUE(said.empty()) << said.front();
+}
+
+TEST_F(AccessibleSceneTest, TheSolvedPuzzleIsSaidWithItsTime) {
+    StartEasy();
+    PuzzleData& puzzle = *parts.game->ActivePuzzleData();
+    puzzle.elapsedTime = 125;
+    said.clear();
+    // Every blank cell but one from the solution, then the last one by the board.
+    std::pair<int, int> lastCell{-1, -1};
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c)
+            if (puzzle.GetCellType(r, c) == PuzzleData::CellType::Blank) lastCell = {r, c};
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c)
+            if (std::pair{r, c} != lastCell &&
+                puzzle.GetCellType(r, c) == PuzzleData::CellType::Blank)
+                puzzle.SetPlacedNumber(r, c,
+                                       (puzzle.solvedState[r][c] + puzzle.shiftAmount) % 9 + 1);
+    Frames(1);
+    ASSERT_TRUE(accessible->Focus(CellId(lastCell)));
+    Frames(1);
+    said.clear();
+    parts.board.board->SetNumber(
+        (puzzle.solvedState[lastCell.first][lastCell.second] + puzzle.shiftAmount) % 9 + 1);
+    Frames(30);
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(), "Solved in 02:05");
+    EXPECT_EQ(std::count(said.begin(), said.end(), "Solved in 02:05"), 1);
+    EXPECT_EQ(last["nodes"][0]["name"], "SOLVED!");
+}
+
+TEST_F(AccessibleSceneTest, TheDescriptionSpeaksThePlayersLanguage) {
+    platform->SetLanguage("Russian");
+    StartEasy();
+    EXPECT_EQ(last["lang"], "ru");
+    EXPECT_EQ(last["title"], "Судоку");
+    const auto* grid = Find("Игровое поле");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ((*grid)["rows"].size(), 9u);
+    const std::string first = (*grid)["rows"][0][0]["name"];
+    EXPECT_EQ(first.rfind("строка 1, столбец 1, ", 0), 0u) << first;
+    EXPECT_NE(Find("Время: " + parts.ui.game.timeText->text), nullptr);
+}
+
+}  // namespace
+}  // namespace Fenwold::Sudoku
