@@ -236,7 +236,7 @@ void MobileAdsManager::AttachRelays(AdNetworkHandler& h, AdKind kind) {
                 if (onRewardAdClosedCallback) onRewardAdClosedCallback();
                 OnRewardAdClosed.Invoke();
             });
-            h.OnRewardAdGranted.AddListener([this](std::string rewardId, double amount) {
+            h.OnRewardAdGranted.AddListener([this](const std::string& rewardId, double amount) {
                 if (onRewardGrantedCallback) onRewardGrantedCallback(rewardId, amount);
                 OnRewardAdGranted.Invoke(rewardId, amount);
             });

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
@@ -209,7 +210,7 @@ std::string FileName(int index, int count) {
 }
 
 std::string Clock(double seconds) {
-    const long long total = static_cast<long long>(seconds + 0.5);
+    const long long total = std::llround(seconds);
     const long long minutes = total / 60;
     const long long rest = total % 60;
     return std::to_string(minutes) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);

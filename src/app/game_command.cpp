@@ -140,10 +140,9 @@ int RunWindowed(const GameOptions& options) {
 
 int RunGameCommand(const CommandArgs& args) {
     using namespace Fenwold::Sudoku;
-    std::string error;
-    const auto options = ParseGameOptions(args, error);
+    const Fenwold::Outcome<GameOptions> options = ParseGameOptions(args);
     if (!options) {
-        std::cerr << "sudoku: " << error << "\n";
+        std::cerr << "sudoku: " << options.Reason() << "\n";
         PrintUsage();
         return 2;
     }

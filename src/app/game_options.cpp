@@ -15,18 +15,15 @@ bool ParseScreenSize(const std::string& text, int& width, int& height) {
            height <= 16384;
 }
 
-std::optional<GameOptions> ParseGameOptions(const CommandArgs& args, std::string& error) {
+Outcome<GameOptions> ParseGameOptions(const CommandArgs& args) {
     GameOptions options;
     bool scriptGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
-        auto value = [&]() -> const std::string* {
-            if (i + 1 >= args.size()) {
-                error = "option " + name + " needs a value";
-                return nullptr;
-            }
-            return &args[++i];
+        const auto value = [&]() -> const std::string* {
+            return i + 1 < args.size() ? &args[++i] : nullptr;
         };
+        const auto needsValue = [&name] { return Failure{"option " + name + " needs a value"}; };
         if (name == "--headless") {
             options.headless = true;
         } else if (name == "--tv") {
@@ -35,36 +32,31 @@ std::optional<GameOptions> ParseGameOptions(const CommandArgs& args, std::string
             options.realtime = true;
         } else if (name == "--script") {
             const std::string* v = value();
-            if (!v) return std::nullopt;
+            if (!v) return needsValue();
             options.script = *v;
             scriptGiven = true;
         } else if (name == "--data-dir") {
             const std::string* v = value();
-            if (!v) return std::nullopt;
+            if (!v) return needsValue();
             options.dataDir = *v;
         } else if (name == "--lang") {
             const std::string* v = value();
-            if (!v) return std::nullopt;
+            if (!v) return needsValue();
             options.language = *v;
         } else if (name == "--size") {
             const std::string* v = value();
-            if (!v) return std::nullopt;
-            if (!ParseScreenSize(*v, options.width, options.height)) {
-                error = "--size takes WIDTHxHEIGHT in pixels, such as 540x960";
-                return std::nullopt;
-            }
+            if (!v) return needsValue();
+            if (!ParseScreenSize(*v, options.width, options.height))
+                return Failure{"--size takes WIDTHxHEIGHT in pixels, such as 540x960"};
             options.sizeGiven = true;
         } else if (name == "--debug-console") {
             options.debugConsole = true;
         } else {
-            error = "unknown option " + name;
-            return std::nullopt;
+            return Failure{"unknown option " + name};
         }
     }
-    if ((scriptGiven || options.realtime) && !options.headless) {
-        error = std::string(scriptGiven ? "--script" : "--realtime") + " needs --headless";
-        return std::nullopt;
-    }
+    if ((scriptGiven || options.realtime) && !options.headless)
+        return Failure{std::string(scriptGiven ? "--script" : "--realtime") + " needs --headless"};
     // A television is a wide screen: without a size, a 16:9 one.
     if (options.television && !options.sizeGiven) {
         options.width = 1280;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/commands.h"
+#include "engine/outcome.h"
 
 namespace Fenwold::Sudoku {
 
@@ -25,7 +26,7 @@ struct GameOptions {
 // "WIDTHxHEIGHT" in pixels, each 16 to 16384. False for anything else.
 bool ParseScreenSize(const std::string& text, int& width, int& height);
 
-// None, with the reason in error, for an unknown option or a missing or bad value.
-std::optional<GameOptions> ParseGameOptions(const CommandArgs& args, std::string& error);
+// A failure names an unknown option or a missing or bad value.
+Outcome<GameOptions> ParseGameOptions(const CommandArgs& args);
 
 }  // namespace Fenwold::Sudoku

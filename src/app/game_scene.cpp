@@ -191,7 +191,6 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     out.popups->popupInfos.push_back({NotEnoughCurrencyPopupId, notEnough.popup});
     out.popups->popupInfos.push_back({KeyboardHelpPopupId, out.keyboardHelp});
     managers.AddComponent<SoundOffOn>();
-    managers.AddComponent<RebuildCountGuard>().glue = out.glue;
     managers.AddComponent<ExitConfirmation>().popupId = LayoutId::GameExit;
     managers.AddComponent<LargeTextScale>();
     out.ads = BuildAdPlacements(scene, canvas, managers, &glueObject);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/game_options.h"
@@ -67,13 +68,8 @@ bool SplitScriptLine(const std::string& line, std::vector<std::string>& words) {
 }
 
 HeadlessDriver::HeadlessDriver(Scene& s, HeadlessPlatform& p, HeadlessOptions o)
-    : scene(s), platform(p), options(o) {
-    Display* display = scene.Service<Display>();
-    if (!display) {
-        auto made = std::make_shared<Display>();
-        display = made.get();
-        scene.SetService<Display>(made);
-    }
+    : scene(s), platform(p), options(std::move(o)) {
+    if (!scene.Service<Display>()) scene.SetService<Display>(std::make_shared<Display>());
     Resize(options.width, options.height);
     scene.GetInput().SetDeviceType(DeviceType::Desktop);
     scene.FinishBuild();

@@ -13,12 +13,10 @@
 
 namespace Fenwold::Sudoku {
 
-bool CheckSavesLoad(const std::vector<StoredEntry>& entries, std::string& error) {
+Outcome<void> CheckSavesLoad(const std::vector<StoredEntry>& entries) {
     const SceneConfig config = DefaultSceneConfig();
-    if (config.assetsFolder.empty()) {
-        error = "the game's assets were not found, so the records cannot be checked";
-        return false;
-    }
+    if (config.assetsFolder.empty())
+        return Failure{"the game's assets were not found, so the records cannot be checked"};
     auto store = std::make_shared<MemoryPreferenceStore>();
     store->SetMany(entries);
 
@@ -45,7 +43,7 @@ bool CheckSavesLoad(const std::vector<StoredEntry>& entries, std::string& error)
     }
 
     const std::vector<DamagedText> damaged = store->GetDamaged();
-    if (damaged.empty()) return true;
+    if (damaged.empty()) return Done();
     const std::string& id = damaged.front().key;
     // The message that names the record, else the first error of the load.
     std::string reason = errors.empty() ? "it was set aside as damaged" : errors.front().text;
@@ -60,8 +58,7 @@ bool CheckSavesLoad(const std::vector<StoredEntry>& entries, std::string& error)
             reason = reason.substr(damagedPrefix.size(), close - damagedPrefix.size());
         break;
     }
-    error = "the save text of " + id + " would not load: " + reason;
-    return false;
+    return Failure{"the save text of " + id + " would not load: " + reason};
 }
 
 }  // namespace Fenwold::Sudoku

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/outcome.h"
 #include "engine/preference_store.h"
 
 namespace Fenwold::Sudoku {
 
-// True when no record would be set aside as damaged; otherwise false with "the save text of
-// ID would not load: REASON" for the first one. Logs nothing of its own run.
-bool CheckSavesLoad(const std::vector<StoredEntry>& entries, std::string& error);
+// Done when no record would be set aside as damaged; otherwise "the save text of ID would
+// not load: REASON" for the first one. Logs nothing of its own run.
+Outcome<void> CheckSavesLoad(const std::vector<StoredEntry>& entries);
 
 }  // namespace Fenwold::Sudoku

@@ -83,14 +83,12 @@ std::unique_ptr<DataFolderLock> LockForWriting(const std::filesystem::path& fold
 
 // Ids of plain text only, so no id ever stored can move a terminal's cursor; then what the
 // game would load.
-bool CheckImportedSaves(const std::vector<StoredEntry>& entries, std::string& error) {
+Outcome<void> CheckImportedSaves(const std::vector<StoredEntry>& entries) {
     for (const auto& [id, text] : entries)
-        if (!Fenwold::Sudoku::IsPlainSaveId(id)) {
-            error = "the save id \"" + id + "\" is not plain printable text of at most " +
-                    std::to_string(Fenwold::Sudoku::MaxSaveIdLength) + " characters";
-            return false;
-        }
-    return Fenwold::Sudoku::CheckSavesLoad(entries, error);
+        if (!Fenwold::Sudoku::IsPlainSaveId(id))
+            return Failure{"the save id \"" + id + "\" is not plain printable text of at most " +
+                           std::to_string(Fenwold::Sudoku::MaxSaveIdLength) + " characters"};
+    return Fenwold::Sudoku::CheckSavesLoad(entries);
 }
 
 int Import(const std::filesystem::path& folder, const std::string& file) {
@@ -101,8 +99,8 @@ int Import(const std::filesystem::path& folder, const std::string& file) {
     if (!error.empty()) return Fail(error);
     auto store = SqlitePreferenceStore::Open(folder, error);
     if (!store) return Fail(error);
-    if (!ImportSaves(*store, *text, error, CheckImportedSaves))
-        return Fail(file + ": " + error + "; nothing was changed");
+    if (const Outcome<void> imported = ImportSaves(*store, *text, CheckImportedSaves); !imported)
+        return Fail(file + ": " + imported.Reason() + "; nothing was changed");
     return 0;
 }
 

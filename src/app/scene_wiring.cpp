@@ -113,14 +113,12 @@ void WireGameScreen(const GameScene& parts) {
     });
 }
 
-// Every rebuild of the board draws its wrong numbers again; a rebuild for a setting or a
-// theme must not count them once more. These listeners come before the board's (which it
-// adds when the game manager starts) and open the glue's window; RebuildCountGuard closes
-// it after the rebuild.
+// Every rebuild of the board for a setting or a theme draws its wrong numbers again; the
+// glue's no-counting window stays open exactly while the board rebuilds.
 void WireRebuilds(const GameScene& parts) {
     Lang3SG* glue = parts.glue;
-    parts.game->OnGameSettingChanged.AddListener([glue](const std::string&) { glue->SumMis(); });
-    parts.themes->OnThemeChanged.AddListener([glue] { glue->SumMis(); });
+    parts.board.board->OnRebuildBegin.AddListener([glue] { glue->SumMis(); });
+    parts.board.board->OnRebuildEnd.AddListener([glue] { glue->SumMis2(); });
 }
 
 void WireMistakesPanel(const GameScene& parts) {
@@ -174,15 +172,6 @@ void WireEndings(Scene& scene, const GameScene& parts) {
 }
 
 }  // namespace
-
-void RebuildCountGuard::OnCreate() {
-    if (!glue) return;
-    if (auto* game = GameManager::Instance())
-        settingChanged =
-            game->OnGameSettingChanged.Subscribe([this](const std::string&) { glue->SumMis2(); });
-    if (auto* themes = ThemeManager::Instance())
-        themeChanged = themes->OnThemeChanged.Subscribe([this] { glue->SumMis2(); });
-}
 
 void WireButtons(Scene& scene, const GameScene& parts) {
     WireMainScreen(parts);

@@ -49,10 +49,8 @@ std::string TerminalSafe(std::string_view text, bool keepLayout) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if ((c == '\n' || c == '\t') && keepLayout) {
-            out += static_cast<char>(c);
-            ++i;
-        } else if (c >= 0x20 && c < 0x7F) {
+        const bool layout = (c == '\n' || c == '\t') && keepLayout;
+        if (layout || (c >= 0x20 && c < 0x7F)) {
             out += static_cast<char>(c);
             ++i;
         } else if (const std::size_t length = c >= 0x80 ? Utf8Length(text, i) : 0) {

@@ -212,12 +212,15 @@ void PuzzleBoard::OnNumberButtonClicked(int /*index*/, const std::any& data) {
     if (const int* number = std::any_cast<int>(&data)) SetNumber(*number);
 }
 
-void PuzzleBoard::OnGameSettingChanged(const std::string& /*setting*/) {
-    if (activePuzzleData) Setup(*activePuzzleData);
-}
+void PuzzleBoard::OnGameSettingChanged(const std::string& /*setting*/) { Rebuild(); }
 
-void PuzzleBoard::OnThemeChanged() {
-    if (activePuzzleData) Setup(*activePuzzleData);
+void PuzzleBoard::OnThemeChanged() { Rebuild(); }
+
+void PuzzleBoard::Rebuild() {
+    if (!activePuzzleData) return;
+    OnRebuildBegin.Invoke();
+    Setup(*activePuzzleData);
+    OnRebuildEnd.Invoke();
 }
 
 void PuzzleBoard::UpdateSelectedCells() {
@@ -303,8 +306,6 @@ void PuzzleBoard::SetNumber(int number) {
         if (model.SetPlacedNumber(row, col, number)) {
             RemoveNotesForPlacedNumber(row, col, number);
             CheckBoard();
-            // A completion may have started another game on the board already.
-            if (activePuzzleData != &model) return;
             const bool wrong = model.GetCellType(row, col) == CellType::Incorrect;
             PlaySound(wrong && CurrentSettings().showIncorrectNumbers ? "number-incorrect"
                                                                       : "number-placed");
@@ -412,18 +413,29 @@ void PuzzleBoard::CheckBoard() {
     if (!activePuzzleData) return;
     PuzzleData& model = *activePuzzleData;
     std::vector<int> counts;
-    if (model.CheckBoard(counts)) {
+    if (model.CheckBoard(counts) && !completionPending) {
         // Only the game in progress completes: a finished puzzle still on the board (behind
         // its popup, or rebuilt for a theme change) must not count twice.
-        GameManager* game = InstanceIfAny<GameManager>();
+        const GameManager* game = InstanceIfAny<GameManager>();
         if (game && game->ActivePuzzleData() == &model) {
-            game->ActivePuzzleCompleted();
+            completionPending = true;
             PlaySound("puzzle-complete");
+            GetScene().CallAtEndOfFrame(*this, [this] { ReportCompletion(); });
         }
     }
-    if (activePuzzleData != &model || !CurrentSettings().hideAllPlacedNumbers) return;
+    if (!CurrentSettings().hideAllPlacedNumbers) return;
     for (size_t i = 0; i < numberButtons.size() && i < counts.size(); ++i)
         numberButtons[i]->SetVisible(counts[i] < model.boardSize);
+}
+
+void PuzzleBoard::ReportCompletion() {
+    completionPending = false;
+    GameManager* game = InstanceIfAny<GameManager>();
+    PuzzleData* model = activePuzzleData;
+    // The rest of the frame may have undone the last move or started another game.
+    std::vector<int> counts;
+    if (!game || !model || game->ActivePuzzleData() != model || !model->CheckBoard(counts)) return;
+    game->ActivePuzzleCompleted();
 }
 
 void PuzzleBoard::PlaySound(const std::string& id) const {

@@ -3,7 +3,8 @@
 // built from the puzzle model, the selected cell and the notes mode. Every tap (cell,
 // number, notes switch, undo, erase, hint) becomes calls on the model, then a redraw of the
 // cells it changed, a sound and a completion check. The model is the only game state; a
-// cell view is always redrawn from it.
+// cell view is always redrawn from it. A solved board is reported to the game manager at
+// the end of the frame, so no edit is ever cut short by the game it belongs to ending.
 
 #include <any>
 #include <memory>
@@ -46,6 +47,11 @@ public:
     Image* noteOnOffBkgImage = nullptr;
     Color noteOnColor = Color::White();
     Color noteOffColor = Color::White();
+
+    // Around every rebuild for a setting or a theme, which draws the wrong numbers again
+    // (the mistake limit must not count them a second time).
+    Event<> OnRebuildBegin;
+    Event<> OnRebuildEnd;
 
     // Once: the pools, and the rebuild on setting and theme changes.
     void Initialize() override;
@@ -103,8 +109,11 @@ private:
     void ResetCell(int row, int col, bool updateSelectedCells);
     void UpdateSelectedCells();
     void RemoveNotesForPlacedNumber(int row, int col, int number);
-    // Reports a solved board and hides complete numbers' buttons.
+    // Plays the completion sound and reports a solved board at the end of the frame; hides
+    // complete numbers' buttons.
     void CheckBoard();
+    void ReportCompletion();  // the deferred half of CheckBoard
+    void Rebuild();           // for a setting or a theme
     void PlaySound(const std::string& id) const;
     void BuildCells(float cellSize);
 
@@ -122,6 +131,7 @@ private:
     int builds = 0;
     int xx = 1;  // the next cell view's lookup tag
     bool initialized = false;
+    bool completionPending = false;  // a solved board waits for the end of the frame
     Subscription settingChanged;
     Subscription themeChanged;
 };

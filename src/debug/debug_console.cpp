@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <tuple>
 
 #include "board/layout_kit.h"
 #include "board/screen_theme_colors.h"
@@ -86,7 +88,8 @@ void DebugConsole::ShowTab(Tab shown) {
         follow = tab == Tab::Log;
         pendingScroll = 0;
     }
-    for (size_t i = 0; i < tabButtons.size(); ++i) {
+    static_assert(std::size(TabNames) == std::tuple_size_v<decltype(tabButtons)>);
+    for (size_t i = 0; i < std::size(TabNames); ++i) {
         Label* caption = tabButtons[i] ? tabButtons[i]->Object().Child(0).GetComponent<Label>() : nullptr;
         if (!caption) continue;
         const std::string name = TabNames[i];

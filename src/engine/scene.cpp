@@ -74,10 +74,26 @@ void Scene::RunFrame(float deltaSeconds) {
         if (c->IsActiveInHierarchy()) c->OnFrame();
     }
     timers.Run(time.TimeSinceStart());
+    RunEndOfFrameCalls();
     for (const Hook& h : std::vector<Hook>(hooks))
         if (h.phase == FramePhase::AfterComponents) h.run();
     FlushDestroyed();
     input.EndFrame();
+}
+
+void Scene::CallAtEndOfFrame(const Component& owner, std::function<void()> call) {
+    if (shutDown) return;
+    endOfFrameCalls.push_back({&owner, std::move(call)});
+}
+
+void Scene::RunEndOfFrameCalls() {
+    // Index loop: a call may ask for more, which join this pass.
+    for (size_t i = 0; i < endOfFrameCalls.size(); ++i) {
+        if (!endOfFrameCalls[i].owner) continue;
+        auto call = std::move(endOfFrameCalls[i].run);
+        call();
+    }
+    endOfFrameCalls.clear();
 }
 
 void Scene::SetFocus(bool hasFocus) {
@@ -131,6 +147,8 @@ void Scene::DestroyComponentNow(Component& c) {
     }
     c.destroyed = true;
     timers.CancelOwnedBy(&c);
+    for (EndOfFrameCall& call : endOfFrameCalls)
+        if (call.owner == &c) call.owner = nullptr;
     auto it = std::find(ordered.begin(), ordered.end(), &c);
     if (it != ordered.end()) *it = nullptr;
 }
@@ -195,6 +213,7 @@ void Scene::Shutdown() {
     }
     shutDown = true;
     timers = TimerQueue{};
+    endOfFrameCalls.clear();
     pendingObjects.clear();
     pendingComponents.clear();
     ordered.clear();

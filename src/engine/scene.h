@@ -46,6 +46,11 @@ public:
     void SetPaused(bool paused);
     int AddFrameHook(FramePhase phase, std::function<void()> hook);
     void RemoveFrameHook(int id);
+    // Runs `call` once the frame's components and timers are done, before the
+    // AfterComponents hooks: the end of this frame, or of the next one when asked between
+    // frames. Calls asked for by such a call run in the same pass. Dropped when the owner
+    // is destroyed first, like its timers.
+    void CallAtEndOfFrame(const Component& owner, std::function<void()> call);
 
     // Destruction is deferred to the end of the frame; children go with their parent.
     void Destroy(SceneObject& object);
@@ -90,6 +95,7 @@ private:
     void DestroyNow(SceneObject& object);
     void DestroyComponentNow(Component& component);
     void FlushDestroyed();
+    void RunEndOfFrameCalls();
     void Compact();
     void VisitObjects(const std::function<bool(SceneObject&)>& visit, bool includeInactive) const;
 
@@ -104,6 +110,11 @@ private:
     };
     std::vector<Hook> hooks;
     int nextHookId = 1;
+    struct EndOfFrameCall {
+        const Component* owner;  // nullptr once destroyed
+        std::function<void()> run;
+    };
+    std::vector<EndOfFrameCall> endOfFrameCalls;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services;
     FrameTime time;
     Input input;

@@ -115,7 +115,6 @@ void GameManager::PlayGame(PuzzleData puzzleData) {
 void GameManager::ShowActivePuzzle() {
     PuzzleData& puzzle = *activePuzzle;
     if (puzzleBoard) {
-        // Set first: the board's check may complete the puzzle during Setup.
         boardPuzzle = &puzzle;
         puzzleBoard->Setup(puzzle);
         if (retiredPuzzle.get() != boardPuzzle) retiredPuzzle.reset();

@@ -72,7 +72,8 @@ public:
     // told either way.
     void SetGameSetting(const std::string& setting, bool value);
 
-    // The board reports the active puzzle solved: statistics, hints, the completion popup.
+    // The board reports the active puzzle solved, at the end of the frame of the move that
+    // solved it: statistics, hints, the completion popup.
     void ActivePuzzleCompleted();
 
     // The first group with exactly this id, or nullptr.
@@ -110,7 +111,8 @@ private:
     void ShowActivePuzzle();
     void CountStartTowardsAd();
     void OnPuzzleCompletePopupClosed(const std::string& groupId, bool cancelled);
-    // The puzzle the board was last built for stays alive while it still shows it.
+    // The puzzle the board was last built for stays alive while it still shows it: a
+    // finished game behind its popup, a dropped one until the next game is built.
     void Retire(std::unique_ptr<PuzzleData> puzzle);
     void KeepStoredTextAside(const std::string& reason) const;
 

@@ -139,7 +139,7 @@ void PutFloat(TextBuffer& out, float v) {
         out.Put('-');
         ++at;
     }
-    char digits[8];
+    char digits[8] = {};
     size_t count = 0;
     for (; *at != 'e'; ++at)
         if (*at != '.') digits[count++] = *at;

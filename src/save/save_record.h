@@ -25,8 +25,9 @@ public:
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
 
     const std::vector<Entry>& Entries() const { return entries; }
-    size_t Size() const { return entries.size(); }
-    bool Empty() const { return entries.empty(); }
+    // Defined below SaveValue: counting entries needs their size.
+    size_t Size() const;
+    bool Empty() const;
 
     bool operator==(const SaveRecord& other) const;
 
@@ -77,6 +78,9 @@ inline const SaveValue* SaveRecord::Find(std::string_view key) const {
         if (entry.first == key) return &entry.second;
     return nullptr;
 }
+
+inline size_t SaveRecord::Size() const { return entries.size(); }
+inline bool SaveRecord::Empty() const { return entries.empty(); }
 
 inline bool SaveRecord::operator==(const SaveRecord& other) const { return entries == other.entries; }
 

@@ -71,55 +71,39 @@ std::string ExportSaves(const PreferenceStore& store, bool withDamaged) {
     return file.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
 }
 
-bool ImportSaves(PreferenceStore& store, std::string_view fileText, std::string& error,
-                 const SavesCheck& check) {
+Outcome<void> ImportSaves(PreferenceStore& store, std::string_view fileText,
+                          const SavesCheck& check) {
     // The file holds one object of strings; anything deeper is not such a file.
-    if (NestsDeeperThan(fileText, kMaxSaveTextDepth)) {
-        error = "the file nests deeper than " + std::to_string(kMaxSaveTextDepth) + " levels";
-        return false;
-    }
+    if (NestsDeeperThan(fileText, kMaxSaveTextDepth))
+        return Failure{"the file nests deeper than " + std::to_string(kMaxSaveTextDepth) +
+                       " levels"};
     const auto file = nlohmann::ordered_json::parse(fileText.begin(), fileText.end(), nullptr,
                                                     /*allow_exceptions=*/false);
-    if (file.is_discarded()) {
-        error = "the file is not well-formed JSON";
-        return false;
-    }
-    if (!file.is_object()) {
-        error = "the file must hold one JSON object from save id to save text";
-        return false;
-    }
+    if (file.is_discarded()) return Failure{"the file is not well-formed JSON"};
+    if (!file.is_object())
+        return Failure{"the file must hold one JSON object from save id to save text"};
     std::vector<StoredEntry> entries;
     for (auto it = file.begin(); it != file.end(); ++it) {
         const std::string& id = it.key();
         if (id == kDamagedTextsMember && it.value().is_array()) continue;
-        if (id.empty()) {
-            error = "a save id is empty";
-            return false;
-        }
-        if (!it.value().is_string()) {
-            error = "the save text of " + id + " is not a JSON string";
-            return false;
-        }
+        if (id.empty()) return Failure{"a save id is empty"};
+        if (!it.value().is_string())
+            return Failure{"the save text of " + id + " is not a JSON string"};
         const std::string& text = it.value().get_ref<const std::string&>();
-        if (text.empty()) {
-            error = "the save text of " + id + " is empty";
-            return false;
-        }
+        if (text.empty()) return Failure{"the save text of " + id + " is empty"};
         std::string reason;
-        if (!ParseSaveText(text, &reason)) {
-            error = "the save text of " + id + " does not parse: " + reason;
-            return false;
-        }
+        if (!ParseSaveText(text, &reason))
+            return Failure{"the save text of " + id + " does not parse: " + reason};
         entries.emplace_back(id, text);
     }
-    if (check && !check(entries, error)) return false;
+    if (check)
+        if (Outcome<void> checked = check(entries); !checked) return checked;
     try {
         store.ReplaceAll(entries);
     } catch (const PreferenceStoreError& e) {
-        error = e.what();
-        return false;
+        return Failure{e.what()};
     }
-    return true;
+    return Done();
 }
 
 }  // namespace Fenwold

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/outcome.h"
 #include "engine/preference_store.h"
 
 namespace Fenwold {
@@ -31,17 +32,17 @@ inline constexpr const char* kDamagedTextsMember = "damaged_texts";
 // Throws PreferenceStoreError when the store cannot be read.
 std::string ExportSaves(const PreferenceStore& store, bool withDamaged = false);
 
-// Whether the game would load every record of a file: false with the save id and the reason
-// of the first that it would not. The save layer cannot load records itself; the caller
-// that knows the game supplies this.
-using SavesCheck = std::function<bool(const std::vector<StoredEntry>& entries, std::string& error)>;
+// Whether the game would load every record of a file: a failure names the save id and the
+// reason of the first that it would not. The save layer cannot load records itself; the
+// caller that knows the game supplies this.
+using SavesCheck = std::function<Outcome<void>(const std::vector<StoredEntry>& entries)>;
 
 // Checks that fileText is such an object (a list of damaged texts in it is passed over: the
 // store's own stay as they are), that every text in it is a non-empty JSON text
 // nesting no deeper than a record can, and that check (when given) accepts the records, then
-// replaces all stored texts by these in one transaction. Otherwise answers false with the
-// reason, and the store is unchanged.
-bool ImportSaves(PreferenceStore& store, std::string_view fileText, std::string& error,
-                 const SavesCheck& check = {});
+// replaces all stored texts by these in one transaction. Otherwise fails with the reason,
+// and the store is unchanged.
+Outcome<void> ImportSaves(PreferenceStore& store, std::string_view fileText,
+                          const SavesCheck& check = {});
 
 }  // namespace Fenwold

@@ -8,11 +8,9 @@ namespace Fenwold::Sudoku {
 namespace {
 
 TEST(GameOptions, ReadsEveryOption) {
-    std::string error;
     auto o = ParseGameOptions({"--headless", "--script", "s.txt", "--data-dir", "/d", "--lang",
-                               "Turkish", "--realtime", "--size", "1920x1080"},
-                              error);
-    ASSERT_TRUE(o) << error;
+                               "Turkish", "--realtime", "--size", "1920x1080"});
+    ASSERT_TRUE(o) << o.Reason();
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->script, "s.txt");
     EXPECT_EQ(o->dataDir, "/d");
@@ -20,7 +18,7 @@ TEST(GameOptions, ReadsEveryOption) {
     EXPECT_TRUE(o->realtime);
     EXPECT_EQ(o->width, 1920);
     EXPECT_EQ(o->height, 1080);
-    auto window = ParseGameOptions({}, error);
+    auto window = ParseGameOptions({});
     ASSERT_TRUE(window);
     EXPECT_FALSE(window->headless);
     EXPECT_EQ(window->width, 540);
@@ -29,16 +27,15 @@ TEST(GameOptions, ReadsEveryOption) {
 }
 
 TEST(GameOptions, ATelevisionIsWideUnlessGivenASize) {
-    std::string error;
-    auto tv = ParseGameOptions({"--tv"}, error);
-    ASSERT_TRUE(tv) << error;
+    auto tv = ParseGameOptions({"--tv"});
+    ASSERT_TRUE(tv) << tv.Reason();
     EXPECT_TRUE(tv->television);
     EXPECT_EQ(tv->width, 1280);
     EXPECT_EQ(tv->height, 720);
     for (const CommandArgs& args : {CommandArgs{"--tv", "--size", "1920x1080"},
                                     CommandArgs{"--size", "1920x1080", "--headless", "--tv"}}) {
-        auto sized = ParseGameOptions(args, error);
-        ASSERT_TRUE(sized) << error;
+        auto sized = ParseGameOptions(args);
+        ASSERT_TRUE(sized) << sized.Reason();
         EXPECT_TRUE(sized->television);
         EXPECT_EQ(sized->width, 1920);
         EXPECT_EQ(sized->height, 1080);
@@ -64,13 +61,12 @@ TEST(GameOptions, ScreenSizesHaveTwoWholeNumbersWithinLimits) {
 }
 
 TEST(GameOptions, TheDebugConsoleAndAGivenSizeAreNoted) {
-    std::string error;
-    auto plain = ParseGameOptions({}, error);
+    auto plain = ParseGameOptions({});
     ASSERT_TRUE(plain);
     EXPECT_FALSE(plain->debugConsole);
     EXPECT_FALSE(plain->sizeGiven);  // the window may open at its remembered size
-    auto o = ParseGameOptions({"--debug-console", "--size", "800x600"}, error);
-    ASSERT_TRUE(o) << error;
+    auto o = ParseGameOptions({"--debug-console", "--size", "800x600"});
+    ASSERT_TRUE(o) << o.Reason();
     EXPECT_TRUE(o->debugConsole);
     EXPECT_TRUE(o->sizeGiven);
 }
@@ -86,9 +82,9 @@ TEST(GameOptions, RefusesWhatItCannotUse) {
         {{"--size", "540x960x2"}, "--size takes WIDTHxHEIGHT in pixels, such as 540x960"},
     };
     for (const auto& [args, message] : cases) {
-        std::string error;
-        EXPECT_FALSE(ParseGameOptions(args, error)) << message;
-        EXPECT_EQ(error, message);
+        const Outcome<GameOptions> refused = ParseGameOptions(args);
+        EXPECT_FALSE(refused) << message;
+        EXPECT_EQ(refused.Reason(), message);
     }
 }
 

@@ -23,6 +23,7 @@
 #include "scene_run.h"
 #include "ui/popup_manager.h"
 #include "ui/screen_manager.h"
+#include "ui/theme_manager.h"
 
 namespace Fenwold::Sudoku {
 namespace {
@@ -158,6 +159,28 @@ TEST_F(LostGameTest, EveryWayToANewGameTakesThePanelAway) {
     ASSERT_TRUE(parts.popups->GetPopupById("puzzle_complete")->Object().ActiveInHierarchy());
     Run({"tap PuzzleCompletePopup/Panel/NewGameButton", "wait 1"});
     ExpectFreshGame("completion");
+}
+
+TEST_F(LostGameTest, ARebuildForASettingOrAThemeCountsNoWrongNumberAgain) {
+    StartEasy();
+    const auto blanks = Blanks();
+    const auto wrongAt = [&](size_t i) {
+        const auto [r, c] = blanks[i];
+        Run({"tap " + Tag(r, c), "tap " + std::to_string(100 + WrongFor(r, c))});
+    };
+    wrongAt(0);
+    wrongAt(1);
+    ASSERT_EQ(Counter(), "2/3");
+    // Each rebuild draws both wrong numbers again, and the board rebuilds in the middle of
+    // the listeners of each change.
+    parts.game->SetGameSetting("notes", false);
+    parts.themes->SetActiveTheme(1);
+    parts.game->SetGameSetting("notes", true);
+    EXPECT_EQ(Counter(), "2/3");
+    // The window closes with the rebuild: a wrong number a moment later counts.
+    wrongAt(2);
+    EXPECT_EQ(Counter(), "3/3");
+    EXPECT_TRUE(PanelShown());
 }
 
 TEST_F(LostGameTest, DigitKeysPlayOnlyOnTheGameScreenWithNothingOverIt) {

@@ -256,6 +256,81 @@ TEST(PuzzleBoardPlay, TheLastRightNumberCompletesTheGameOnce) {
     EXPECT_TRUE(log.Messages().empty());
 }
 
+// Fills every blank but the last; returns the last blank, selected.
+PuzzleData::CellPosition FillAllButOne(BoardScene& s, PuzzleData& model) {
+    PuzzleData::CellPosition last{-1, -1};
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+            if (model.GetCellType(row, col) == CellType::Blank) {
+                if (last.row >= 0)
+                    s.Enter(last.row, last.col, model.GetCorrectNumber(last.row, last.col));
+                last = {row, col};
+            }
+    s.TapCell(last.row, last.col);
+    s.ClearSounds();
+    return last;
+}
+
+TEST(PuzzleBoardPlay, TheSolvingMoveEndsWholeAndTheGameCompletesAtTheEndOfTheFrame) {
+    BoardScene s;
+    PuzzleData& model = s.Play(kFourByFour);
+    const auto last = FillAllButOne(s, model);
+    const size_t groups = model.undoStack.size();
+    s.board->SetNumber(model.GetCorrectNumber(last.row, last.col));
+    // The move is finished on the game it belongs to before that game ends.
+    EXPECT_EQ(s.game->ActivePuzzleData(), &model);
+    EXPECT_FALSE(model.logUndos);
+    EXPECT_EQ(model.undoStack.size(), groups + 1);
+    EXPECT_EQ(s.Cell(last.row, last.col).numberText->text,
+              std::to_string(model.GetCorrectNumber(last.row, last.col)));
+    EXPECT_EQ(s.Sounds(), (Sounds{"puzzle-complete", "number-placed"}));
+    EXPECT_EQ(s.game->GetPuzzleGroup("easy")->PuzzlesCompleted, 0);
+    s.Frame();
+    EXPECT_EQ(s.game->ActivePuzzleData(), nullptr);
+    EXPECT_EQ(s.game->GetPuzzleGroup("easy")->PuzzlesCompleted, 1);
+    EXPECT_EQ(s.board->ActivePuzzleData(), &model);
+}
+
+TEST(PuzzleBoardPlay, ASolvedBoardUndoneInTheSameFrameCompletesNothing) {
+    BoardScene s;
+    PuzzleData& model = s.Play(kFourByFour);
+    const auto last = FillAllButOne(s, model);
+    const int number = model.GetCorrectNumber(last.row, last.col);
+    s.board->SetNumber(number);
+    s.board->Undo();
+    s.Frame();
+    EXPECT_EQ(s.game->ActivePuzzleData(), &model);
+    EXPECT_EQ(s.game->GetPuzzleGroup("easy")->PuzzlesCompleted, 0);
+    // Solved again, it completes once.
+    s.board->SetNumber(number);
+    s.Frame();
+    s.Frame();
+    EXPECT_EQ(s.game->ActivePuzzleData(), nullptr);
+    EXPECT_EQ(s.game->GetPuzzleGroup("easy")->PuzzlesCompleted, 1);
+}
+
+TEST(PuzzleBoardPlay, OnlyARebuildForASettingOrAThemeIsBracketedByTheRebuildEvents) {
+    BoardScene s;
+    std::vector<std::string> events;
+    const Subscription begin =
+        s.board->OnRebuildBegin.Subscribe([&] { events.push_back("begin"); });
+    const Subscription end = s.board->OnRebuildEnd.Subscribe([&] { events.push_back("end"); });
+    s.game->SetGameSetting("notes", false);  // nothing on the board yet: no rebuild
+    EXPECT_TRUE(events.empty());
+    PuzzleData& model = s.Play(kFourByFour);
+    s.Enter(0, 1, 3);
+    EXPECT_TRUE(events.empty());
+    // Between the two the wrong number is drawn again (and counted, unless suppressed).
+    const Subscription drawn = s.board->OnRebuildEnd.Subscribe(
+        [&] { events.push_back(std::to_string(PuzzleBoardCell::Mistake)); });
+    s.game->SetGameSetting("numbers", false);
+    s.themes->SetActiveTheme(1);
+    // The third drawing is the limit: it shows the panel instead of counting.
+    EXPECT_EQ(events, (std::vector<std::string>{"begin", "end", "2", "begin", "end", "2"}));
+    EXPECT_EQ(s.host->panelShowings, 1);
+    EXPECT_EQ(s.board->ActivePuzzleData(), &model);
+}
+
 TEST(PuzzleBoardPlay, SetNumberRefusesWithoutASelectionOrOutsideTheNumbers) {
     BoardScene s;
     LogCapture log;

@@ -99,8 +99,10 @@ TEST(SinglesSearch, AnotherSolutionExistsExactlyWhenTheEmptiedCellWasNeeded) {
 }
 
 TEST(SinglesSearch, FillMakesAValidGridTheSameForTheSameSeed) {
-    for (auto [boxRows, boxCols] :
+    for (const auto& shape :
          std::vector<std::pair<int, int>>{{1, 1}, {1, 4}, {2, 3}, {3, 3}, {4, 4}, {5, 5}}) {
+        const int boxRows = shape.first;  // named plainly: the lambda below uses them
+        const int boxCols = shape.second;
         SCOPED_TRACE(std::to_string(boxRows) + "x" + std::to_string(boxCols));
         auto fill = [&](int seed) {
             WorkingBoard board;

@@ -120,7 +120,9 @@ TEST(WorkerBehaviour, RunOnAnExistingBehaviourReportsAndRemovesItsObject) {
 }
 
 TEST(Worker, StopDuringALongCreatorSearchEndsWithinOneSearchCall) {
-    // A 25 × 25 grid with no time limit: the full-grid search runs far longer than this.
+    // A 25 × 25 grid with no time limit: the first attempt's full-grid search never ends by
+    // itself within this test, so only the stop can end it. Ending in the same attempt
+    // shows the search itself heeded the stop, not the loop between attempts.
     Scene scene;
     scene.FinishBuild();
     auto creator = std::make_shared<Sudoku::SudokuCreatorWorker>();
@@ -129,14 +131,15 @@ TEST(Worker, StopDuringALongCreatorSearchEndsWithinOneSearchCall) {
     creator->Seed = 3;
     int calls = 0;
     WorkerBehaviour::StartWorker(creator, [&](const std::shared_ptr<Worker>&) { ++calls; });
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    while (creator->Attempts() == 0) std::this_thread::yield();
     EXPECT_FALSE(creator->Stopped());
-    const auto asked = std::chrono::steady_clock::now();
     creator->Stop();
-    RunFramesUntil(scene, [&] { return calls > 0; });
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
-    EXPECT_EQ(calls, 1);
+    creator->Join();
+    EXPECT_TRUE(creator->Stopped());
+    EXPECT_EQ(creator->Attempts(), 1);
     EXPECT_FALSE(creator->PuzzleAccepted());
+    RunFramesUntil(scene, [&] { return calls > 0; });
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene.h"
@@ -184,6 +185,50 @@ TEST(Timers, RoutineWaitsThenContinues) {
     ready = true;
     scene.RunFrame(0.1f);
     EXPECT_EQ(at.size(), 2u);
+}
+
+TEST(SceneEndOfFrame, CallsRunAfterFramesAndTimersBeforeLateHooksAndFollowTheirOwner) {
+    std::vector<std::string> log;
+    Scene scene;
+    auto& obj = scene.CreateObject("p");
+    auto& probe = obj.AddComponent<Probe>(log, "p");
+    auto& other = scene.CreateObject("o").AddComponent<Marker>();
+    scene.AddFrameHook(FramePhase::AfterComponents, [&] { log.push_back("late hook"); });
+    scene.FinishBuild();
+    scene.RunFrame(0.1f);
+    log.clear();
+
+    // Asked for between frames: the end of the next frame. One asked for by a call joins
+    // the same pass.
+    scene.CallAtEndOfFrame(probe, [&] {
+        log.push_back("call");
+        scene.CallAtEndOfFrame(other, [&] { log.push_back("nested call"); });
+    });
+    scene.Timers().After(&other, 0, [&] { log.push_back("timer"); });
+    bool askFromFrame = true;
+    probe.onFrame = [&] {
+        if (std::exchange(askFromFrame, false))
+            scene.CallAtEndOfFrame(probe, [&] { log.push_back("call from the frame"); });
+    };
+    scene.RunFrame(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"p.frame", "timer", "call", "call from the frame",
+                                             "nested call", "late hook"}));
+
+    // A call whose owner is only marked for destruction still runs; one left over for an
+    // owner destroyed since is dropped.
+    log.clear();
+    bool askLate = true;
+    scene.AddFrameHook(FramePhase::AfterComponents, [&] {
+        if (std::exchange(askLate, false))
+            scene.CallAtEndOfFrame(probe, [&] { log.push_back("dropped"); });
+    });
+    scene.Destroy(obj);
+    scene.CallAtEndOfFrame(probe, [&] { log.push_back("marked owner"); });
+    scene.RunFrame(0.1f);
+    scene.CallAtEndOfFrame(other, [&] { log.push_back("after"); });
+    scene.RunFrame(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"p.frame", "marked owner", "late hook", "p.destroy",
+                                             "after", "late hook"}));
 }
 
 }  // namespace

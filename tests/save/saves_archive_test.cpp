@@ -32,9 +32,9 @@ TEST(SavesArchive, ExportedFileImportsBackExactly) {
 
     MemoryPreferenceStore into;
     into.values = {{"sound_manager", "{}"}};
-    std::string error;
     from.values.erase("odd");  // a text that is no JSON cannot come back in
-    ASSERT_TRUE(ImportSaves(into, ExportSaves(from), error)) << error;
+    const Outcome<void> imported = ImportSaves(into, ExportSaves(from));
+    ASSERT_TRUE(imported) << imported.Reason();
     EXPECT_EQ(into.values, Stored);  // replaced, not merged
     EXPECT_EQ(into.transactions, 1);
 }
@@ -61,48 +61,48 @@ TEST(SavesArchive, BadFileIsRefusedWithItsReasonAndChangesNothing) {
     for (const auto& [file, reason] : deepCases) {
         MemoryPreferenceStore store;
         store.values = Stored;
-        std::string error;
-        EXPECT_FALSE(ImportSaves(store, file, error));
-        EXPECT_EQ(error, reason);
+        const Outcome<void> imported = ImportSaves(store, file);
+        EXPECT_FALSE(imported);
+        EXPECT_EQ(imported.Reason(), reason);
         EXPECT_EQ(store.values, Stored);
     }
     for (const auto& c : cases) {
         MemoryPreferenceStore store;
         store.values = Stored;
-        std::string error;
-        EXPECT_FALSE(ImportSaves(store, c.file, error)) << c.file;
-        EXPECT_EQ(error, c.reason);
+        const Outcome<void> imported = ImportSaves(store, c.file);
+        EXPECT_FALSE(imported) << c.file;
+        EXPECT_EQ(imported.Reason(), c.reason);
         EXPECT_EQ(store.values, Stored) << c.file;
     }
     MemoryPreferenceStore failing;
     failing.values = Stored;
     failing.failWrites = "database is locked";
-    std::string error;
-    EXPECT_FALSE(ImportSaves(failing, "{\"game_manager\":\"{}\"}", error));
-    EXPECT_EQ(error, "database is locked");
+    const Outcome<void> imported = ImportSaves(failing, "{\"game_manager\":\"{}\"}");
+    EXPECT_FALSE(imported);
+    EXPECT_EQ(imported.Reason(), "database is locked");
     EXPECT_EQ(failing.values, Stored);
 }
 
 TEST(SavesArchive, AFileWhoseRecordsTheCheckRefusesChangesNothing) {
     std::vector<StoredEntry> checked;
-    const SavesCheck refuse = [&](const std::vector<StoredEntry>& entries, std::string& error) {
+    const SavesCheck refuse = [&](const std::vector<StoredEntry>& entries) -> Outcome<void> {
         checked = entries;
-        error = "the save text of theme_manager would not load: no such theme";
-        return false;
+        return Failure{"the save text of theme_manager would not load: no such theme"};
     };
     MemoryPreferenceStore from;
     from.values = Stored;
     MemoryPreferenceStore store;
     store.values = {{"sound_manager", "{}"}};
-    std::string error;
-    EXPECT_FALSE(ImportSaves(store, ExportSaves(from), error, refuse));
-    EXPECT_EQ(error, "the save text of theme_manager would not load: no such theme");
+    const Outcome<void> refused = ImportSaves(store, ExportSaves(from), refuse);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.Reason(), "the save text of theme_manager would not load: no such theme");
     EXPECT_EQ(checked, (std::vector<StoredEntry>(Stored.begin(), Stored.end())));
     EXPECT_EQ(store.values, (Values{{"sound_manager", "{}"}}));
     EXPECT_EQ(store.transactions, 0);
 
-    const SavesCheck accept = [](const std::vector<StoredEntry>&, std::string&) { return true; };
-    ASSERT_TRUE(ImportSaves(store, ExportSaves(from), error, accept)) << error;
+    const SavesCheck accept = [](const std::vector<StoredEntry>&) { return Done(); };
+    const Outcome<void> accepted = ImportSaves(store, ExportSaves(from), accept);
+    ASSERT_TRUE(accepted) << accepted.Reason();
     EXPECT_EQ(store.values, Stored);
 }
 

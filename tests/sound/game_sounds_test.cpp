@@ -75,8 +75,9 @@ TEST(GameSounds, EffectsAreShortAndClickFreeAndTheMusicLoopsWithoutASeam) {
             continue;
         }
         // Across the join the wave bends no more sharply than it does anywhere else.
+        const auto& wave = *clip;  // a lambda may not name a structured binding in clang 14
         auto bend = [&](long long f) {
-            auto at = [&](long long g) { return clip->Sample((g + n) % n, 0); };
+            auto at = [&](long long g) { return wave.Sample((g + n) % n, 0); };
             return std::abs(at(f + 1) - 2 * at(f) + at(f - 1));
         };
         float sharpest = 0;

@@ -21,6 +21,7 @@
 #include "platform/web/browser/page_bridge.h"
 #include "platform/web/browser_device.h"
 #include "platform/web/browser_keys.h"
+#include "platform/web/draw_format.h"
 
 namespace Fenwold {
 namespace {
@@ -118,7 +119,7 @@ void BrowserFrontEnd::Start() {
     if (device == DeviceType::Console) display->SetTelevision(true);
     std::free(agent);
 
-    sudoku_js_open_page(this);
+    sudoku_js_open_page(this, DrawFieldNames());
     display->SetReducedMotion(sudoku_js_reduced_motion() != 0);
     Layout();
     const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
@@ -231,16 +232,9 @@ bool BrowserFrontEnd::Draw() {
     commandFloats.clear();
     commandTexts.clear();
     for (const DrawCommand& c : list) {
-        const Affine& m = c.transform;
-        const float textOffset = static_cast<float>(commandTexts.size());
+        const PackedDrawCommand values = PackDrawCommand(c, commandTexts.size());
         commandTexts += c.text;
-        const float values[SUDOKU_DRAW_FLOATS] = {
-            static_cast<float>(c.shape), m.a, m.b, m.c, m.d, m.tx, m.ty, c.width, c.height,
-            c.colour.r, c.colour.g, c.colour.b, c.colour.a, c.radius, c.outline, c.fontSize,
-            static_cast<float>(c.align), static_cast<float>(c.verticalAlign), textOffset,
-            static_cast<float>(c.text.size()),
-        };
-        commandFloats.insert(commandFloats.end(), values, values + SUDOKU_DRAW_FLOATS);
+        commandFloats.insert(commandFloats.end(), values.begin(), values.end());
     }
     commandTexts.push_back('\0');
     sudoku_js_draw(commandFloats.data(), static_cast<int>(list.size()), commandTexts.data(),

@@ -9,12 +9,13 @@
 extern "C" {
 
 // The page: its listeners (pointer, page hide and show, the back button, the first gesture,
-// another tab taking the saves), the canvas's size, drawing and notices.
-void sudoku_js_open_page(void* frontEnd);
+// another tab taking the saves), the canvas's size, drawing and notices. drawFields: the
+// draw commands' field names in order (platform/web/draw_format.h).
+void sudoku_js_open_page(void* frontEnd, const char* drawFields);
 // css width, css height, devicePixelRatio, safe-area insets top, right, bottom, left (css
 // pixels); sizes the canvas to css × ratio.
 void sudoku_js_measure_page(float* out);
-// count commands of SUDOKU_DRAW_FLOATS floats each; texts holds their UTF-8 texts.
+// count commands of kDrawFloats floats each (draw_format.h); texts holds their UTF-8 texts.
 void sudoku_js_draw(const float* commands, int count, const char* texts, int clipX, int clipY,
                     int clipWidth, int clipHeight);
 void sudoku_js_first_frame(void);
@@ -59,7 +60,3 @@ void sudoku_web_audio_started(void* frontEnd, int sampleRate);
 float* sudoku_web_audio_render(void* frontEnd, int frames);
 char* sudoku_web_dump(void* frontEnd);
 }
-
-// Floats per draw command: shape, transform a b c d tx ty, width, height, colour r g b a,
-// radius, outline, font size, align, vertical align, text offset, text length (bytes).
-constexpr int SUDOKU_DRAW_FLOATS = 20;

@@ -15,6 +15,12 @@ mergeInto(LibraryManager.library, {
     fetches: null,         // Map by request id (made at first use: the library's objects
     nextFetch: 1,          // are copied into the program as plain literals)
     wrapped: null,         // Map of wrapped lines by size, width and text
+    field: null,           // a draw command's float by field name, as the program lists them
+    stride: 0,             // floats per draw command
+    // The fields the draw reader uses; each must be among the program's.
+    fieldsRead: ['shape', 'a', 'b', 'c', 'd', 'tx', 'ty', 'width', 'height', 'red', 'green',
+                 'blue', 'alpha', 'radius', 'outline', 'fontSize', 'bold', 'wrap', 'align',
+                 'verticalAlign', 'textOffset', 'textLength'],
     notice: null,
     markedHeap: 0,
 
@@ -97,9 +103,17 @@ mergeInto(LibraryManager.library, {
   },
 
   sudoku_js_open_page__deps: ['$SudokuPage'],
-  sudoku_js_open_page: function (frontEnd) {
+  sudoku_js_open_page: function (frontEnd, drawFields) {
     const page = SudokuPage;
     page.frontEnd = frontEnd;
+    const names = UTF8ToString(drawFields).split(' ');
+    page.field = {};
+    names.forEach(function (name, i) { page.field[name] = i; });
+    page.stride = names.length;
+    const missing = page.fieldsRead.filter(function (name) { return !(name in page.field); });
+    if (missing.length > 0)
+      console.error('[Page] The program\'s draw commands lack ' + missing.join(', '));
+    if (page.hooks().setDrawFields) page.hooks().setDrawFields(names, page.fieldsRead.slice());
     page.canvas = document.getElementById('game');
     page.context = page.canvas.getContext('2d', {alpha: false});
     page.probe = document.getElementById('safe-area');
@@ -206,28 +220,30 @@ mergeInto(LibraryManager.library, {
     g.rect(clipX, clipY, clipWidth, clipHeight);
     g.clip();
     const byte = function (v) { return Math.round(Math.min(Math.max(v, 0), 1) * 255); };
-    for (let i = 0, at = commands >> 2; i < count; i++, at += 20) {
-      const shape = f[at];
-      const a = f[at + 1], b = f[at + 2], c = f[at + 3], d = f[at + 4], tx = f[at + 5], ty = f[at + 6];
-      const w = f[at + 7], h = f[at + 8];
-      const colour = 'rgba(' + byte(f[at + 9]) + ',' + byte(f[at + 10]) + ',' + byte(f[at + 11]) +
-                     ',' + Math.min(Math.max(f[at + 12], 0), 1) + ')';
-      const radius = f[at + 13], outline = f[at + 14];
+    const F = page.field;
+    for (let i = 0, at = commands >> 2; i < count; i++, at += page.stride) {
+      const shape = f[at + F.shape];
+      const a = f[at + F.a], b = f[at + F.b], c = f[at + F.c], d = f[at + F.d];
+      const tx = f[at + F.tx], ty = f[at + F.ty];
+      const w = f[at + F.width], h = f[at + F.height];
+      const colour = 'rgba(' + byte(f[at + F.red]) + ',' + byte(f[at + F.green]) + ',' +
+                     byte(f[at + F.blue]) + ',' + Math.min(Math.max(f[at + F.alpha], 0), 1) + ')';
+      const radius = f[at + F.radius], outline = f[at + F.outline];
       if (shape === 3) {
         const scale = Math.sqrt(Math.abs(a * d - b * c));
-        const size = Math.round(f[at + 15] * scale);
+        const size = Math.round(f[at + F.fontSize] * scale);
         if (!(scale > 0) || size < 1) continue;
-        const text = UTF8ToString(texts + f[at + 18], f[at + 19]);
-        const align = f[at + 16], verticalAlign = f[at + 17];
+        const text = UTF8ToString(texts + f[at + F.textOffset], f[at + F.textLength]);
+        const align = f[at + F.align], verticalAlign = f[at + F.verticalAlign];
         const upright = b === 0 && c === 0 && a > 0 && d > 0;
         g.setTransform(a / scale, b / scale, c / scale, d / scale, tx, ty);
-        g.font = size + 'px SudokuSans, "DejaVu Sans", sans-serif';
+        g.font = (f[at + F.bold] ? 'bold ' : '') + size + 'px SudokuSans, "DejaVu Sans", sans-serif';
         g.fillStyle = colour;
         g.textBaseline = 'alphabetic';
         // DejaVu Sans's ascent and descent, as the desktop's lines are spaced.
         const ascent = Math.round(size * 0.928), skip = ascent + Math.round(size * 0.236);
         const width = w * scale, height = h * scale;
-        const lines = page.lines(g, text, width, true);
+        const lines = page.lines(g, text, width, f[at + F.wrap] !== 0);
         let y = (height - lines.length * skip) * verticalAlign / 2 + ascent;
         for (const line of lines) {
           const x = (width - g.measureText(line).width) * align / 2;

@@ -2,14 +2,17 @@
 // the font, the program, the service worker, and window.sudokuTest for automation.
 let dumpScene = null;
 let firstFrame = null;
+let drawFields = null;
 const ready = new Promise(function (resolve) { firstFrame = resolve; });
 
 // dump(): the headless driver's dump lines with each element's page rectangle.
-// ready: settles after the first frame is drawn.
+// ready: settles after the first frame is drawn. drawFields(): the draw commands' fields
+// as the program sent them and as the page reads them.
 Object.defineProperty(window, 'sudokuTest', {
   value: Object.freeze({
     dump: function () { return dumpScene ? dumpScene() : ''; },
     ready: ready,
+    drawFields: function () { return drawFields; },
   }),
 });
 
@@ -17,6 +20,7 @@ function startGame() {
   createSudoku({
     sudokuPage: {
       setDump: function (dump) { dumpScene = dump; },
+      setDrawFields: function (sent, read) { drawFields = {sent: sent, read: read}; },
       firstFrame: function () {
         if (performance.mark) performance.mark('sudoku-first-frame');
         firstFrame();

@@ -1,0 +1,48 @@
+#include "engine/outcome.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace Fenwold {
+namespace {
+
+Outcome<int> Half(int n) {
+    if (n % 2 != 0) return Failure{std::to_string(n) + " is odd"};
+    return n / 2;
+}
+
+Outcome<void> Even(int n) {
+    if (Outcome<int> half = Half(n); !half) return Failure{half.Reason()};
+    return Done();
+}
+
+TEST(Outcome, HoldsAValueOrTheReasonThereIsNone) {
+    const Outcome<int> half = Half(8);
+    ASSERT_TRUE(half);
+    EXPECT_EQ(*half, 4);
+    EXPECT_EQ(half.Reason(), "");
+
+    const Outcome<int> odd = Half(7);
+    EXPECT_FALSE(odd);
+    EXPECT_EQ(odd.Reason(), "7 is odd");
+
+    EXPECT_TRUE(Even(2));
+    EXPECT_EQ(Even(2).Reason(), "");
+    EXPECT_FALSE(Even(3));
+    EXPECT_EQ(Even(3).Reason(), "3 is odd");
+
+    // A value that only moves, and a string value, which is never taken for a reason.
+    Outcome<std::unique_ptr<int>> owned = std::make_unique<int>(5);
+    ASSERT_TRUE(owned);
+    std::unique_ptr<int> taken = std::move(*owned);
+    EXPECT_EQ(*taken, 5);
+    const Outcome<std::string> text = std::string("a reason-like text");
+    EXPECT_TRUE(text);
+    EXPECT_EQ(*text, "a reason-like text");
+    EXPECT_EQ(text->size(), 18u);
+}
+
+}  // namespace
+}  // namespace Fenwold
