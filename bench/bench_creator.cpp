@@ -250,7 +250,11 @@ void BM_Create12x12(benchmark::State& state) {
     ReportClues(state, made);
     ReportPeakMemory(state);
 }
-BENCHMARK(BM_Create12x12)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(31)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Create12x12)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(31)
+    ->ReportAggregatesOnly(true);
 constexpr int kLiteral = static_cast<int>(SearchMode::Literal);
 constexpr int kFast = static_cast<int>(SearchMode::Fast);
 BENCHMARK(BM_CreateLarge)

@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "ads/house_texts.h"
-
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drawable.h"

@@ -57,7 +57,8 @@ HouseTexts HouseTextsFor(TextSet set) {
                         "İpucu: bir hücreye, sonra bir sayı tuşuna dokunarak sayıyı yerleştirin.",
                     },
                     TipDevices};
-        case TextSet::English: break;
+        case TextSet::English:
+            break;
     }
     return {"SUDOKU",
             "SUDOKU · a new puzzle is always waiting",

@@ -18,9 +18,9 @@ struct GameOptions {
     bool realtime = false;          // headless frames at real time instead of a fixed 1/60 s
     int width = 540;                // window (or headless screen) size in pixels
     int height = 960;
-    bool television = false;        // the screen is a television (`--tv`); 1280 × 720 unless sized
-    bool sizeGiven = false;         // --size was given: the window's remembered size is not used
-    bool debugConsole = false;      // --debug-console: the console even when not built in
+    bool television = false;    // the screen is a television (`--tv`); 1280 × 720 unless sized
+    bool sizeGiven = false;     // --size was given: the window's remembered size is not used
+    bool debugConsole = false;  // --debug-console: the console even when not built in
 };
 
 // "WIDTHxHEIGHT" in pixels, each 16 to 16384. False for anything else.

@@ -42,7 +42,7 @@ struct GameScene {
     AdPlacements ads;
     Lang3SG* glue = nullptr;  // on the object "Lang3SG"
     SmartTV* remote = nullptr;
-    OrientationSwitch* orientation = nullptr;  // on the canvas
+    OrientationSwitch* orientation = nullptr;   // on the canvas
     DesktopShortcuts* shortcuts = nullptr;      // on the object "Keyboard"
     KeyboardHelpPopup* keyboardHelp = nullptr;  // popup "keyboard_help"
     DebugConsole* console = nullptr;            // only with SceneConfig::debugConsole

@@ -70,10 +70,9 @@ Lang3SG& AddLang3SG(SceneObject& object, const GameScene& parts) {
     const DifficultyChoiceLayout& choice = ui.difficultyChoice;
     glue.LangHeaderText3 = ObjectOf(choice.titleText);
     glue.LangMessage = ObjectOf(choice.messageText);
-    SceneObject** difficulties[] = {&glue.LangEasyButton,   &glue.LangMediumButton,
-                                    &glue.LangHardButton,   &glue.LangExpertButton,
-                                    &glue.MasterButton,     &glue.ProButton,
-                                    &glue.LegendButton,     &glue.ChampionButton};
+    SceneObject** difficulties[] = {
+        &glue.LangEasyButton, &glue.LangMediumButton, &glue.LangHardButton, &glue.LangExpertButton,
+        &glue.MasterButton,   &glue.ProButton,        &glue.LegendButton,   &glue.ChampionButton};
     for (size_t i = 0; i < choice.difficultyTexts.size(); ++i)
         *difficulties[i] = ObjectOf(choice.difficultyTexts[i]);
 

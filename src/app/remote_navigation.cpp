@@ -34,8 +34,8 @@ SmartTV& AddRemoteNavigation(SceneObject& object, const InterfaceLayout& ui,
     tv.ContinueButton = ui.main.continueButton;
 
     const DifficultyChoiceLayout& choice = ui.difficultyChoice;
-    Button** difficulties[] = {&tv.EasyButton,   &tv.MediumButton, &tv.HardButton,
-                               &tv.ExpertButton, &tv.MasterButton, &tv.ProButton,
+    Button** difficulties[] = {&tv.EasyButton,   &tv.MediumButton,  &tv.HardButton,
+                               &tv.ExpertButton, &tv.MasterButton,  &tv.ProButton,
                                &tv.LegendButton, &tv.ChampionButton};
     for (size_t i = 0; i < choice.difficultyButtons.size(); ++i)
         *difficulties[i] = choice.difficultyButtons[i];

@@ -17,7 +17,7 @@ struct RemoteExtras {
     SceneObject* outOfHintsPopup = nullptr;  // the not-enough-hints popup
     Button* outOfHintsReward = nullptr;
     Button* outOfHintsClose = nullptr;
-    SceneObject* adPanel = nullptr;  // the full-screen advertisement
+    SceneObject* adPanel = nullptr;            // the full-screen advertisement
     SceneObject* keyboardHelpPopup = nullptr;  // the list of desktop keys (F1 or ?)
     Button* keyboardHelpClose = nullptr;
 };

@@ -11,7 +11,8 @@ OutOfHintsTexts OutOfHintsTextsFor(TextSet set) {
             return {"ХОДЫ ЗАКОНЧИЛИСЬ", "Решите головоломку, чтобы получить новый ход."};
         case TextSet::Turkish:
             return {"HAREKET KALMADI", "Yeni bir hareket için bir bulmaca çözün."};
-        case TextSet::English: break;
+        case TextSet::English:
+            break;
     }
     return {"OUT OF HINTS", "Solve a puzzle to earn another hint."};
 }
@@ -22,7 +23,7 @@ void WriteExitConfirmTexts(const ExitConfirmLayout& layout, TextSet set) {
         const char* yes;
         const char* no;
     };
-    const Texts texts = set == TextSet::Russian   ? Texts{"ВЫЙТИ ИЗ ИГРЫ?", "ДА", "НЕТ"}
+    const Texts texts = set == TextSet::Russian ? Texts{"ВЫЙТИ ИЗ ИГРЫ?", "ДА", "НЕТ"}
                         : set == TextSet::Turkish ? Texts{"OYUNDAN ÇIKILSIN MI?", "EVET", "HAYIR"}
                                                   : Texts{"EXIT THE GAME?", "YES", "NO"};
     if (layout.titleText) layout.titleText->text = texts.question;

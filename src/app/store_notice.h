@@ -49,7 +49,7 @@ public:
 protected:
     // Shown at once when the scene runs without its store or a record was set aside.
     void OnCreate() override;
-    void OnFrame() override;   // and when its store stops saving
+    void OnFrame() override;  // and when its store stops saving
 
 private:
     void Show(const std::string& text);

@@ -51,8 +51,8 @@ std::string DumpWithPageRects(const Scene& scene, const PageGeometry& page) {
                          {"width", toPage(r["width"].get<double>(), 0)},
                          {"height", toPage(r["height"].get<double>(), 0)}};
     }
-    std::string text = "{\"frame\": " + dump["frame"].dump() + ", \"time\": " + dump["time"].dump() +
-                       ", \"objects\": [\n";
+    std::string text = "{\"frame\": " + dump["frame"].dump() +
+                       ", \"time\": " + dump["time"].dump() + ", \"objects\": [\n";
     const auto& objects = dump["objects"];
     for (size_t i = 0; i < objects.size(); ++i)
         text += " " + objects[i].dump() + (i + 1 < objects.size() ? ",\n" : "\n");

@@ -38,7 +38,7 @@ struct ActionButton {
 // screen, so no text on this screen is smaller.
 constexpr Vec2 ActionSize{246, 164};
 constexpr float LeastFont = 36;
-constexpr float BarHeight = 132;  // the back button's circle: 44 CSS pixels on phones
+constexpr float BarHeight = 132;         // the back button's circle: 44 CSS pixels on phones
 constexpr float MistakeRowCentre = 352;  // between the bar and the board
 
 // Landscape: the board on the left at the full content height, the controls in a column
@@ -56,9 +56,10 @@ constexpr float LandscapeActionsHeight = 2 * LandscapeAction.y + Gap;
 constexpr Place LandscapeIcon{{0, 0.5f}, {28, 0}, {80, 80}};
 // Level with the icon: both centred on the tile's middle.
 constexpr Place LandscapeCaption{{0, 0.5f}, {120, 0}, {LandscapeAction.x - 132, 58}};
-constexpr float MistakeY = ColumnTop + 120 + 16 + 33;  // centre of the pill
+constexpr float MistakeY = ColumnTop + 120 + 16 + 33;                          // centre of the pill
 constexpr float ActionRowY = MistakeY + 33 + 16 + LandscapeActionsHeight / 2;  // its centre
-constexpr float PadTop = ActionRowY + LandscapeActionsHeight / 2 + 20;  // the pad runs to the bottom
+constexpr float PadTop =
+    ActionRowY + LandscapeActionsHeight / 2 + 20;  // the pad runs to the bottom
 constexpr float PadRowGap = 16;
 
 void Landscape(SceneObject& element, const Place& place) {
@@ -219,8 +220,8 @@ void BuildNumberRow(SceneObject& root, GameScreenLayout& out) {
     // A three-by-three pad in landscape, filling the column under the action row.
     constexpr float padHeight = ColumnBottom - PadTop;
     const Vec2 key{(ColumnWidth - 2 * Gap) / 3, (padHeight - 2 * PadRowGap) / 3};
-    PlaceInLandscape(out.numberButtonContainer->Object(), Middle,
-                     {ColumnX, PadTop + padHeight / 2}, {ColumnWidth, padHeight});
+    PlaceInLandscape(out.numberButtonContainer->Object(), Middle, {ColumnX, PadTop + padHeight / 2},
+                     {ColumnWidth, padHeight});
     GridInLandscape(grid, {3, key, {Gap, PadRowGap}});
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/scene.h"
 #include "engine/scene_object.h"
-#include "engine/ui/display.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/display.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/rect_transform.h"
 

@@ -2,9 +2,10 @@
 // Builders of the whole interface outside the board grid, on a portrait canvas of
 // 1080 × 1920 units (y down from the top-left corner) and, for the elements that move when
 // the screen is wider than tall, on a landscape one of 1920 × 1080 (orientation_layout.h):
-// the screens "main", "game" and "stats", the popups and the panels. Each returns the objects the scene wires: buttons to
-// operations, labels to the texts written at start, and the remote navigation's buttons and
-// panels. Texts are the English ones; the start-time texts are rewritten by the scene.
+// the screens "main", "game" and "stats", the popups and the panels. Each returns the objects the
+// scene wires: buttons to operations, labels to the texts written at start, and the remote
+// navigation's buttons and panels. Texts are the English ones; the start-time texts are rewritten
+// by the scene.
 
 #include <array>
 #include <string>

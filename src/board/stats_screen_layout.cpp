@@ -8,8 +8,8 @@
 #include "board/stats_screen.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/grid_layout.h"
+#include "engine/ui/rect_transform.h"
 #include "ui/screen_back_button.h"
 
 namespace Fenwold::Sudoku {
@@ -71,12 +71,11 @@ SceneObject& BuildStatsListItem(Scene& scene, SceneObject* parent) {
         const float widthShare = shares[i + 1] - shares[i];
         const std::string name = names[i];
         // Small enough for the longest caption, the Turkish "Tamamlanmış oyunlar:".
-        *captions[i] = &Text(row, name + "Caption", "", {}, 24, ScreenColor::TextMuted,
-                             Alignment::Left);
+        *captions[i] =
+            &Text(row, name + "Caption", "", {}, 24, ScreenColor::TextMuted, Alignment::Left);
         // Room for two lines of caption at a phone's smallest text.
         InRow((*captions[i])->Object(), share, widthShare, 6, 70, 72);
-        *values[i] =
-            &Text(row, name + "Text", "", {}, 40, ScreenColor::Text, Alignment::Left);
+        *values[i] = &Text(row, name + "Text", "", {}, 40, ScreenColor::Text, Alignment::Left);
         InRow((*values[i])->Object(), share, widthShare, 6, 142, 54);
         const float x = LandscapeColumnsLeft + landscapeColumns * share;
         const float width = landscapeColumns * widthShare - 12;
@@ -114,8 +113,8 @@ StatsScreenLayout BuildStatsScreen(SceneObject& parent) {
     list.cellSize = RowSize;
     list.spacing = {0, RowSpacing};
     constexpr float listHeight = 8 * LandscapeRow.y + 7 * LandscapeRowSpacing;
-    PlaceInLandscape(out.listContainer->Object(), Middle,
-                     {0, LandscapeBottom - listHeight / 2}, {LandscapeRow.x, listHeight});
+    PlaceInLandscape(out.listContainer->Object(), Middle, {0, LandscapeBottom - listHeight / 2},
+                     {LandscapeRow.x, listHeight});
     GridInLandscape(list, {1, LandscapeRow, {0, LandscapeRowSpacing}});
     out.screen->statsListContainer = &out.listContainer->Object();
     out.screen->statsListItemTemplate = BuildStatsListItem;

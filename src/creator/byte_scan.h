@@ -56,7 +56,9 @@ inline int CountBits(std::uint64_t x) {
 }
 
 // How many bytes a result of EqualBytes marks.
-inline int CountMarks(std::uint64_t marks) { return static_cast<int>(((marks >> 7) * kOnes) >> 56); }
+inline int CountMarks(std::uint64_t marks) {
+    return static_cast<int>(((marks >> 7) * kOnes) >> 56);
+}
 
 // The least byte; length a multiple of kBlock, so the compiler can take whole blocks at once.
 inline std::uint8_t MinByte(const std::uint8_t* bytes, int length) {

@@ -30,9 +30,12 @@ int PuzzleChecker::CountSolutions(const Grid& clues) {
     if (creator.Search == SearchMode::Fast)
         return singlesSearch.Count(creator.workingBoard, 2, &fastSolution);
     switch (creator.SolveBoard(false, true)) {
-        case Result::Fail: return 0;
-        case Result::FailAll: return 2;
-        case Result::Success: break;
+        case Result::Fail:
+            return 0;
+        case Result::FailAll:
+            return 2;
+        case Result::Success:
+            break;
     }
     return 1;
 }

@@ -21,8 +21,7 @@ public:
     // The search's random choices start from seed for every puzzle, so a puzzle's result
     // does not depend on the puzzles checked before it. Both modes count alike; the fast
     // one is the only one practical on large boards.
-    PuzzleChecker(int boxRows, int boxCols, int seed = 1,
-                  SearchMode mode = SearchMode::Literal);
+    PuzzleChecker(int boxRows, int boxCols, int seed = 1, SearchMode mode = SearchMode::Literal);
 
     // clues: [row][col], 0-based, -1 for an empty cell. Clues that clash have no solution.
     PuzzleCheckResult Check(const Grid& clues, bool grade);

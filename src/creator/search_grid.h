@@ -42,7 +42,8 @@ public:
             const int shift = i % 64;
             const std::uint64_t bit = std::uint64_t{1} << shift;
             level[w] |= bit;
-            for (int k = 0; k < P; ++k) level[(1 + k) * W + w] |= std::uint64_t{(count >> k) & 1u} << shift;
+            for (int k = 0; k < P; ++k)
+                level[(1 + k) * W + w] |= std::uint64_t{(count >> k) & 1u} << shift;
             for (NumberMask m = board.CellAt(i).possibleNumbers; m; m &= m - 1)
                 level[(1 + P + std::countr_zero(m)) * W + w] |= bit;
         }

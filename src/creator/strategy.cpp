@@ -9,9 +9,9 @@ constexpr std::array<const char*, kStrategyCount> kNames = {
 };
 
 constexpr std::array<const char*, kStrategyCount> kTotalLabels = {
-    "totalHiddenSingles: ", "totalNakedPairs: ",    "totalNakedTriples: ",
-    "totalHiddenPairs: ",   "totalHiddenTriples: ", "totalNakedQuads: ",
-    "totalHiddenQuads: ",   "totalPointingPairs: ", "totalBoxLineReductions: ",
+    "totalHiddenSingles: ",    "totalNakedPairs: ",    "totalNakedTriples: ",
+    "totalHiddenPairs: ",      "totalHiddenTriples: ", "totalNakedQuads: ",
+    "totalHiddenQuads: ",      "totalPointingPairs: ", "totalBoxLineReductions: ",
     "totalRandomPlacements: ",
 };
 

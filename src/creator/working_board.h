@@ -166,19 +166,19 @@ private:
     int boxCols = 0;
     int rBoxes = 0;
     int cBoxes = 0;
-    std::vector<Cell> cellList;                // row * size + col
+    std::vector<Cell> cellList;  // row * size + col
     std::vector<std::vector<int>> rowCells;
     std::vector<std::vector<int>> colCells;
     std::vector<std::vector<int>> boxCells;
     std::vector<NumberMask> boxNumbers;
     std::vector<NumberMask> rowNumbers;
     std::vector<NumberMask> colNumbers;
-    NumberMask hiddenGroupMarks[3][3] = {};    // [kind][groupSize - 2]
-    std::vector<NumberMask> pointingMarks;     // [box]
-    std::vector<NumberMask> boxLineMarks[2];   // [row or col][index]
-    std::vector<std::uint8_t> openCounts;      // see OpenCounts
-    std::vector<Record> undoRecords;           // all open batches, oldest first
-    std::vector<std::size_t> batchStarts;      // where each open batch begins
+    NumberMask hiddenGroupMarks[3][3] = {};   // [kind][groupSize - 2]
+    std::vector<NumberMask> pointingMarks;    // [box]
+    std::vector<NumberMask> boxLineMarks[2];  // [row or col][index]
+    std::vector<std::uint8_t> openCounts;     // see OpenCounts
+    std::vector<Record> undoRecords;          // all open batches, oldest first
+    std::vector<std::size_t> batchStarts;     // where each open batch begins
 };
 
 }  // namespace Fenwold::Sudoku

@@ -90,7 +90,8 @@ void DebugConsole::ShowTab(Tab shown) {
     }
     static_assert(std::size(TabNames) == std::tuple_size_v<decltype(tabButtons)>);
     for (size_t i = 0; i < std::size(TabNames); ++i) {
-        Label* caption = tabButtons[i] ? tabButtons[i]->Object().Child(0).GetComponent<Label>() : nullptr;
+        Label* caption =
+            tabButtons[i] ? tabButtons[i]->Object().Child(0).GetComponent<Label>() : nullptr;
         if (!caption) continue;
         const std::string name = TabNames[i];
         caption->text = static_cast<size_t>(tab) == i ? "[ " + name + " ]" : name;
@@ -119,7 +120,7 @@ std::string DebugConsole::LogRowText(double seconds, int level, const std::strin
     std::snprintf(time, sizeof time, "%8.2f", seconds);
     const char letter = level == static_cast<int>(LogLevel::Error)     ? 'E'
                         : level == static_cast<int>(LogLevel::Warning) ? 'W'
-                                                                        : 'I';
+                                                                       : 'I';
     std::string row = std::string(time) + "  " + letter + "  ";
     if (!tag.empty()) row += "[" + tag + "] ";
     return Shortened(row + text, RowCharacters);
@@ -181,10 +182,11 @@ std::vector<DebugConsole::Line> DebugConsole::CurrentLines() const {
     const Color heading = ThemeColor(ScreenColor::Accent);
     const auto state = tab == Tab::Ads ? AdsState(GetScene()) : AnalyticsState(GetScene());
     for (const StateLine& s : state)
-        lines.push_back(s.heading ? Line{Shortened(s.label, RowCharacters), heading}
-                                  : Line{Shortened("   " + s.label + (s.value.empty() ? "" : ": " + s.value),
-                                                   RowCharacters),
-                                         text});
+        lines.push_back(
+            s.heading ? Line{Shortened(s.label, RowCharacters), heading}
+                      : Line{Shortened("   " + s.label + (s.value.empty() ? "" : ": " + s.value),
+                                       RowCharacters),
+                             text});
     return lines;
 }
 
@@ -213,8 +215,9 @@ void DebugConsole::Refresh() {
     if (tab == Tab::Log) {
         const LogHistory* history = GetScene().Service<LogHistory>();
         if (history)
-            status = std::to_string(history->TotalCount()) + " messages since the start, the last " +
-                     std::to_string(history->Capacity()) + " kept";
+            status = std::to_string(history->TotalCount()) +
+                     " messages since the start, the last " + std::to_string(history->Capacity()) +
+                     " kept";
     }
     if (lineCount > 0) {
         if (!status.empty()) status += "; ";
@@ -260,27 +263,27 @@ DebugConsole& BuildDebugConsole(SceneObject& root) {
     console.card = &cardRect;
     for (size_t i = 0; i < console.tabButtons.size(); ++i) {
         const float x = (static_cast<float>(i) - 1) * 320;
-        console.tabButtons[i] = RoundButton(card, std::string(TabNames[i]) + "Tab",
-                                            Top(110, {300, 90}, x), ScreenColor::SurfaceAlt,
-                                            TabNames[i], ScreenColor::Text, 36)
-                                    .button;
+        console.tabButtons[i] =
+            RoundButton(card, std::string(TabNames[i]) + "Tab", Top(110, {300, 90}, x),
+                        ScreenColor::SurfaceAlt, TabNames[i], ScreenColor::Text, 36)
+                .button;
     }
     console.statusText = &Text(card, "Status", "", {{0, 0}, {40, 216}, {RowsWidth, 44}}, 26,
                                ScreenColor::TextMuted, Alignment::Left);
 
     SceneObject& body =
-        Shape(card, "Rows", Top(RowsTop - 8, {RowsWidth + 16, RowHeight * DebugConsole::RowCount + 16}),
+        Shape(card, "Rows",
+              Top(RowsTop - 8, {RowsWidth + 16, RowHeight * DebugConsole::RowCount + 16}),
               ScreenColor::SurfaceAlt, ImageShape::RoundedRectangle, 16)
             .Object();
     auto& drag = body.AddComponent<ConsoleRowsDrag>();
     drag.console = &console;
     drag.canvas = &canvas;
     for (size_t i = 0; i < console.rows.size(); ++i)
-        console.rows[i] = &PlainText(body, "Row" + std::to_string(i + 1), "",
-                                     {{0, 0}, {16, 8 + RowHeight * static_cast<float>(i)},
-                                      {RowsWidth - 16, RowHeight}},
-                                     RowFont, Sudoku::ScreenThemeColor(ScreenColor::Text),
-                                     Alignment::Left);
+        console.rows[i] = &PlainText(
+            body, "Row" + std::to_string(i + 1), "",
+            {{0, 0}, {16, 8 + RowHeight * static_cast<float>(i)}, {RowsWidth - 16, RowHeight}},
+            RowFont, Sudoku::ScreenThemeColor(ScreenColor::Text), Alignment::Left);
     panel.SetActive(false);
     return console;
 }

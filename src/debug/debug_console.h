@@ -32,7 +32,7 @@ public:
     static constexpr size_t RowCharacters = 74;  // longer lines end in "…"
 
     // Set by BuildDebugConsole.
-    SceneObject* panel = nullptr;  // inactive while closed
+    SceneObject* panel = nullptr;   // inactive while closed
     RectTransform* card = nullptr;  // kept inside the safe area and a television's overscan
     std::array<Button*, 3> tabButtons{};
     Label* statusText = nullptr;

@@ -51,9 +51,10 @@ void ManagerState(const Scene& scene, Lines& lines) {
     }
     if (ads->NetworkHandlers().empty()) lines.Add("network handlers", "none");
     for (const auto& [id, handler] : ads->NetworkHandlers())
-        lines.Add("handler " + id, std::string(handler->isInitialized ? "initialised" : "not initialised") +
-                                       ", consent " + ToString(handler->consentStatus) +
-                                       (handler->adsRemoved ? ", removed" : ""));
+        lines.Add("handler " + id,
+                  std::string(handler->isInitialized ? "initialised" : "not initialised") +
+                      ", consent " + ToString(handler->consentStatus) +
+                      (handler->adsRemoved ? ", removed" : ""));
 }
 
 void BannerState(const Scene& scene, Lines& lines) {
@@ -90,10 +91,11 @@ void InterstitialState(const Scene& scene, Lines& lines) {
               resting ? std::to_string(glue->TimerADS) + " s left" : std::string("ready"));
     lines.Add("pending continue", YesNo(Lang3SG::ReAD == "mistake"));
     lines.Add("mistakes counted", YesNo(Lang3SG::SumMistake == 0));
-    lines.Add("last paced interstitial",
-              glue->timeAndroid > 0
-                  ? std::to_string(static_cast<int>(std::lround(glue->timeAndroid))) + " s after start"
-                  : std::string("none yet"));
+    lines.Add(
+        "last paced interstitial",
+        glue->timeAndroid > 0
+            ? std::to_string(static_cast<int>(std::lround(glue->timeAndroid))) + " s after start"
+            : std::string("none yet"));
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ void LogHistory::Add(const LogMessage& message) {
     TaggedText split = SplitTag(message.text);
     const std::chrono::duration<double> since = std::chrono::steady_clock::now() - start;
     std::lock_guard lock(mutex);
-    entries.push_back({++total, since.count(), message.level, std::move(split.tag),
-                       std::move(split.text)});
+    entries.push_back(
+        {++total, since.count(), message.level, std::move(split.tag), std::move(split.text)});
     while (entries.size() > capacity) entries.pop_front();
 }
 

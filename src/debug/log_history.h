@@ -19,8 +19,8 @@ struct LogEntry {
     std::uint64_t number = 0;  // 1 for the first message captured
     double seconds = 0;        // since capture started
     LogLevel level = LogLevel::Info;
-    std::string tag;           // "SoundManager" of "[SoundManager] ..."; empty without one
-    std::string text;          // the message after its tag
+    std::string tag;   // "SoundManager" of "[SoundManager] ..."; empty without one
+    std::string text;  // the message after its tag
 };
 
 // "[Tag] text" → {"Tag", "text"}; a message without a leading bracketed tag keeps its text.

@@ -22,7 +22,8 @@ public:
 // A wall clock that only moves when told to.
 class ManualWallClock final : public WallClock {
 public:
-    explicit ManualWallClock(UtcTime start = UtcTime{std::chrono::hours(24 * 365 * 50)}) : now(start) {}
+    explicit ManualWallClock(UtcTime start = UtcTime{std::chrono::hours(24 * 365 * 50)})
+        : now(start) {}
     UtcTime NowUtc() const override { return now; }
     void Set(UtcTime time) { now = time; }
     void Advance(double seconds) {
@@ -37,7 +38,7 @@ private:
 // Read-only frame timing, advanced by the scene once per frame.
 class FrameTime {
 public:
-    float DeltaTime() const { return deltaTime; }      // seconds of the current frame
+    float DeltaTime() const { return deltaTime; }         // seconds of the current frame
     double TimeSinceStart() const { return sinceStart; }  // seconds, sum of all frames so far
     long long FrameCount() const { return frameCount; }
 

@@ -18,7 +18,8 @@ public:
 
     SceneObject& Object() const { return *object; }
     Scene& GetScene() const;
-    template <class T> T* GetComponent() const;
+    template <class T>
+    T* GetComponent() const;
 
     bool IsCreated() const { return created; }
     bool IsStarted() const { return started; }
@@ -60,5 +61,8 @@ private:
 #include "engine/scene_object.h"
 
 namespace Fenwold {
-template <class T> T* Component::GetComponent() const { return object->GetComponent<T>(); }
+template <class T>
+T* Component::GetComponent() const {
+    return object->GetComponent<T>();
+}
 }  // namespace Fenwold

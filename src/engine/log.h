@@ -44,7 +44,7 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     std::vector<LogMessage> Messages() const;
-    bool Contains(std::string_view text) const;  // some message equals text exactly
+    bool Contains(std::string_view text) const;      // some message equals text exactly
     bool ContainsPart(std::string_view part) const;  // some message contains part
     int Count(std::string_view text) const;
     void Clear();

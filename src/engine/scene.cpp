@@ -99,7 +99,8 @@ void Scene::RunEndOfFrameCalls() {
 void Scene::SetFocus(bool hasFocus) {
     for (size_t i = 0; i < ordered.size(); ++i) {
         Component* c = ordered[i];
-        if (c && c->created && !c->destroyed && c->IsActiveInHierarchy()) c->OnFocusChanged(hasFocus);
+        if (c && c->created && !c->destroyed && c->IsActiveInHierarchy())
+            c->OnFocusChanged(hasFocus);
     }
 }
 
@@ -165,7 +166,8 @@ void Scene::DestroyNow(SceneObject& object) {
     for (SceneObject* o : subtree)
         for (size_t i = 0; i < o->components.size(); ++i) DestroyComponentNow(*o->components[i]);
     // Queued destructions of components inside the subtree go with it.
-    std::erase_if(pendingComponents, [](Component* c) { return PendingSelfOrAncestor(&c->Object()); });
+    std::erase_if(pendingComponents,
+                  [](Component* c) { return PendingSelfOrAncestor(&c->Object()); });
     auto& list = object.parent ? object.parent->children : roots;
     std::erase_if(list, [&](const auto& p) { return p.get() == &object; });
 }
@@ -194,9 +196,7 @@ void Scene::FlushDestroyed() {
     Compact();
 }
 
-void Scene::Compact() {
-    std::erase(ordered, nullptr);
-}
+void Scene::Compact() { std::erase(ordered, nullptr); }
 
 void Scene::Shutdown() {
     if (shutDown) return;
@@ -220,7 +220,8 @@ void Scene::Shutdown() {
     roots.clear();
 }
 
-void Scene::VisitObjects(const std::function<bool(SceneObject&)>& visit, bool includeInactive) const {
+void Scene::VisitObjects(const std::function<bool(SceneObject&)>& visit,
+                         bool includeInactive) const {
     std::function<bool(SceneObject&)> walk = [&](SceneObject& o) {
         if (!includeInactive && !o.activeSelf) return false;
         if (visit(o)) return true;
@@ -248,10 +249,12 @@ SceneObject* Scene::FindByTag(std::string_view tag, bool includeInactive) const 
 
 std::vector<SceneObject*> Scene::FindAllByTag(std::string_view tag, bool includeInactive) const {
     std::vector<SceneObject*> found;
-    VisitObjects([&](SceneObject& o) {
-        if (o.tag == tag) found.push_back(&o);
-        return false;
-    }, includeInactive);
+    VisitObjects(
+        [&](SceneObject& o) {
+            if (o.tag == tag) found.push_back(&o);
+            return false;
+        },
+        includeInactive);
     return found;
 }
 
@@ -262,10 +265,12 @@ std::vector<SceneObject*> Scene::Roots() const {
 }
 
 void Scene::ForEachObject(const std::function<void(SceneObject&)>& visit) const {
-    VisitObjects([&](SceneObject& o) {
-        visit(o);
-        return false;
-    }, true);
+    VisitObjects(
+        [&](SceneObject& o) {
+            visit(o);
+            return false;
+        },
+        true);
 }
 
 }  // namespace Fenwold

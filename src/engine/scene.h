@@ -63,9 +63,12 @@ public:
     // Lookups. By default only objects active in the hierarchy are found.
     SceneObject* FindByName(std::string_view name, bool includeInactive = false) const;
     SceneObject* FindByTag(std::string_view tag, bool includeInactive = false) const;
-    std::vector<SceneObject*> FindAllByTag(std::string_view tag, bool includeInactive = false) const;
-    template <class T> T* FindComponent(bool includeInactive = false) const;
-    template <class T> std::vector<T*> FindComponents(bool includeInactive = false) const;
+    std::vector<SceneObject*> FindAllByTag(std::string_view tag,
+                                           bool includeInactive = false) const;
+    template <class T>
+    T* FindComponent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindComponents(bool includeInactive = false) const;
     std::vector<SceneObject*> Roots() const;
     // Every object in tree order (parents before children, siblings in draw order).
     void ForEachObject(const std::function<void(SceneObject&)>& visit) const;
@@ -79,10 +82,12 @@ public:
     void SetWallClock(std::shared_ptr<WallClock> clock) { wallClock = std::move(clock); }
 
     // Platform services (preference store, platform facilities, ...), one per type.
-    template <class T> void SetService(std::shared_ptr<T> service) {
+    template <class T>
+    void SetService(std::shared_ptr<T> service) {
         services[std::type_index(typeid(T))] = std::move(service);
     }
-    template <class T> T* Service() const {
+    template <class T>
+    T* Service() const {
         auto it = services.find(std::type_index(typeid(T)));
         return it == services.end() ? nullptr : static_cast<T*>(it->second.get());
     }
@@ -126,7 +131,8 @@ private:
     Scene* previousActive = nullptr;
 };
 
-template <class T> T* Scene::FindComponent(bool includeInactive) const {
+template <class T>
+T* Scene::FindComponent(bool includeInactive) const {
     for (Component* c : ordered) {
         if (!c || c->IsDestroyed()) continue;
         if (!includeInactive && !c->IsActiveInHierarchy()) continue;
@@ -135,7 +141,8 @@ template <class T> T* Scene::FindComponent(bool includeInactive) const {
     return nullptr;
 }
 
-template <class T> std::vector<T*> Scene::FindComponents(bool includeInactive) const {
+template <class T>
+std::vector<T*> Scene::FindComponents(bool includeInactive) const {
     std::vector<T*> found;
     for (Component* c : ordered) {
         if (!c || c->IsDestroyed()) continue;

@@ -13,9 +13,7 @@ SceneObject::SceneObject(Scene& owner, std::string objectName)
 
 SceneObject::~SceneObject() = default;
 
-std::string SceneObject::Path() const {
-    return parent ? parent->Path() + "/" + name : name;
-}
+std::string SceneObject::Path() const { return parent ? parent->Path() + "/" + name : name; }
 
 bool SceneObject::ActiveInHierarchy() const {
     for (const SceneObject* o = this; o; o = o->parent)
@@ -75,7 +73,8 @@ void SceneObject::SetParent(SceneObject* newParent) {
         assert(o != this && "SetParent would make an object its own ancestor");
     const bool wasActive = ActiveInHierarchy();
     auto& from = parent ? parent->children : scene->roots;
-    auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
     from.erase(it);
     parent = newParent;

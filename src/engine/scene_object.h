@@ -47,12 +47,18 @@ public:
     SceneObject* FindChild(std::string_view pathOrName) const;
 
     // Components.
-    template <class T, class... Args> T& AddComponent(Args&&... args);
-    template <class T> T* GetComponent() const;
-    template <class T> std::vector<T*> GetComponents() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
     size_t ComponentCount() const { return components.size(); }
     Component& ComponentAt(size_t index) const { return *components[index]; }
 
@@ -75,7 +81,8 @@ private:
     std::vector<std::unique_ptr<Component>> components;
 };
 
-template <class T, class... Args> T& SceneObject::AddComponent(Args&&... args) {
+template <class T, class... Args>
+T& SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component type");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
@@ -83,20 +90,23 @@ template <class T, class... Args> T& SceneObject::AddComponent(Args&&... args) {
     return ref;
 }
 
-template <class T> T* SceneObject::GetComponent() const {
+template <class T>
+T* SceneObject::GetComponent() const {
     for (const auto& c : components)
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
 }
 
-template <class T> std::vector<T*> SceneObject::GetComponents() const {
+template <class T>
+std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& c : components)
         if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
     return found;
 }
 
-template <class T> T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return nullptr;
     if (T* own = GetComponent<T>()) return own;
     for (const auto& child : children)
@@ -114,7 +124,8 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
     return found;
 }
 
-template <class T> T* SceneObject::GetComponentInParent() const {
+template <class T>
+T* SceneObject::GetComponentInParent() const {
     for (const SceneObject* o = this; o; o = o->parent)
         if (T* t = o->GetComponent<T>()) return t;
     return nullptr;

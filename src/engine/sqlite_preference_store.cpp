@@ -429,8 +429,8 @@ std::vector<DamagedText> SqlitePreferenceStore::GetDamaged() const {
     return db->Reading([&] {
         std::vector<DamagedText> list;
         db->Rows(db->getDamaged.get(), "reading the damaged texts failed", [&](sqlite3_stmt* s) {
-            list.push_back({ColumnText(s, 0), ColumnText(s, 1), ParseUtc(ColumnText(s, 2)),
-                            ColumnText(s, 3)});
+            list.push_back(
+                {ColumnText(s, 0), ColumnText(s, 1), ParseUtc(ColumnText(s, 2)), ColumnText(s, 3)});
         });
         return list;
     });

@@ -21,9 +21,9 @@ public:
 private:
     friend class TimerQueue;
     struct Step {
-        double waitSeconds = -1;                 // >= 0: a timed wait
-        std::function<bool()> condition;         // set: wait until true
-        std::function<void()> action;            // set: run once
+        double waitSeconds = -1;          // >= 0: a timed wait
+        std::function<bool()> condition;  // set: wait until true
+        std::function<void()> action;     // set: run once
     };
     std::vector<Step> steps;
 };

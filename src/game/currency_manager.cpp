@@ -53,10 +53,10 @@ bool CurrencyManager::TrySpend(const std::string& currencyId, std::int32_t amoun
     const CurrencyInfo& info = *FindInfo(currencyId);
     if (info.showNotEnoughPopup) {
         if (PopupManager* popups = InstanceIfAny<PopupManager>()) {
-            popups->Show(notEnoughPopupId,
-                         PopupData{currencyId, info.popupTitleText, info.popupMessageText,
-                                   info.popupHasRewardAdButton, info.rewardButtonText,
-                                   info.rewardAmount});
+            popups->Show(
+                notEnoughPopupId,
+                PopupData{currencyId, info.popupTitleText, info.popupMessageText,
+                          info.popupHasRewardAdButton, info.rewardButtonText, info.rewardAmount});
         }
     }
     return false;
@@ -77,8 +77,9 @@ void CurrencyManager::Give(const std::string& data) {
     }
     const std::optional<std::int32_t> amount = ParseAmount(text.substr(separator + 1));
     if (!amount) {
-        Log::Error("[CurrencyManager] Give(string data) : Amount must be an integer, given data: \"" +
-                   data + "\"");
+        Log::Error(
+            "[CurrencyManager] Give(string data) : Amount must be an integer, given data: \"" +
+            data + "\"");
         return;
     }
     Give(std::string(text.substr(0, separator)), *amount);
@@ -102,9 +103,11 @@ void CurrencyManager::LoadSaveData(bool exists, const SaveNode& record) {
         if (FindInfo(id)) SetAmount(id, amount.AsInt());
 }
 
-const CurrencyManager::CurrencyInfo* CurrencyManager::FindInfo(const std::string& currencyId) const {
-    auto it = std::find_if(currencyInfos.begin(), currencyInfos.end(),
-                           [&currencyId](const CurrencyInfo& info) { return info.id == currencyId; });
+const CurrencyManager::CurrencyInfo* CurrencyManager::FindInfo(
+    const std::string& currencyId) const {
+    auto it =
+        std::find_if(currencyInfos.begin(), currencyInfos.end(),
+                     [&currencyId](const CurrencyInfo& info) { return info.id == currencyId; });
     return it == currencyInfos.end() ? nullptr : &*it;
 }
 

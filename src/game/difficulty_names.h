@@ -33,9 +33,12 @@ constexpr std::optional<std::string_view> DifficultyName(TextSet set, std::strin
     for (const DifficultyNames& names : kDifficultyNames) {
         if (names.groupId != groupId) continue;
         switch (set) {
-            case TextSet::Russian: return names.russian;
-            case TextSet::Turkish: return names.turkish;
-            case TextSet::English: break;
+            case TextSet::Russian:
+                return names.russian;
+            case TextSet::Turkish:
+                return names.turkish;
+            case TextSet::English:
+                break;
         }
         return names.english;
     }

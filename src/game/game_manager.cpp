@@ -88,9 +88,10 @@ void GameManager::PlayNewGame(const std::string& groupId) {
 void GameManager::PlayNewGame(PuzzleGroupData& puzzleGroupData) {
     PuzzleLoadResult result = puzzleGroupData.GetPuzzle();
     if (!result) {
-        Log::Error("[GameManager] PlayNewGame(PuzzleGroupData puzzleGroupData) : Could not load a "
-                   "puzzle of the group \"" +
-                   puzzleGroupData.groupId + "\": " + result.error);
+        Log::Error(
+            "[GameManager] PlayNewGame(PuzzleGroupData puzzleGroupData) : Could not load a "
+            "puzzle of the group \"" +
+            puzzleGroupData.groupId + "\": " + result.error);
         return;
     }
     PlayGame(std::move(*result.puzzle));
@@ -186,11 +187,12 @@ void GameManager::ActivePuzzleCompleted() {
         currency->Give(kHintsCurrencyId, hintsPerCompletedPuzzle);
 
     if (PopupManager* popups = InstanceIfAny<PopupManager>()) {
-        popups->Show(kPuzzleCompletePopupId, PopupData{displayName, time, bestTime, isNewBest},
-                     [self = WeakRef<GameManager>(this), groupId](bool cancelled, const PopupData&) {
-                         if (GameManager* manager = self.Get())
-                             manager->OnPuzzleCompletePopupClosed(groupId, cancelled);
-                     });
+        popups->Show(
+            kPuzzleCompletePopupId, PopupData{displayName, time, bestTime, isNewBest},
+            [self = WeakRef<GameManager>(this), groupId](bool cancelled, const PopupData&) {
+                if (GameManager* manager = self.Get())
+                    manager->OnPuzzleCompletePopupClosed(groupId, cancelled);
+            });
     }
 }
 
@@ -277,9 +279,10 @@ void GameManager::LoadSaveData(bool exists, const SaveNode& record) {
             loadedParts.emplace_back("the game in progress");
         } else {
             // Statistics and settings matter more than a game that cannot be rebuilt.
-            Log::Error("[GameManager] The saved game in progress could not be restored and is "
-                       "dropped: " +
-                       result.error);
+            Log::Error(
+                "[GameManager] The saved game in progress could not be restored and is "
+                "dropped: " +
+                result.error);
             KeepStoredTextAside("the game in progress could not be restored: " + result.error);
         }
     }

@@ -25,7 +25,7 @@ public:
     // Configured with the scene.
     std::vector<PuzzleGroupData> puzzleGroups;
     int hintsPerCompletedPuzzle = 1;
-    int numLevelsBetweenAds = 3;  // game starts allowed before an interstitial is attempted
+    int numLevelsBetweenAds = 3;         // game starts allowed before an interstitial is attempted
     bool showIncorrectNumbers = true;    // setting "mistakes"
     bool removeNumbersFromNotes = true;  // setting "notes"
     bool hideAllPlacedNumbers = true;    // setting "numbers"
@@ -119,7 +119,7 @@ private:
     std::unique_ptr<PuzzleData> activePuzzle;
     std::unique_ptr<PuzzleData> retiredPuzzle;  // no longer active, still on the board
     const PuzzleData* boardPuzzle = nullptr;    // what the board was last built for
-    std::uint64_t changesBefore = 0;  // ChangeCount of the games no longer in progress
+    std::uint64_t changesBefore = 0;            // ChangeCount of the games no longer in progress
     int activeMistakes = 0;
     std::vector<std::string> loadedParts;  // of the last LoadSaveData, in reading order
 };

@@ -6,7 +6,8 @@
 
 namespace Fenwold::Sudoku {
 
-template <class T> T* InstanceIfAny() {
+template <class T>
+T* InstanceIfAny() {
     if (T::Exists()) return T::Instance();
     const Scene* scene = Scene::Active();
     return scene && scene->FindComponent<T>() ? T::Instance() : nullptr;

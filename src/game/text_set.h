@@ -14,8 +14,8 @@ enum class TextSet { English = 0, Russian = 1, Turkish = 2 };
 constexpr TextSet SelectTextSet(std::string_view languageKey) {
     constexpr std::array<std::string_view, 2> english = {"English", "en"};
     constexpr std::array<std::string_view, 2> turkish = {"Turkish", "tr"};
-    constexpr std::array<std::string_view, 8> russian = {"Russian", "ru", "Belarusian", "be",
-                                                         "Ukrainian", "uk", "kk", "uz"};
+    constexpr std::array<std::string_view, 8> russian = {"Russian",   "ru", "Belarusian", "be",
+                                                         "Ukrainian", "uk", "kk",         "uz"};
     for (std::string_view key : english)
         if (key == languageKey) return TextSet::English;
     for (std::string_view key : turkish)

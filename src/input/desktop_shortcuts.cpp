@@ -34,10 +34,12 @@ void Press(Button* button) {
 bool DesktopShortcuts::PlayKeysAllowed() const {
     const ScreenManager* screens = ScreenManager::Instance();
     if (!screens || screens->CurrentScreenId() != gameScreenId) return false;
-    if (const PopupManager* popups = PopupManager::Instance(); popups && !popups->ActivePopups().empty())
+    if (const PopupManager* popups = PopupManager::Instance();
+        popups && !popups->ActivePopups().empty())
         return false;
-    return std::none_of(blockingPanels.begin(), blockingPanels.end(),
-                        [](const SceneObject* panel) { return panel && panel->ActiveInHierarchy(); });
+    return std::none_of(blockingPanels.begin(), blockingPanels.end(), [](const SceneObject* panel) {
+        return panel && panel->ActiveInHierarchy();
+    });
 }
 
 void DesktopShortcuts::OnFrame() {

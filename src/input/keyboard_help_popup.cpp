@@ -73,10 +73,10 @@ KeyboardHelpPopup& BuildKeyboardHelpPopup(SceneObject& popupLayer) {
         popup.keyTexts[i] =
             &Text(panel, "Keys" + row, "", {{0, 0}, {Margin + 24, top}, {KeyColumn, RowHeight}},
                   RowFont, ScreenColor::Accent, Alignment::Left);
-        popup.actionTexts[i] = &Text(panel, "Action" + row, "",
-                                     {{0, 0}, {Margin + 24 + KeyColumn, top},
-                                      {inner - KeyColumn - 24, RowHeight}},
-                                     RowFont, ScreenColor::Text, Alignment::Left);
+        popup.actionTexts[i] =
+            &Text(panel, "Action" + row, "",
+                  {{0, 0}, {Margin + 24 + KeyColumn, top}, {inner - KeyColumn - 24, RowHeight}},
+                  RowFont, ScreenColor::Text, Alignment::Left);
         PlaceInLandscape(popup.keyTexts[i]->Object(), {0, 0}, {Margin + 24, wideTop},
                          {WideKeyColumn, WideRowHeight});
         PlaceInLandscape(popup.actionTexts[i]->Object(), {0, 0},

@@ -10,8 +10,8 @@ constexpr std::array<std::string_view, KeyboardHelpRowCount> Keys = {
     "Ctrl+Q", "F1, ?",
 };
 
-constexpr KeyboardHelpTexts Make(std::string_view title,
-                                 const std::array<std::string_view, KeyboardHelpRowCount>& actions) {
+constexpr KeyboardHelpTexts Make(
+    std::string_view title, const std::array<std::string_view, KeyboardHelpRowCount>& actions) {
     KeyboardHelpTexts texts{title, {}};
     for (size_t i = 0; i < KeyboardHelpRowCount; ++i) texts.rows[i] = {Keys[i], actions[i]};
     return texts;

@@ -58,9 +58,15 @@ void ToBack(SmartTV& remote) {
 // first, second and fourth tiles.
 void ToActionAbove(SmartTV& remote) {
     switch ((remote.BottomButton - SmartTV::FirstNumberTag) % PadWidth) {
-        case 0: ToAction(remote, SmartTV::UndoCode, remote.UndoButton); break;
-        case 1: ToAction(remote, SmartTV::EraseCode, remote.EraseButton); break;
-        default: ToAction(remote, SmartTV::HintCode, remote.HintButton); break;
+        case 0:
+            ToAction(remote, SmartTV::UndoCode, remote.UndoButton);
+            break;
+        case 1:
+            ToAction(remote, SmartTV::EraseCode, remote.EraseButton);
+            break;
+        default:
+            ToAction(remote, SmartTV::HintCode, remote.HintButton);
+            break;
     }
 }
 
@@ -124,8 +130,11 @@ void MapLandscapeDirections(SmartTV& remote, RemoteDirections& keys) {
                 ToBoard(remote);
             }
             break;
-        case SmartTV::NumberRow: MapPad(remote, keys); break;
-        default: break;
+        case SmartTV::NumberRow:
+            MapPad(remote, keys);
+            break;
+        default:
+            break;
     }
 }
 

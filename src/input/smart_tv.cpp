@@ -39,9 +39,8 @@ constexpr std::array<float, 3> RoundRow = {SmartTV::StatsCode, SmartTV::Settings
                                            SmartTV::ThemeCode};
 
 // Overlays that are plain rings of buttons: Down or Right the next, Up or Left the previous.
-constexpr std::array<float, 4> SettingsRing = {SmartTV::MusicCode, SmartTV::SoundCode,
-                                               SmartTV::GameSettingsCode,
-                                               SmartTV::SettingsCloseCode};
+constexpr std::array<float, 4> SettingsRing = {
+    SmartTV::MusicCode, SmartTV::SoundCode, SmartTV::GameSettingsCode, SmartTV::SettingsCloseCode};
 constexpr std::array<float, 5> GameSettingsRing = {
     SmartTV::MistakesSwitchCode, SmartTV::NotesSwitchCode, SmartTV::NumbersSwitchCode,
     SmartTV::LargeTextSwitchCode, SmartTV::GameSettingsCloseCode};
@@ -181,7 +180,8 @@ void SmartTV::TrackView() {
     NumButton = viewCodes[static_cast<size_t>(now)];
     switch (now) {
         case View::Main:
-            if (!IsMainCode(NumButton) || !Usable(ButtonForCode(NumButton))) NumButton = NewGameCode;
+            if (!IsMainCode(NumButton) || !Usable(ButtonForCode(NumButton)))
+                NumButton = NewGameCode;
             Focus(ButtonForCode(NumButton));
             break;
         case View::Game:
@@ -192,8 +192,11 @@ void SmartTV::TrackView() {
                 FocusCode(IndexOf(ActionRing, NumButton) >= 0 ? NumButton : UndoCode);
             if (BottomMenu == BackArea) FocusCode(BackCode);
             break;
-        case View::Stats: FocusCode(StatsBackCode); break;
-        case View::None: break;
+        case View::Stats:
+            FocusCode(StatsBackCode);
+            break;
+        case View::None:
+            break;
     }
 }
 
@@ -404,9 +407,12 @@ void SmartTV::HandleMainMenu(const Keys& keys) {
     const int inRow = IndexOf(RoundRow, NumButton);
     if (inRow >= 0) {
         // The round buttons: Left and Right go round them, Up and Down leave the row.
-        if (keys.left || keys.right) FocusCode(Neighbour(RoundRow, inRow, keys.right ? 1 : -1));
-        else if (keys.up) FocusCode(continueShown ? ContinueCode : NewGameCode);
-        else if (keys.down) FocusCode(NewGameCode);
+        if (keys.left || keys.right)
+            FocusCode(Neighbour(RoundRow, inRow, keys.right ? 1 : -1));
+        else if (keys.up)
+            FocusCode(continueShown ? ContinueCode : NewGameCode);
+        else if (keys.down)
+            FocusCode(NewGameCode);
         return;
     }
     // New game and continue: Left and Right toggle them; Up and Down run down the column of
@@ -414,13 +420,19 @@ void SmartTV::HandleMainMenu(const Keys& keys) {
     if ((keys.left || keys.right) && continueShown)
         FocusCode(NumButton == NewGameCode ? ContinueCode : NewGameCode);
     else if (keys.down) {
-        if (NumButton == NewGameCode && continueShown) FocusCode(ContinueCode);
-        else if (hasRow) FocusCode(SettingsCode);
-        else if (continueShown) FocusCode(NumButton == NewGameCode ? ContinueCode : NewGameCode);
+        if (NumButton == NewGameCode && continueShown)
+            FocusCode(ContinueCode);
+        else if (hasRow)
+            FocusCode(SettingsCode);
+        else if (continueShown)
+            FocusCode(NumButton == NewGameCode ? ContinueCode : NewGameCode);
     } else if (keys.up) {
-        if (NumButton == ContinueCode) FocusCode(NewGameCode);
-        else if (hasRow) FocusCode(SettingsCode);
-        else if (continueShown) FocusCode(ContinueCode);
+        if (NumButton == ContinueCode)
+            FocusCode(NewGameCode);
+        else if (hasRow)
+            FocusCode(SettingsCode);
+        else if (continueShown)
+            FocusCode(ContinueCode);
     }
 }
 

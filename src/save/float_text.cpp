@@ -24,8 +24,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool EqualsNoCase(std::string_view text, std::string_view word) {
     if (text.size() != word.size()) return false;
     for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a')
-                                                       : text[i];
+        const char c =
+            text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
         if (c != word[i]) return false;
     }
     return true;
@@ -96,8 +96,10 @@ std::optional<double> DoubleFromText(std::string_view text) {
     copy.reserve(text.size() + 4);
     const char* point = std::localeconv()->decimal_point;
     for (char c : text) {
-        if (c == '.' && point && *point) copy += point;
-        else copy += c;
+        if (c == '.' && point && *point)
+            copy += point;
+        else
+            copy += c;
     }
     errno = 0;
     char* end = nullptr;

@@ -16,8 +16,10 @@ namespace {
 
 // A number read from a string node, with a point as the decimal separator whatever the locale.
 std::optional<double> NumberFromText(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     return DoubleFromText(text);
 }
@@ -86,7 +88,8 @@ std::int32_t SaveNode::AsInt() const {
         return TruncateToInt(v);
     }
     if (node->is_number()) return TruncateToInt(node->get<double>());
-    if (node->is_string()) return TruncateToInt(NumberFromText(node->get_ref<const std::string&>()).value_or(0));
+    if (node->is_string())
+        return TruncateToInt(NumberFromText(node->get_ref<const std::string&>()).value_or(0));
     return 0;
 }
 
@@ -153,7 +156,7 @@ std::string SaveNode::Path() const {
     // Found by a walk from the root: only messages need it, and the depth is bounded.
     std::string path;
     std::function<bool(const Json&, const std::string&)> find = [&](const Json& at,
-                                                                      const std::string& here) {
+                                                                    const std::string& here) {
         if (&at == node) {
             path = here;
             return true;

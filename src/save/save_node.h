@@ -4,13 +4,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace Fenwold {
 
@@ -20,7 +19,9 @@ public:
 
     SaveNode operator[](std::string_view key) const;
     SaveNode operator[](size_t index) const;
-    SaveNode operator[](int index) const { return (*this)[static_cast<size_t>(index < 0 ? SIZE_MAX : index)]; }
+    SaveNode operator[](int index) const {
+        return (*this)[static_cast<size_t>(index < 0 ? SIZE_MAX : index)];
+    }
 
     size_t Count() const;  // children of a list or map; 0 otherwise
     bool Has(std::string_view key) const;
@@ -49,7 +50,8 @@ private:
         Json json;
         std::string source;  // the save id, for warnings
     };
-    SaveNode(std::shared_ptr<const Document> doc, const Json* at) : root(std::move(doc)), node(at) {}
+    SaveNode(std::shared_ptr<const Document> doc, const Json* at)
+        : root(std::move(doc)), node(at) {}
     // Where this node sits in its text, as "a.b[2].c"; only for messages.
     std::string Path() const;
 

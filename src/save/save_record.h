@@ -38,8 +38,8 @@ private:
 // One value of a record. A default-constructed value is "missing", which cannot be written.
 class SaveValue {
 public:
-    using Storage = std::variant<std::monostate, std::int32_t, float, bool, std::string, SaveList,
-                                 SaveRecord>;
+    using Storage =
+        std::variant<std::monostate, std::int32_t, float, bool, std::string, SaveList, SaveRecord>;
 
     SaveValue() = default;
     SaveValue(std::int32_t v) : value(v) {}
@@ -51,9 +51,18 @@ public:
     SaveValue(SaveRecord v) : value(std::move(v)) {}
 
     bool IsMissing() const { return std::holds_alternative<std::monostate>(value); }
-    template <class T> bool Is() const { return std::holds_alternative<T>(value); }
-    template <class T> const T& Get() const { return std::get<T>(value); }
-    template <class T> const T* TryGet() const { return std::get_if<T>(&value); }
+    template <class T>
+    bool Is() const {
+        return std::holds_alternative<T>(value);
+    }
+    template <class T>
+    const T& Get() const {
+        return std::get<T>(value);
+    }
+    template <class T>
+    const T* TryGet() const {
+        return std::get_if<T>(&value);
+    }
     const Storage& Raw() const { return value; }
 
     bool operator==(const SaveValue& other) const { return value == other.value; }
@@ -82,7 +91,9 @@ inline const SaveValue* SaveRecord::Find(std::string_view key) const {
 inline size_t SaveRecord::Size() const { return entries.size(); }
 inline bool SaveRecord::Empty() const { return entries.empty(); }
 
-inline bool SaveRecord::operator==(const SaveRecord& other) const { return entries == other.entries; }
+inline bool SaveRecord::operator==(const SaveRecord& other) const {
+    return entries == other.entries;
+}
 
 // Helpers for building lists of whole numbers, the most common shape.
 SaveList ToSaveList(const std::vector<int>& numbers);

@@ -56,10 +56,12 @@ protected:
     }
     // Everything a player might do to the console, and keys and taps the game would take.
     void UseTheConsole() {
-        Lines({"key BackQuote", "frames 2", "key Tab", "key PageUp", "key Tab", "key Home",
-               "tap LogTab", "key N", "key Backspace", "key Delete", "key LeftControl+Z",
-               "key H", "key Alpha5", "key Keypad5", "key Return", "key Mouse0", "key F1",
-               "key LeftControl+Q", "tapat 540 1500", "tap AdsTab", "frames 30"});
+        Lines({"key BackQuote", "frames 2",          "key Tab",           "key PageUp",
+               "key Tab",       "key Home",          "tap LogTab",        "key N",
+               "key Backspace", "key Delete",        "key LeftControl+Z", "key H",
+               "key Alpha5",    "key Keypad5",       "key Return",        "key Mouse0",
+               "key F1",        "key LeftControl+Q", "tapat 540 1500",    "tap AdsTab",
+               "frames 30"});
         ASSERT_TRUE(parts.console->IsOpen());
         Run("key Escape");
         ASSERT_FALSE(parts.console->IsOpen());
@@ -86,8 +88,8 @@ TEST_F(ConsoleSceneTest, OpeningItAndUsingItChangesNoSavedRecord) {
            "key Alpha6", "tap BackButton", "wait 0.5"});
     ASSERT_EQ(parts.screens->CurrentScreenId(), "main");
     const auto before = Records();
-    for (const char* id :
-         {"game_manager", "currency_manager", "sound_manager", "theme_manager", "mobile_ads_manager"})
+    for (const char* id : {"game_manager", "currency_manager", "sound_manager", "theme_manager",
+                           "mobile_ads_manager"})
         EXPECT_TRUE(before.contains(id)) << id;
     UseTheConsole();
     EXPECT_EQ(Records(), before);
@@ -128,10 +130,10 @@ TEST_F(ConsoleSceneTest, TheAdsAndAnalyticsTabsReadThePlacementsAndServices) {
         }
     Run("key BackQuote");
     parts.console->ShowTab(DebugConsole::Tab::Ads);
-    for (const char* row : {"Advertisement manager", "   initialised: no", "   consent: Unknown",
-                            "   location: Unknown", "   ads removed: no", "Banner placement",
-                            "   loaded: yes", "Interstitial placement", "   hint cool-down: ready",
-                            "   pending continue: no"})
+    for (const char* row :
+         {"Advertisement manager", "   initialised: no", "   consent: Unknown",
+          "   location: Unknown", "   ads removed: no", "Banner placement", "   loaded: yes",
+          "Interstitial placement", "   hint cool-down: ready", "   pending continue: no"})
         EXPECT_TRUE(HasRow(row)) << row;
     Run("key Escape");
     Lines({"tap HintButtonCrazy", "wait 0.5", "key BackQuote"});
@@ -139,8 +141,9 @@ TEST_F(ConsoleSceneTest, TheAdsAndAnalyticsTabsReadThePlacementsAndServices) {
     EXPECT_TRUE(HasRow("   hint cool-down: 60 s left") || HasRow("   hint cool-down: 59 s left"));
 
     parts.console->ShowTab(DebugConsole::Tab::Analytics);
-    for (const char* row : {"   placement: present", "   service: local (nothing leaves the machine)",
-                            "   activated: no", "Events sent", "   1: activate: no API key, analytics off"})
+    for (const char* row :
+         {"   placement: present", "   service: local (nothing leaves the machine)",
+          "   activated: no", "Events sent", "   1: activate: no API key, analytics off"})
         EXPECT_TRUE(HasRow(row)) << row;
 }
 
@@ -148,7 +151,8 @@ TEST_F(ConsoleSceneTest, TheLogTabHasTheMessagesOfTheStart) {
     Run("key BackQuote");
     bool found = false;
     for (const Label* row : parts.console->rows)
-        found = found || row->text.find("[MobileAdsManager] Ads are not enabled") != std::string::npos;
+        found =
+            found || row->text.find("[MobileAdsManager] Ads are not enabled") != std::string::npos;
     EXPECT_TRUE(found);
     EXPECT_GT(history->TotalCount(), 0u);
 }

@@ -146,8 +146,8 @@ TEST_F(DesktopShortcutsTest, F1OrAQuestionMarkListsTheKeysInThePlayersLanguage) 
     EXPECT_TRUE(parts.popups->ActivePopups().empty());
 
     // Written afresh each time it opens, in the language of that moment; Escape closes it.
-    for (auto [language, title, undo] :
-         {std::tuple{"Russian", "КЛАВИАТУРА", "Отменить"}, std::tuple{"Turkish", "KLAVYE", "Geri al"}}) {
+    for (auto [language, title, undo] : {std::tuple{"Russian", "КЛАВИАТУРА", "Отменить"},
+                                         std::tuple{"Turkish", "KLAVYE", "Geri al"}}) {
         Run(std::string("lang ") + language);
         Run("key Question");
         Run("wait 0.5");

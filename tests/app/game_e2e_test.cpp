@@ -73,21 +73,19 @@ TEST_F(GameE2E, APlayedGameContinuesAfterARestartWithItsMovesNotesHintsAndTime) 
                      [&fresh](int a, int b) { return fresh.Count(a) < fresh.Count(b); });
     notes.resize(2);
     std::sort(notes.begin(), notes.end());
-    const std::vector<std::string> noteTexts = {std::to_string(notes[0]),
-                                                std::to_string(notes[1])};
+    const std::vector<std::string> noteTexts = {std::to_string(notes[0]), std::to_string(notes[1])};
 
     // A correct and a wrong number, the wrong one undone, two notes, a number erased, a hint.
-    run = Play(Tap("ContinueButton") + Wait(0.5) +                                      //
-               TapCell(placed) + TapNumber(fresh.Solution(placed)) +                      //
-               TapCell(wrong) + TapNumber(WrongNumber(fresh, wrong)) + DumpLine("wrong") +  //
-               Tap("UndoButton") +                                                        //
-               TapCell(noted) + Tap("NotesButton") + TapNumber(notes[0]) + TapNumber(notes[1]) + //
-               Tap("NotesButton") +                                                       //
-               TapCell(erased) + TapNumber(fresh.Solution(erased)) + Tap("EraseButton") +  //
+    run = Play(Tap("ContinueButton") + Wait(0.5) +                                                //
+               TapCell(placed) + TapNumber(fresh.Solution(placed)) +                              //
+               TapCell(wrong) + TapNumber(WrongNumber(fresh, wrong)) + DumpLine("wrong") +        //
+               Tap("UndoButton") +                                                                //
+               TapCell(noted) + Tap("NotesButton") + TapNumber(notes[0]) + TapNumber(notes[1]) +  //
+               Tap("NotesButton") +                                                               //
+               TapCell(erased) + TapNumber(fresh.Solution(erased)) + Tap("EraseButton") +         //
                // The hint comes through an advertisement, which stops the clock while it shows.
-               TapCell(hinted) + Tap("HintButtonCrazy") + Wait(0.5) + DumpLine("ad") +
-               Wait(3) + Tap("HouseInterstitial/CloseButton") + Wait(3) + DumpLine("played") +
-               "quit\n");
+               TapCell(hinted) + Tap("HintButtonCrazy") + Wait(0.5) + DumpLine("ad") + Wait(3) +
+               Tap("HouseInterstitial/CloseButton") + Wait(3) + DumpLine("played") + "quit\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const Dump wrongShown = Dumped("wrong");
     EXPECT_EQ(wrongShown.CellNumber(wrong), std::to_string(WrongNumber(fresh, wrong)));
@@ -142,8 +140,7 @@ TEST_F(GameE2E, TheBackKeyClosesTheTopPopupThenGoesBackThenAsksBeforeQuitting) {
              // On the home screen: the confirmation, which the back key and "no" close.
              Key("Escape") + Wait(0.5) + DumpLine("asked") + Key("Escape") + Wait(0.5) +
              DumpLine("stayed") + Key("Escape") + Wait(0.5) + Tap("ExitNo") + Wait(0.5) +
-             DumpLine("declined") + Key("Escape") + Wait(0.5) + Tap("ExitYes") +
-             DumpLine("never"));
+             DumpLine("declined") + Key("Escape") + Wait(0.5) + Tap("ExitYes") + DumpLine("never"));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(Dumped("stacked").Shown("GameSettingsPopup"));
     EXPECT_TRUE(Dumped("one").Shown("SettingsPopup"));
@@ -202,8 +199,8 @@ TEST_F(GameE2E, TheRemoteStartsAGameAndPlacesANumber) {
     const std::string ok = Key("Return"), down = Key("Joystick1Button13"),
                       right = Key("Joystick1Button15");
     // New game is focused at start; the difficulty choice focuses easy.
-    Outcome run = Play("frames 2\n" + ok + Wait(0.5) + ok + Wait(0.5) + DumpLine("started") +
-                       "quit\n");
+    Outcome run =
+        Play("frames 2\n" + ok + Wait(0.5) + ok + Wait(0.5) + DumpLine("started") + "quit\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(Dumped("started").Shown("GameScreen"));
     EXPECT_EQ(Dumped("started").Text("GameScreen/TopBar/DifficultyText"), "Easy");
@@ -232,12 +229,12 @@ TEST_F(GameE2E, TheRemoteStartsAGameAndPlacesANumber) {
 TEST_F(GameE2E, EachLanguageShowsItsTextsAtStartAndWhileItRuns) {
     struct Case {
         const char* language;
-        const char* newGame;         // a start-time text
-        const char* proButton;       // the difficulty button
-        const char* proName;         // the difficulty's name while playing
-        const char* mistakes;        // the mistakes caption
-        const char* continueLevel;   // a run-time caption on the home screen
-        const char* exitQuestion;    // the scene's own text
+        const char* newGame;        // a start-time text
+        const char* proButton;      // the difficulty button
+        const char* proName;        // the difficulty's name while playing
+        const char* mistakes;       // the mistakes caption
+        const char* continueLevel;  // a run-time caption on the home screen
+        const char* exitQuestion;   // the scene's own text
     };
     const Case cases[] = {
         {"English", "NEW GAME", "PRO", "Pro", "Mistakes", "Level: Pro", "EXIT THE GAME?"},

@@ -44,11 +44,16 @@ TEST(GameOptions, ATelevisionIsWideUnlessGivenASize) {
 
 TEST(GameOptions, ScreenSizesHaveTwoWholeNumbersWithinLimits) {
     const std::tuple<const char*, bool, int, int> cases[] = {
-        {"1920x1080", true, 1920, 1080}, {"16x16", true, 16, 16},
-        {"16384x16384", true, 16384, 16384}, {"15x900", false, 0, 0},
-        {"900x16385", false, 0, 0},      {"1920X1080", false, 0, 0},
-        {"1920x", false, 0, 0},          {"x1080", false, 0, 0},
-        {"-5x100", false, 0, 0},         {"", false, 0, 0},
+        {"1920x1080", true, 1920, 1080},
+        {"16x16", true, 16, 16},
+        {"16384x16384", true, 16384, 16384},
+        {"15x900", false, 0, 0},
+        {"900x16385", false, 0, 0},
+        {"1920X1080", false, 0, 0},
+        {"1920x", false, 0, 0},
+        {"x1080", false, 0, 0},
+        {"-5x100", false, 0, 0},
+        {"", false, 0, 0},
     };
     for (const auto& [text, ok, w, h] : cases) {
         int width = 0, height = 0;

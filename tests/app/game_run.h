@@ -101,8 +101,12 @@ private:
     }
 
     Json objects;
-    Json missing = Json::object({{"active", false}, {"opacity", 0.0}, {"interactive", false},
-                                 {"text", nullptr}, {"path", ""}, {"tag", ""}});
+    Json missing = Json::object({{"active", false},
+                                 {"opacity", 0.0},
+                                 {"interactive", false},
+                                 {"text", nullptr},
+                                 {"path", ""},
+                                 {"tag", ""}});
 };
 
 // The game in progress as its record stores it, in board numbers; cells in row-major order
@@ -189,7 +193,9 @@ protected:
         }
         const Json& puzzle = record["activePuzzle"];
         const int shift = puzzle["shiftAmount"];
-        const auto board = [shift](int stored) { return stored < 0 ? -1 : (stored + shift) % 9 + 1; };
+        const auto board = [shift](int stored) {
+            return stored < 0 ? -1 : (stored + shift) % 9 + 1;
+        };
         for (const Json& row : puzzle["defaultState"])
             for (const Json& cell : row) game.clue.push_back(board(cell));
         for (const Json& row : puzzle["solvedState"])

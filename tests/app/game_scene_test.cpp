@@ -57,17 +57,17 @@ TEST_F(GameSceneTest, EveryStartTextHasItsLabelAndIsWrittenInTheDevicesLanguage)
 
 TEST_F(GameSceneTest, TheRemoteHasEveryButtonAndPanelButTheThreeWhoseImagesItWouldHide) {
     const SmartTV& tv = *parts.remote;
-    for (Button* button :
-         {tv.NewGameButton, tv.ContinueButton, tv.EasyButton, tv.MediumButton, tv.HardButton,
-          tv.ExpertButton, tv.MasterButton, tv.ProButton, tv.LegendButton, tv.ChampionButton,
-          tv.XButton, tv.UndoButton, tv.EraseButton, tv.NotesButton, tv.HintButton,
-          tv.BackButton, tv.NewGameButton2, tv.MainMenuButton2, tv.ExitYes, tv.ExitNo})
+    for (Button* button : {tv.NewGameButton,  tv.ContinueButton,  tv.EasyButton,   tv.MediumButton,
+                           tv.HardButton,     tv.ExpertButton,    tv.MasterButton, tv.ProButton,
+                           tv.LegendButton,   tv.ChampionButton,  tv.XButton,      tv.UndoButton,
+                           tv.EraseButton,    tv.NotesButton,     tv.HintButton,   tv.BackButton,
+                           tv.NewGameButton2, tv.MainMenuButton2, tv.ExitYes,      tv.ExitNo})
         EXPECT_NE(button, nullptr);
     for (SceneObject* panel : {tv.SettingsPopup, tv.SelectThemePopup, tv.SelectDifficultyPopup,
                                tv.MainScreen, tv.GameScreen, tv.GameExit, tv.PuzzleCompletePopup})
         EXPECT_NE(panel, nullptr);
-    for (Button* button : {parts.ui.main.statsButton, parts.ui.main.settingsButton,
-                           parts.ui.main.themeButton})
+    for (Button* button :
+         {parts.ui.main.statsButton, parts.ui.main.settingsButton, parts.ui.main.themeButton})
         EXPECT_TRUE(button->GetComponent<Image>()->enabled) << button->Object().Name();
     // The hint the remote presses is the one the game screen offers.
     EXPECT_TRUE(tv.HintButton->Object().ActiveSelf());
@@ -83,14 +83,14 @@ TEST_F(GameSceneTest, TheRemoteHasItsOwnReferencesToEveryOtherPopupAndPanel) {
           tv.ThemeClose, tv.StatsBack, tv.MistakeContinue, tv.MistakeNewGame, tv.OutOfHintsReward,
           tv.OutOfHintsClose})
         EXPECT_NE(button, nullptr);
-    for (SceneObject* panel : {tv.GameSettingsPopup, tv.StatsScreen, tv.MistakesPanel,
-                               tv.OutOfHintsPopup, tv.AdPanel})
+    for (SceneObject* panel :
+         {tv.GameSettingsPopup, tv.StatsScreen, tv.MistakesPanel, tv.OutOfHintsPopup, tv.AdPanel})
         EXPECT_NE(panel, nullptr);
     EXPECT_EQ(tv.StatsRoundButton, parts.ui.main.statsButton);
     EXPECT_EQ(tv.MistakesPanel, parts.glue->MistakesAD);
     // A switch's focus target runs nothing of its own: a tap still only drags the switch.
-    for (Button* button : {tv.MusicSwitch, tv.SoundSwitch, tv.MistakesSwitch, tv.NotesSwitch,
-                           tv.NumbersSwitch})
+    for (Button* button :
+         {tv.MusicSwitch, tv.SoundSwitch, tv.MistakesSwitch, tv.NotesSwitch, tv.NumbersSwitch})
         EXPECT_EQ(button->onClick.ListenerCount(), 0u) << button->Object().Name();
 }
 
@@ -115,7 +115,8 @@ TEST_F(GameSceneTest, TheThemeChoiceTicksTheThemeInUse) {
             shown.push_back(card->Object().FindChild("ActiveMark")->ActiveInHierarchy());
         return shown;
     };
-    for (const char* line : {"tap ThemeButton", "wait 0.5"}) ASSERT_TRUE(driver->RunLine(line, error));
+    for (const char* line : {"tap ThemeButton", "wait 0.5"})
+        ASSERT_TRUE(driver->RunLine(line, error));
     EXPECT_EQ(ticked(), (std::vector<bool>{true, false}));
     for (const char* line : {"tap DarkButton", "wait 0.5", "tap ThemeButton", "wait 0.5"})
         ASSERT_TRUE(driver->RunLine(line, error)) << error;

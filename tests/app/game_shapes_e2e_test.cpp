@@ -39,9 +39,9 @@ TEST_F(GameShapesE2E, AGameIsPlayedToItsEndInEachShapeOfScreen) {
                 moves += std::string("size ") + shape.turnTo + "\nframes 2\n";
             moves += TapCell(blanks[i]) + TapNumber(game.Solution(blanks[i]));
         }
-        run = Play(Tap("ContinueButton") + Wait(0.5) + moves + Wait(0.5) + DumpLine("solved") +
-                       "quit\n",
-                   shape.options);
+        run = Play(
+            Tap("ContinueButton") + Wait(0.5) + moves + Wait(0.5) + DumpLine("solved") + "quit\n",
+            shape.options);
         ASSERT_EQ(run.status, 0) << what << run.err;
         const Dump solved = Dumped("solved");
         EXPECT_TRUE(solved.Shown("PuzzleCompletePopup")) << what;

@@ -43,7 +43,8 @@ protected:
 
     void Run(std::initializer_list<std::string> lines) {
         std::string error;
-        for (const std::string& line : lines) ASSERT_TRUE(driver->RunLine(line, error)) << line << ": " << error;
+        for (const std::string& line : lines)
+            ASSERT_TRUE(driver->RunLine(line, error)) << line << ": " << error;
     }
     void StartEasy() { Run({"tap NewGameButton", "wait 0.5", "tap EasyButton", "wait 0.5"}); }
 
@@ -54,7 +55,8 @@ protected:
         std::vector<std::pair<int, int>> out;
         for (int r = 0; r < 9; ++r)
             for (int c = 0; c < 9; ++c)
-                if (Puzzle().GetCellType(r, c) == PuzzleData::CellType::Blank) out.push_back({r, c});
+                if (Puzzle().GetCellType(r, c) == PuzzleData::CellType::Blank)
+                    out.push_back({r, c});
         return out;
     }
     // A wrong number for a cell, one the board shows least (so its button stays).
@@ -78,7 +80,9 @@ protected:
         }
     }
     bool PanelShown() const { return parts.glue->MistakesAD->ActiveInHierarchy(); }
-    std::string Counter() const { return scene.FindByName("MistakeInt")->GetComponent<Label>()->text; }
+    std::string Counter() const {
+        return scene.FindByName("MistakeInt")->GetComponent<Label>()->text;
+    }
     std::vector<int> Numbers() const {
         std::vector<int> out;
         for (int r = 0; r < 9; ++r)
@@ -150,7 +154,8 @@ TEST_F(LostGameTest, EveryWayToANewGameTakesThePanelAway) {
     for (int row = 0; row < 9; ++row)
         for (int col = 0; col < 9; ++col) {
             const PuzzleData::CellType type = Puzzle().GetCellType(row, col);
-            if (type == PuzzleData::CellType::Clue || type == PuzzleData::CellType::Placed) continue;
+            if (type == PuzzleData::CellType::Clue || type == PuzzleData::CellType::Placed)
+                continue;
             board.SetCellsSelected(row, col);
             board.SetNumber(Puzzle().GetCorrectNumber(row, col));
             if (!parts.game->ActivePuzzleData()) break;

@@ -89,7 +89,7 @@ struct Screen {
     int width;
     int height;
     bool television = false;
-    Rect safeArea{};  // empty: the whole screen
+    Rect safeArea{};      // empty: the whole screen
     float textFloor = 0;  // a phone's: its front end draws no text smaller (pixels)
 };
 

@@ -56,14 +56,15 @@ TEST(OneLinePuzzle, LettersNameTheNumbersAboveNineUpToTheBoardSize) {
         char written;
     };
     const std::vector<Case> cases = {
-        {4, '9', true, 8, '9'},  {4, 'A', true, 9, 'A'},  {4, 'G', true, 15, 'G'},
-        {4, 'g', true, 15, 'G'}, {4, 'H', false, 0, 0},   {5, 'P', true, 24, 'P'},
-        {5, 'p', true, 24, 'P'}, {5, 'Q', false, 0, 0},   {5, '0', true, -1, '.'},
+        {4, '9', true, 8, '9'},  {4, 'A', true, 9, 'A'}, {4, 'G', true, 15, 'G'},
+        {4, 'g', true, 15, 'G'}, {4, 'H', false, 0, 0},  {5, 'P', true, 24, 'P'},
+        {5, 'p', true, 24, 'P'}, {5, 'Q', false, 0, 0},  {5, '0', true, -1, '.'},
         {2, '5', false, 0, 0},
     };
     for (const Case& c : cases) {
         const int size = c.box * c.box;
-        const std::string line = c.first + std::string(static_cast<std::size_t>(size * size - 1), '.');
+        const std::string line =
+            c.first + std::string(static_cast<std::size_t>(size * size - 1), '.');
         std::string error;
         const auto grid = ParseOneLinePuzzle(line, c.box, c.box, error);
         ASSERT_EQ(grid.has_value(), c.accepted) << c.first;

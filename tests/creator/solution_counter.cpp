@@ -89,8 +89,10 @@ struct Counter {
                 bool placed = false;
                 for (int k = 0; k < size && !placed; ++k) {
                     const auto [r, c] = UnitCell(u, k);
-                    if (grid[r][c] == n) placed = true;
-                    else if (grid[r][c] == -1 && !((Used(r, c) >> n) & 1)) ++places;
+                    if (grid[r][c] == n)
+                        placed = true;
+                    else if (grid[r][c] == -1 && !((Used(r, c) >> n) & 1))
+                        ++places;
                 }
                 if (placed) continue;
                 if (places == 0) return;  // the number fits nowhere in the unit
@@ -126,9 +128,9 @@ int CountSolutions(int boxRows, int boxCols, Grid grid, int limit, Grid* solutio
                    double maxSeconds) {
     const int size = boxRows * boxCols;
     const std::vector<std::uint64_t> none(static_cast<std::size_t>(size), 0);
-    Counter counter{boxRows, boxCols, size, limit, Grid(size, std::vector<int>(size, -1)),
-                    {},      0,       none, none,  none,
-                    std::chrono::steady_clock::time_point::max(), 0, false};
+    Counter counter{boxRows, boxCols, size, limit, Grid(size, std::vector<int>(size, -1)),       {},
+                    0,       none,    none, none,  std::chrono::steady_clock::time_point::max(), 0,
+                    false};
     // Clashing clues have no solution.
     for (int r = 0; r < size; ++r) {
         for (int c = 0; c < size; ++c) {

@@ -237,7 +237,8 @@ void FillAllButThree(SudokuCreatorWorker& creator) {
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 9; ++c) board.SetNumber(r, c, solution[r][c]);
     board.SetSolvedState();
-    for (auto [r, c] : {std::pair{0, 0}, std::pair{4, 4}, std::pair{8, 8}}) board.RemoveNumber(r, c);
+    for (auto [r, c] : {std::pair{0, 0}, std::pair{4, 4}, std::pair{8, 8}})
+        board.RemoveNumber(r, c);
 }
 
 TEST_F(Solver, RandomPlacementCanChooseAnyTiedCellTheLastIncluded) {
@@ -254,8 +255,9 @@ TEST_F(Solver, RandomPlacementCanChooseAnyTiedCellTheLastIncluded) {
             ++placed;
             chosen.insert(Board().At(r, c).ToString());
             EXPECT_EQ(Board().At(r, c).number, Board().solvedState[r][c]);
-            EXPECT_TRUE(capture.ContainsPart("RANDOM NUMBER " + std::to_string(Board().At(r, c).number) +
-                                             " on cell " + Board().At(r, c).ToString() + "\n"));
+            EXPECT_TRUE(capture.ContainsPart("RANDOM NUMBER " +
+                                             std::to_string(Board().At(r, c).number) + " on cell " +
+                                             Board().At(r, c).ToString() + "\n"));
         }
         EXPECT_EQ(placed, 1);
     }

@@ -33,7 +33,8 @@ private:
 };
 
 // Runs frames until the worker's callback came or about two seconds have passed.
-template <class Done> void RunFramesUntil(Scene& scene, Done done) {
+template <class Done>
+void RunFramesUntil(Scene& scene, Done done) {
     for (int i = 0; i < 2000 && !done(); ++i) {
         scene.RunFrame(0.016f);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

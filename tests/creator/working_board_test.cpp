@@ -1,9 +1,10 @@
+#include "creator/working_board.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "creator/working_board.h"
 #include "engine/log.h"
 
 namespace Fenwold::Sudoku {
@@ -51,7 +52,8 @@ TEST(WorkingBoard, BoxGeometryOfASixBySixBoard) {
     board.GetBoxRowCol(3, row, col);
     EXPECT_EQ(row, 2);
     EXPECT_EQ(col, 3);
-    const std::vector<int> box3 = {2 * 6 + 3, 2 * 6 + 4, 2 * 6 + 5, 3 * 6 + 3, 3 * 6 + 4, 3 * 6 + 5};
+    const std::vector<int> box3 = {2 * 6 + 3, 2 * 6 + 4, 2 * 6 + 5,
+                                   3 * 6 + 3, 3 * 6 + 4, 3 * 6 + 5};
     EXPECT_EQ(board.BoxCells(3), box3);
 }
 
@@ -160,9 +162,7 @@ std::string NewNineByNineText() {
     return text;
 }
 
-TEST(WorkingBoard, TextFormOfANewBoard) {
-    EXPECT_EQ(Board(3, 3).ToString(), NewNineByNineText());
-}
+TEST(WorkingBoard, TextFormOfANewBoard) { EXPECT_EQ(Board(3, 3).ToString(), NewNineByNineText()); }
 
 TEST(WorkingBoard, TextFormPrintsNumbersOneBasedOrAsLettersAndListsCandidatesOfEmptyCells) {
     WorkingBoard board = Board(2, 1);  // boxes two rows tall, one column wide

@@ -92,7 +92,8 @@ TEST(DebugConsole, TheLogTabShowsTheNewestLinesColouredByLevelAndFollowsNewOnes)
     ConsoleFixture f;
     f.history->Add({LogLevel::Info, "[GameManager] first"});
     f.history->Add({LogLevel::Warning, "[ScreenController] There is no screen on the back stack"});
-    f.history->Add({LogLevel::Error, "[PuzzleBoard] SetNumber(int number) : Could not set number."});
+    f.history->Add(
+        {LogLevel::Error, "[PuzzleBoard] SetNumber(int number) : Could not set number."});
     f.Key(KeyCode::BackQuote);
     EXPECT_NE(f.Row(0).find("I  [GameManager] first"), std::string::npos) << f.Row(0);
     EXPECT_NE(f.Row(1).find("W  [ScreenController]"), std::string::npos) << f.Row(1);

@@ -12,7 +12,8 @@ namespace {
 // Records every hook it sees into a shared journal.
 class Probe : public Component {
 public:
-    Probe(std::vector<std::string>& journal, std::string name) : log(journal), id(std::move(name)) {}
+    Probe(std::vector<std::string>& journal, std::string name)
+        : log(journal), id(std::move(name)) {}
     std::function<void()> onCreate;
     std::function<void()> onFrame;
 

@@ -153,9 +153,9 @@ TEST(Hover, AHandShowsOverWhatAPressActsOnAndOnlyButtonsTakeTheHoverShade) {
     };
     const Case cases[] = {
         {{50, 50}, true, f.left},
-        {{50, 350}, true, nullptr},   // the switch
-        {{250, 350}, false, nullptr}, // dragged, not pressed
-        {{150, 50}, false, nullptr},  // nothing
+        {{50, 350}, true, nullptr},    // the switch
+        {{250, 350}, false, nullptr},  // dragged, not pressed
+        {{150, 50}, false, nullptr},   // nothing
     };
     for (const Case& c : cases) {
         f.Frame(K::Hover, c.at);

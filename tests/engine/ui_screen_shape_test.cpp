@@ -31,13 +31,10 @@ TEST(CanvasShape, AWideScreenUsesTheLandscapeReferenceWhenThereIsOne) {
         Vec2 units;  // canvas units covering the screen
     };
     const Case cases[] = {
-        {{540, 960}, false, {1080, 1920}},
-        {{1080, 2400}, false, {1080, 2400}},
+        {{540, 960}, false, {1080, 1920}},   {{1080, 2400}, false, {1080, 2400}},
         {{1000, 1000}, false, {1920, 1920}},  // not wider than tall: portrait
-        {{1920, 1080}, true, {1920, 1080}},
-        {{1280, 720}, true, {1920, 1080}},
-        {{2560, 1080}, true, {2560, 1080}},
-        {{1024, 768}, true, {1920, 1440}},
+        {{1920, 1080}, true, {1920, 1080}},  {{1280, 720}, true, {1920, 1080}},
+        {{2560, 1080}, true, {2560, 1080}},  {{1024, 768}, true, {1920, 1440}},
     };
     for (const Case& c : cases) {
         ShapedScene s;
@@ -76,7 +73,8 @@ TEST(TelevisionText, NoTextIsHandedOnSmallerThanAThirtiethOfTheScreenHeight) {
     const auto drawnPixels = [&](const Label& label) {
         float pixels = 0;
         ForEachUIElement(s.scene, [&](const UIElement& e) {
-            if (e.label == &label) pixels = e.fontSize * e.frame.canvasScale * (&label == &scaled ? 0.5f : 1);
+            if (e.label == &label)
+                pixels = e.fontSize * e.frame.canvasScale * (&label == &scaled ? 0.5f : 1);
         });
         return pixels;
     };

@@ -14,7 +14,8 @@ namespace {
 
 using Testing::GameTestScene;
 
-const std::string kNoCurrency = "[CurrencyManager] TrySpend : The given currencyId \"gems\" does not exist";
+const std::string kNoCurrency =
+    "[CurrencyManager] TrySpend : The given currencyId \"gems\" does not exist";
 
 class CurrencyTest : public ::testing::Test {
 protected:
@@ -53,13 +54,15 @@ TEST_F(CurrencyTest, ASpendSucceedsOnlyWhenTheBalanceCoversIt) {
         int amount;
         bool spent;
         int after;
-    } cases[] = {{1, 1, true, 0}, {5, 2, true, 3}, {0, 1, false, 0}, {2, 3, false, 2}, {0, 0, true, 0}};
+    } cases[] = {
+        {1, 1, true, 0}, {5, 2, true, 3}, {0, 1, false, 0}, {2, 3, false, 2}, {0, 0, true, 0}};
     for (const auto& c : cases) {
         SetHints(c.balance);
         changes.clear();
         EXPECT_EQ(s.currency->TrySpend("hints", c.amount), c.spent) << c.balance << "-" << c.amount;
         EXPECT_EQ(Hints(), c.after);
-        EXPECT_EQ(changes, c.spent ? std::vector<std::string>{"hints"} : std::vector<std::string>{});
+        EXPECT_EQ(changes,
+                  c.spent ? std::vector<std::string>{"hints"} : std::vector<std::string>{});
         EXPECT_EQ(s.hintLabel->text, std::to_string(c.after));
     }
 }
@@ -98,7 +101,8 @@ TEST_F(CurrencyTest, GiveAddsAnyAmountAndStopsAtTheLimits) {
 TEST_F(CurrencyTest, GiveFromTextNeedsAnIdAndAnInteger) {
     Start();
     const std::string format = "[CurrencyManager] Give(string data) : Data format incorrect: ";
-    const std::string integer = "[CurrencyManager] Give(string data) : Amount must be an integer, given data: ";
+    const std::string integer =
+        "[CurrencyManager] Give(string data) : Amount must be an integer, given data: ";
     const struct {
         std::string data;
         int added;
@@ -114,7 +118,8 @@ TEST_F(CurrencyTest, GiveFromTextNeedsAnIdAndAnInteger) {
         {"hints;2.5", 0, integer + "\"hints;2.5\""},
         {"hints;99999999999", 0, integer + "\"hints;99999999999\""},
         {"gems;5", 0, kNoCurrency},
-        {"hints ;5", 0, "[CurrencyManager] TrySpend : The given currencyId \"hints \" does not exist"},
+        {"hints ;5", 0,
+         "[CurrencyManager] TrySpend : The given currencyId \"hints \" does not exist"},
     };
     for (const auto& c : cases) {
         log.Clear();
@@ -172,7 +177,8 @@ TEST_F(CurrencyTest, ARecordRestoresOnlyConfiguredCurrencies) {
     EXPECT_EQ(s.hintLabel->text, "7");
     // Not in the record: the currency does not exist while that record is loaded.
     EXPECT_EQ(s.currency->GetAmount("coins"), 0);
-    EXPECT_TRUE(log.Contains("[CurrencyManager] TrySpend : The given currencyId \"coins\" does not exist"));
+    EXPECT_TRUE(
+        log.Contains("[CurrencyManager] TrySpend : The given currencyId \"coins\" does not exist"));
     EXPECT_EQ(ConvertToJsonString(s.currency->Save()), "{\"amounts\":{\"hints\":7}}");
 }
 

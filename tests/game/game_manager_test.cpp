@@ -195,7 +195,8 @@ TEST_F(GameManagerTest, TheInterstitialIsAskedForOnceTheStartsPassTheAllowance) 
                 s.game->ContinueActiveGame();
             else
                 s.game->PlayNewGame(std::string("easy"));
-            if (s.ads && s.ads->requests != before) requestsAt.push_back(static_cast<int>(start) + 1);
+            if (s.ads && s.ads->requests != before)
+                requestsAt.push_back(static_cast<int>(start) + 1);
             EXPECT_EQ(s.game->NumLevelsTillAdd, c.counters[start]) << "start " << start + 1;
         }
         EXPECT_EQ(static_cast<int>(requestsAt.size()), c.requests);
@@ -237,16 +238,14 @@ TEST_F(GameManagerTest, TheTimerRunsOnlyOnTheGameScreenWhileNotPaused) {
 TEST_F(GameManagerTest, SetGameSettingChangesItsSettingAndAlwaysNotifies) {
     Start();
     std::vector<std::string> notified;
-    Subscription listening =
-        s.game->OnGameSettingChanged.Subscribe([&](const std::string& id) { notified.push_back(id); });
+    Subscription listening = s.game->OnGameSettingChanged.Subscribe(
+        [&](const std::string& id) { notified.push_back(id); });
     const struct {
         const char* setting;
         bool mistakes, notes, numbers;  // the settings afterwards
     } cases[] = {
-        {"mistakes", false, true, true},
-        {"notes", false, false, true},
-        {"numbers", false, false, false},
-        {"Mistakes", false, false, false},
+        {"mistakes", false, true, true},  {"notes", false, false, true},
+        {"numbers", false, false, false}, {"Mistakes", false, false, false},
         {"sound", false, false, false},
     };
     for (const auto& c : cases) {
@@ -345,19 +344,20 @@ TEST_F(GameManagerTest, TheDifficultyNameFollowsTheSystemLanguageAndIsStoredInTh
         const char* group;
         const char* name;
     } cases[] = {
-        {"English", "easy", "Easy"},        {"en", "medium", "Medium"},
-        {"Turkish", "hard", "Zor"},         {"tr", "expert", "Uzman"},
-        {"Russian", "master", "Мастер"},    {"ru", "pro", "Профи"},
-        {"Ukrainian", "legend", "Легенда"}, {"uk", "champion", "Чемпион"},
-        {"Belarusian", "easy", "Легко"},    {"be", "hard", "Сложно"},
-        {"kk", "medium", "Стандарт"},       {"uz", "pro", "Профи"},
-        {"Turkish", "pro", "Prof"},         {"tr", "master", "Sihirbaz"},
+        {"English", "easy", "Easy"},         {"en", "medium", "Medium"},
+        {"Turkish", "hard", "Zor"},          {"tr", "expert", "Uzman"},
+        {"Russian", "master", "Мастер"},     {"ru", "pro", "Профи"},
+        {"Ukrainian", "legend", "Легенда"},  {"uk", "champion", "Чемпион"},
+        {"Belarusian", "easy", "Легко"},     {"be", "hard", "Сложно"},
+        {"kk", "medium", "Стандарт"},        {"uz", "pro", "Профи"},
+        {"Turkish", "pro", "Prof"},          {"tr", "master", "Sihirbaz"},
         {"Turkish", "champion", "Şampiyon"}, {"German", "legend", "Legend"},
-        {"russian", "easy", "Easy"},        {"", "hard", "Hard"},
+        {"russian", "easy", "Easy"},         {"", "hard", "Hard"},
         {"Turkish", "daily", "Daily"},
     };
     s.groups.clear();
-    for (const char* id : {"easy", "medium", "hard", "expert", "master", "pro", "legend", "champion"})
+    for (const char* id :
+         {"easy", "medium", "hard", "expert", "master", "pro", "legend", "champion"})
         s.groups.push_back(Testing::MakeGroup(id, "configured", {Testing::MarkedFile(0)}));
     s.groups.push_back(Testing::MakeGroup("daily", "Daily", {Testing::MarkedFile(0)}));
     Start();
@@ -381,9 +381,10 @@ TEST(GameManagerFormatTimer, MinutesAndSecondsWithoutHours) {
         float seconds;
         const char* text;
     } cases[] = {
-        {0, "00:00"},        {59.9f, "00:59"},    {61, "01:01"},        {3599.9f, "59:59"},
-        {3725, "62:05"},     {6000, "100:00"},    {600, "10:00"},
-        {std::numeric_limits<float>::quiet_NaN(), "00:00"},
+        {0, "00:00"},    {59.9f, "00:59"},
+        {61, "01:01"},   {3599.9f, "59:59"},
+        {3725, "62:05"}, {6000, "100:00"},
+        {600, "10:00"},  {std::numeric_limits<float>::quiet_NaN(), "00:00"},
     };
     for (const auto& c : cases) EXPECT_EQ(GameManager::FormatTimer(c.seconds), c.text) << c.seconds;
 }
@@ -495,8 +496,7 @@ TEST_F(GameManagerRecordTest, ARecordOfTheWrongShapeKeepsWhatWasReadBeforeTheFau
     } cases[] = {
         {"not a map", "[1,2,3]", false, false},
         {"groups not a list",
-         Replace(valid, "\"savedPuzzleGroups\":[", "\"savedPuzzleGroups\":7,\"x\":["), true,
-         false},
+         Replace(valid, "\"savedPuzzleGroups\":[", "\"savedPuzzleGroups\":7,\"x\":["), true, false},
         {"the first group's played not a list",
          Replace(valid, "\"played\":[", "\"played\":0,\"x\":["), true, false},
         {"the second group's played not a list",

@@ -102,7 +102,8 @@ inline PuzzleGroupData MakeGroup(std::string id, std::string name, std::vector<s
 // whose only file does not load.
 inline std::vector<PuzzleGroupData> DefaultGroups() {
     return {MakeGroup("easy", "EASY", {MarkedFile(0), MarkedFile(1)}),
-            MakeGroup("hard", "HARD", {MarkedFile(2)}), MakeGroup("daily", "Daily", {MarkedFile(3)}),
+            MakeGroup("hard", "HARD", {MarkedFile(2)}),
+            MakeGroup("daily", "Daily", {MarkedFile(3)}),
             MakeGroup("broken", "Broken", {"1,2,2,t0"})};
 }
 

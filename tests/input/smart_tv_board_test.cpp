@@ -38,7 +38,7 @@ struct BoardTvScene {
         canvas.AddComponent<Canvas>();
         EventSystem::Install(scene);
         scene.GetInput().SetDeviceType(DeviceType::Console);  // a television's remote
-        RectOf(mainScreen).anchoredPosition.x = -1080;  // swiped out
+        RectOf(mainScreen).anchoredPosition.x = -1080;        // swiped out
         GroupOpacityOf(mainScreen).SetVisible(false);
         GroupOpacityOf(gameScreen).SetVisible(true);
         tv.MainScreen = &mainScreen;

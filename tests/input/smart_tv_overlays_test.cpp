@@ -138,9 +138,11 @@ struct RingCase {
 
 TEST(SmartTVOverlays, EachPopupIsARingThatTakesTheKeysFromTheScreenBehind) {
     const RingCase cases[] = {
-        {"settings", [](FullTv& f) { return f.tv.SettingsPopup; },
+        {"settings",
+         [](FullTv& f) { return f.tv.SettingsPopup; },
          {"Music", "Sound", "GameSettings", "SettingsClose"}},
-        {"game settings", [](FullTv& f) { return f.tv.GameSettingsPopup; },
+        {"game settings",
+         [](FullTv& f) { return f.tv.GameSettingsPopup; },
          {"Mistakes", "Notes", "Numbers", "GameSettingsClose"}},
         {"theme", [](FullTv& f) { return f.tv.SelectThemePopup; }, {"Light", "Dark", "ThemeClose"}},
         // The reward button is not there, so the ring holds only the close button.
@@ -310,8 +312,8 @@ TEST(SmartTVOverlays, OnADesktopTheKeypadDigitsDoNotMoveOrPress) {
     f.ShowGame();
     f.Frame();
     f.TakePresses();
-    for (KeyCode key : {KeyCode::Keypad6, KeyCode::Keypad2, KeyCode::Keypad4, KeyCode::Keypad8,
-                        KeyCode::Keypad5})
+    for (KeyCode key :
+         {KeyCode::Keypad6, KeyCode::Keypad2, KeyCode::Keypad4, KeyCode::Keypad8, KeyCode::Keypad5})
         f.Press(key);
     EXPECT_EQ(f.tv.TagBoard, 1);
     EXPECT_EQ(f.tv.BottomMenu, SmartTV::BoardArea);

@@ -38,11 +38,11 @@ TEST(SdlKeyMap, LettersOfALayoutWithoutLatinOnesAreTakenByPosition) {
         KeyList keys;
     };
     const Case cases[] = {
-        {0x44F, SDL_SCANCODE_Z, {KeyCode::Z}},  // 'я' on a Russian layout
-        {0x442, SDL_SCANCODE_N, {KeyCode::N}},  // 'т'
-        {0x440, SDL_SCANCODE_H, {KeyCode::H}},  // 'р'
-        {SDLK_y, SDL_SCANCODE_Z, {KeyCode::Y}},  // a German layout's Latin letter is kept
-        {0x131, SDL_SCANCODE_I, {KeyCode::I}},   // Turkish dotless 'ı'
+        {0x44F, SDL_SCANCODE_Z, {KeyCode::Z}},      // 'я' on a Russian layout
+        {0x442, SDL_SCANCODE_N, {KeyCode::N}},      // 'т'
+        {0x440, SDL_SCANCODE_H, {KeyCode::H}},      // 'р'
+        {SDLK_y, SDL_SCANCODE_Z, {KeyCode::Y}},     // a German layout's Latin letter is kept
+        {0x131, SDL_SCANCODE_I, {KeyCode::I}},      // Turkish dotless 'ı'
         {0xE9, SDL_SCANCODE_2, {KeyCode::Alpha2}},  // a French 'é' on the digit row stays a digit
     };
     for (const Case& c : cases)

@@ -60,7 +60,7 @@ TEST_F(WindowStateFile, AFileThatCannotBeReadIsLoggedAndIgnored) {
     const char* texts[] = {
         "",
         "garbage",
-        "x 1\ny 2\nwidth 300\nheight 400\nmaximized 0\n",                // a value missing
+        "x 1\ny 2\nwidth 300\nheight 400\nmaximized 0\n",                 // a value missing
         "x 1\ny 2\nwidth wide\nheight 400\nmaximized 0\nfullscreen 0\n",  // not a number
         "x 1\ny 2\nwidth 0\nheight 400\nmaximized 0\nfullscreen 0\n",     // no size
         "x 1 2\ny 2\nwidth 300\nheight 400\nmaximized 0\nfullscreen 0\n",
@@ -123,7 +123,8 @@ TEST(PlaceWindow, ARememberedPlaceIsKeptOnlyWhereItsTitleCanBeGrabbed) {
          {laptop},
          {690, 45, 540, 960, false, false}},
     };
-    for (const Case& c : cases) EXPECT_EQ(PlaceWindow(c.remembered, c.areas, 540, 960), c.expected) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(PlaceWindow(c.remembered, c.areas, 540, 960), c.expected) << c.name;
 }
 
 TEST(PlaceWindow, WithoutARememberedPlaceTheWindowIsCentredAndFitsTheDisplay) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/web/browser_keys.h"
+
+#include <gtest/gtest.h>
 
 namespace Fenwold {
 namespace {

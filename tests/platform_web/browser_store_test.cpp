@@ -1,7 +1,8 @@
+#include "platform/web/browser_store.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
-#include "platform/web/browser_store.h"
 
 namespace Fenwold {
 namespace {
@@ -21,8 +22,8 @@ TEST(BrowserStore, KeepsValuesUnderItsPrefixAndLeavesOtherKeysAlone) {
     EXPECT_EQ(area.items.at("fenwold-sudoku/save/GameManager"), "{\"a\":1}");
     EXPECT_EQ(store.Get("GameManager"), "{\"a\":1}");
     EXPECT_EQ(store.Get("Missing"), std::nullopt);
-    EXPECT_EQ(store.GetAll(), (std::vector<StoredEntry>{{"GameManager", "{\"a\":1}"},
-                                                        {"SoundManager", "{}"}}));
+    EXPECT_EQ(store.GetAll(),
+              (std::vector<StoredEntry>{{"GameManager", "{\"a\":1}"}, {"SoundManager", "{}"}}));
     store.ReplaceAll({{"ThemeManager", "{\"t\":1}"}});
     EXPECT_EQ(store.GetAll(), (std::vector<StoredEntry>{{"ThemeManager", "{\"t\":1}"}}));
     EXPECT_EQ(area.items.at("other-app"), "theirs");

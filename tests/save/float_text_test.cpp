@@ -1,3 +1,5 @@
+#include "save/float_text.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -9,14 +11,13 @@
 #include <random>
 #include <string>
 
-#include "save/float_text.h"
-
 namespace Fenwold {
 namespace {
 
 std::string LibraryScientific(float v, int precision) {
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, precision);
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, precision);
     return std::string(buf, r.ptr);
 }
 
@@ -50,10 +51,26 @@ void ExpectSameReading(std::string_view text) {
 
 TEST(PortableFloatText, EdgeFloatsWriteAsTheLibraryDoes) {
     const float cases[] = {
-        1.0f, -1.0f, 0.1f, 201.5f, 1234.5678f, 1234567.5f, 1234568.5f, 9999999.5f, 99999995.0f,
-        0.5f, 1.0e-5f, 3.4e38f, std::numeric_limits<float>::max(),
-        std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min(),
-        std::numeric_limits<float>::lowest(), 16777216.0f, 8388608.5f, 0.0f, -0.0f,
+        1.0f,
+        -1.0f,
+        0.1f,
+        201.5f,
+        1234.5678f,
+        1234567.5f,
+        1234568.5f,
+        9999999.5f,
+        99999995.0f,
+        0.5f,
+        1.0e-5f,
+        3.4e38f,
+        std::numeric_limits<float>::max(),
+        std::numeric_limits<float>::min(),
+        std::numeric_limits<float>::denorm_min(),
+        std::numeric_limits<float>::lowest(),
+        16777216.0f,
+        8388608.5f,
+        0.0f,
+        -0.0f,
     };
     for (float v : cases)
         for (int precision = 0; precision <= 12; ++precision)
@@ -70,7 +87,8 @@ TEST(PortableFloatText, RandomFloatsWriteAsTheLibraryDoes) {
         if (!std::isfinite(v)) continue;
         ++compared;
         // The writer's precision; other precisions on a share of the values.
-        ASSERT_EQ(PortableScientific(v, 6), LibraryScientific(v, 6)) << std::bit_cast<std::uint32_t>(v);
+        ASSERT_EQ(PortableScientific(v, 6), LibraryScientific(v, 6))
+            << std::bit_cast<std::uint32_t>(v);
         if (compared % 16 == 0) {
             const int precision = compared / 16 % 10;
             ASSERT_EQ(PortableScientific(v, precision), LibraryScientific(v, precision));
@@ -85,17 +103,66 @@ TEST(PortableFloatText, RandomFloatsWriteAsTheLibraryDoes) {
 
 TEST(PortableFloatText, TextsReadAsTheLibraryReadsThem) {
     const char* cases[] = {
-        "0", "-0", "1", "-1", "12", "00012", "1.", ".5", "-.5e-3", "1E5", "1e+5", "1e-5",
-        "201.5", "1234.568", "1.234568E+07", "3.4E+38", "1e400", "-1e400", "1e-400", "4e-320",
-        "2.2250738585072011e-308", "1e-324", "2.5e-324", "2.4703282292062328e-324",
-        "2.4703282292062327e-324", "179769313486231570000000000000000000000000000000000000000000"
+        "0",
+        "-0",
+        "1",
+        "-1",
+        "12",
+        "00012",
+        "1.",
+        ".5",
+        "-.5e-3",
+        "1E5",
+        "1e+5",
+        "1e-5",
+        "201.5",
+        "1234.568",
+        "1.234568E+07",
+        "3.4E+38",
+        "1e400",
+        "-1e400",
+        "1e-400",
+        "4e-320",
+        "2.2250738585072011e-308",
+        "1e-324",
+        "2.5e-324",
+        "2.4703282292062328e-324",
+        "2.4703282292062327e-324",
+        "179769313486231570000000000000000000000000000000000000000000"
         "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
         "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
         "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000",
         "0.1000000000000000055511151231257827021181583404541015625",
-        "inf", "-inf", "Infinity", "INF", "infin", "nan", "-nan", "NaN", "nan()", "nan(abc_1)",
-        "nan(a-b)", "nan(", "0x10", "0x1p3", "1e", "1e+", "1e-", "e5", ".", "-", "", "+1",
-        " 1", "1 ", "1,5", "1.5.5", "--1", "1e5.5", "١", "12abc",
+        "inf",
+        "-inf",
+        "Infinity",
+        "INF",
+        "infin",
+        "nan",
+        "-nan",
+        "NaN",
+        "nan()",
+        "nan(abc_1)",
+        "nan(a-b)",
+        "nan(",
+        "0x10",
+        "0x1p3",
+        "1e",
+        "1e+",
+        "1e-",
+        "e5",
+        ".",
+        "-",
+        "",
+        "+1",
+        " 1",
+        "1 ",
+        "1,5",
+        "1.5.5",
+        "--1",
+        "1e5.5",
+        "١",
+        "12abc",
     };
     for (const char* text : cases) ExpectSameReading(text);
 }

@@ -13,11 +13,21 @@ namespace {
 
 TEST(SaveFloatText, SevenSignificantDigitsAndExponentForm) {
     const std::pair<float, const char*> cases[] = {
-        {0.0f, "0"},          {120.0f, "120"},       {201.5f, "201.5"},
-        {1234.5678f, "1234.568"}, {12345678.0f, "1.234568E+07"}, {0.00001f, "1E-05"},
-        {612.25f, "612.25"},  {-3.5f, "-3.5"},       {0.1f, "0.1"},
-        {0.0001f, "0.0001"},  {9999999.0f, "9999999"}, {10000000.0f, "1E+07"},
-        {1.5e-20f, "1.5E-20"}, {3.4e38f, "3.4E+38"}, {0.25f, "0.25"},
+        {0.0f, "0"},
+        {120.0f, "120"},
+        {201.5f, "201.5"},
+        {1234.5678f, "1234.568"},
+        {12345678.0f, "1.234568E+07"},
+        {0.00001f, "1E-05"},
+        {612.25f, "612.25"},
+        {-3.5f, "-3.5"},
+        {0.1f, "0.1"},
+        {0.0001f, "0.0001"},
+        {9999999.0f, "9999999"},
+        {10000000.0f, "1E+07"},
+        {1.5e-20f, "1.5E-20"},
+        {3.4e38f, "3.4E+38"},
+        {0.25f, "0.25"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(FormatSaveFloat(value), text) << value;
 }
@@ -29,8 +39,9 @@ TEST(SaveJsonWriter, WritesRecordsInInsertionOrderWithoutWhiteSpace) {
         .Set("puzzles_completed", 5)
         .Set("min_time", 201.5f)
         .Set("total_time", 612.25f);
-    EXPECT_EQ(ConvertToJsonString(group),
-              R"({"played":[3,0],"shift_amount":1,"puzzles_completed":5,"min_time":201.5,"total_time":612.25})");
+    EXPECT_EQ(
+        ConvertToJsonString(group),
+        R"({"played":[3,0],"shift_amount":1,"puzzles_completed":5,"min_time":201.5,"total_time":612.25})");
 
     SaveRecord amounts;
     amounts.Set("hints", 4);
@@ -136,7 +147,8 @@ TEST(SaveNodeReader, AFloatThatIsNotFiniteOrOutOfRangeReadsAsZeroWithAWarning) {
 
 TEST(SaveNodeReader, TextNestedDeeperThanTheLimitIsRefusedBeforeParsing) {
     auto nested = [](int depth) {
-        return std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']');
+        return std::string(static_cast<size_t>(depth), '[') +
+               std::string(static_cast<size_t>(depth), ']');
     };
     std::string error;
     EXPECT_TRUE(ParseSaveText(nested(kMaxSaveTextDepth), &error));

@@ -17,7 +17,7 @@ namespace Fenwold {
 class Canvas final : public Component {
 public:
     Vec2 referenceResolution{1080, 1920};  // canvas units that always fit on the screen
-    Vec2 landscapeReference{};              // the same on a wider screen; zero: the one above
+    Vec2 landscapeReference{};             // the same on a wider screen; zero: the one above
     int sortOrder = 0;
 
     // The screen is wider than tall.

@@ -70,7 +70,7 @@ private:
     // A key went down after the mouse last moved: the hover look rests until it moves again,
     // so it does not stay on a cell that play by keys has left.
     bool keysSinceMouse = false;
-    Vec2 mousePosition;          // screen pixels
+    Vec2 mousePosition;  // screen pixels
     WeakRef<Button> hovered;
     bool overPressable = false;
 };

@@ -37,8 +37,8 @@ constexpr int IdleAfterFrames = 2;  // unchanged frames before the loop starts w
 // (a cool-down's countdown) shows at most this late.
 constexpr int IdleWaitMs = 250;
 constexpr Uint32 StateWriteGapMs = 500;  // a window being dragged writes its place this often
-constexpr int BackgroundWaitMs = 100;  // while paused (minimised): no frames at all
-constexpr double LongestFrame = 0.25;  // seconds; a stall is not passed on as one huge step
+constexpr int BackgroundWaitMs = 100;    // while paused (minimised): no frames at all
+constexpr double LongestFrame = 0.25;    // seconds; a stall is not passed on as one huge step
 
 class WindowLoop {
 public:
@@ -80,7 +80,7 @@ private:
     Display* display = nullptr;
     SdlEventTranslator translator;
     std::map<SDL_JoystickID, SDL_GameController*> controllers;
-    DrawList shown;     // what is on screen now
+    DrawList shown;  // what is on screen now
     // The picture is drawn here and copied to the window, so a frame that changes a little
     // redraws only that part. Null where the renderer has no target textures.
     SDL_Texture* canvas = nullptr;
@@ -89,7 +89,7 @@ private:
     bool onSurface = false;
     InterfaceFonts interfaceFonts;
     bool canvasValid = false;  // holds the picture of `shown`
-    bool dirty = true;  // the window needs drawing whatever the list says
+    bool dirty = true;         // the window needs drawing whatever the list says
     bool paused = false;
     bool focused = true;
     double framePeriod = 1.0 / 60;  // seconds, from the display's refresh rate

@@ -14,7 +14,7 @@ struct WindowOptions {
     std::string title = "Fenwold Sudoku";  // as the desktop entry names the game
     int width = 540;  // points at the display's scale; shrunk to fit the display, keeping the shape
     int height = 960;
-    bool sizeGiven = false;            // asked for: the remembered place and size are not used
+    bool sizeGiven = false;           // asked for: the remembered place and size are not used
     std::filesystem::path stateFile;  // where the window remembers its place; empty: nowhere
     bool writeState = true;           // false: the place is read but not written (a second copy)
 };

@@ -1,8 +1,8 @@
 #include "platform/sdl/software_screen.h"
 
+#include "engine/ui/ui_draw_list.h"
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/png_writer.h"
-#include "engine/ui/ui_draw_list.h"
 
 namespace Fenwold {
 

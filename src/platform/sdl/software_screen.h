@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/scene.h"
+#include "engine/ui/viewport.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/text_cache.h"
-#include "engine/ui/viewport.h"
 
 namespace Fenwold {
 

@@ -18,8 +18,8 @@ std::shared_ptr<const AudioClip> LoadWavClip(const std::string& path, const std:
         return nullptr;
     }
     SDL_AudioCVT cvt{};
-    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, wavFormat.channels,
-                          wavFormat.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS,
+                          wavFormat.channels, wavFormat.freq) < 0) {
         SDL_FreeWAV(data);
         Log::Error("[Audio] Cannot convert the sound " + path + ": " + SDL_GetError());
         return nullptr;

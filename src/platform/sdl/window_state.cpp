@@ -23,7 +23,9 @@ bool ParseInt(const std::string& text, int& out) {
     return ec == std::errc() && ptr == end;
 }
 
-int Overlap(int a0, int a1, int b0, int b1) { return std::max(0, std::min(a1, b1) - std::max(a0, b0)); }
+int Overlap(int a0, int a1, int b0, int b1) {
+    return std::max(0, std::min(a1, b1) - std::max(a0, b0));
+}
 
 // The title strip of the window is on the area far enough to be grabbed.
 bool Reachable(const WindowState& s, const ScreenArea& a) {
@@ -130,9 +132,13 @@ WindowState PlaceWindow(const std::optional<WindowState>& remembered,
         return Centred(Fitted(*remembered, first, minimum), first);
     }
     WindowState s;
-    const float fit = areas.empty() ? 1.0f : std::min({1.0f,
-                                0.9f * static_cast<float>(first.height) / static_cast<float>(fallbackHeight),
-                                0.9f * static_cast<float>(first.width) / static_cast<float>(fallbackWidth)});
+    const float fit =
+        areas.empty()
+            ? 1.0f
+            : std::min(
+                  {1.0f,
+                   0.9f * static_cast<float>(first.height) / static_cast<float>(fallbackHeight),
+                   0.9f * static_cast<float>(first.width) / static_cast<float>(fallbackWidth)});
     s.width = std::max(1, static_cast<int>(static_cast<float>(fallbackWidth) * fit));
     s.height = std::max(1, static_cast<int>(static_cast<float>(fallbackHeight) * fit));
     if (!areas.empty()) s = Fitted(s, first, minimum);

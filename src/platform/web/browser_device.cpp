@@ -20,9 +20,9 @@ DeviceType DeviceTypeForBrowser(std::string_view userAgent, bool finePointer, bo
     std::transform(agent.begin(), agent.end(), agent.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     static constexpr std::string_view televisionWords[] = {
-        "smart-tv", "smarttv", "smart tv", "tizen", "web0s", "webos", "netcast", "hbbtv",
-        "bravia", "android tv", "googletv", "crkey", "aftb", "aftm", "afts", "roku", "vidaa",
-        "appletv", "tv safari", "opera tv", "philipstv", "viera",
+        "smart-tv", "smarttv",    "smart tv",  "tizen",    "web0s",     "webos", "netcast", "hbbtv",
+        "bravia",   "android tv", "googletv",  "crkey",    "aftb",      "aftm",  "afts",    "roku",
+        "vidaa",    "appletv",    "tv safari", "opera tv", "philipstv", "viera",
     };
     for (std::string_view word : televisionWords)
         if (agent.find(word) != std::string::npos) return DeviceType::Console;

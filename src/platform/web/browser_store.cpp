@@ -13,8 +13,9 @@ BrowserStore::BrowserStore(StorageArea& storage, std::string keyPrefix, std::str
 
 void BrowserStore::Claim() {
     if (area.Set(OwnerKey(), tabId) != StorageArea::SetResult::Stored)
-        Log::Warning("[Store] This tab could not claim the saves; another tab of the game "
-                     "may still write over them");
+        Log::Warning(
+            "[Store] This tab could not claim the saves; another tab of the game "
+            "may still write over them");
     saidTakenOver = false;
 }
 
@@ -28,8 +29,9 @@ void BrowserStore::CheckOwner() {
     if (OwnsSaves()) return;
     if (!saidTakenOver) {
         saidTakenOver = true;
-        Log::Warning("[Store] The game was opened in another tab, which keeps the saves now; "
-                     "this tab no longer saves");
+        Log::Warning(
+            "[Store] The game was opened in another tab, which keeps the saves now; "
+            "this tab no longer saves");
         if (OnSavesTakenOver) OnSavesTakenOver();
     }
     throw PreferenceStoreError("another tab of the game keeps the saves now");
@@ -64,15 +66,18 @@ void BrowserStore::WriteAll(
         if (result == StorageArea::SetResult::Stored) continue;
         // Undo in reverse: every earlier value fitted before, so it fits again.
         for (auto it = before.rbegin(); it != before.rend(); ++it) {
-            if (it->second) area.Set(it->first, *it->second);
-            else area.Remove(it->first);
+            if (it->second)
+                area.Set(it->first, *it->second);
+            else
+                area.Remove(it->first);
         }
         if (result == StorageArea::SetResult::Full) {
             trouble.Set(StoreTrouble::Full);
             if (!saidFull) {
                 saidFull = true;
-                Log::Error("[Store] The browser's storage for this site is full; the game goes "
-                           "on, and saves again once there is room");
+                Log::Error(
+                    "[Store] The browser's storage for this site is full; the game goes "
+                    "on, and saves again once there is room");
             }
             throw PreferenceStoreError("the browser's storage is full");
         }
@@ -92,8 +97,9 @@ void BrowserStore::ReplaceAll(const std::vector<StoredEntry>& entries) {
     std::vector<std::pair<std::string, std::optional<std::string>>> writes;
     for (const auto& [key, value] : entries) writes.emplace_back(ValueKey(key), value);
     for (const StoredEntry& stored : GetAll()) {
-        const bool kept = std::any_of(entries.begin(), entries.end(),
-                                      [&](const StoredEntry& e) { return e.first == stored.first; });
+        const bool kept = std::any_of(entries.begin(), entries.end(), [&](const StoredEntry& e) {
+            return e.first == stored.first;
+        });
         if (!kept) writes.emplace_back(ValueKey(stored.first), std::nullopt);
     }
     WriteAll(writes);
@@ -138,10 +144,9 @@ BrowserStore::DamagedList BrowserStore::ReadDamaged() const {
             unreadable.push_back(item);
             continue;
         }
-        read.texts.push_back(
-            {item["key"].get<std::string>(), item["text"].get<std::string>(),
-             UtcTime{std::chrono::seconds(item.value("foundAt", std::int64_t{0}))},
-             item.value("reason", std::string())});
+        read.texts.push_back({item["key"].get<std::string>(), item["text"].get<std::string>(),
+                              UtcTime{std::chrono::seconds(item.value("foundAt", std::int64_t{0}))},
+                              item.value("reason", std::string())});
     }
     if (!unreadable.empty())
         read.unreadable = unreadable.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

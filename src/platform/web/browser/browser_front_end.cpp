@@ -226,8 +226,8 @@ void BrowserFrontEnd::ShowCursorAndColour() {
 }
 
 bool BrowserFrontEnd::Draw() {
-    DrawList list = BuildDrawList(*scene, static_cast<float>(viewport.x),
-                                  static_cast<float>(viewport.y));
+    DrawList list =
+        BuildDrawList(*scene, static_cast<float>(viewport.x), static_cast<float>(viewport.y));
     if (!dirty && list == shown) return false;
     commandFloats.clear();
     commandTexts.clear();
@@ -269,7 +269,9 @@ void BrowserFrontEnd::Finish() {
 void BrowserFrontEnd::Pointer(int kind, float cssX, float cssY, int button) {
     if (ended || paused) return;
     Input& input = scene->GetInput();
-    const KeyCode key = button == 2 ? KeyCode::Mouse1 : button == 1 ? KeyCode::Mouse2 : KeyCode::Mouse0;
+    const KeyCode key = button == 2   ? KeyCode::Mouse1
+                        : button == 1 ? KeyCode::Mouse2
+                                      : KeyCode::Mouse0;
     float x = viewport.ScreenX(cssX), y = viewport.ScreenY(cssY);
     Wake();
     PointerEvent::Kind what = PointerEvent::Kind::Move;
@@ -330,8 +332,8 @@ float* BrowserFrontEnd::RenderAudio(int frames) {
 
 std::string BrowserFrontEnd::Dump() const {
     if (!options.testDump) return {};
-    return options.testDump(*scene, {static_cast<float>(viewport.x),
-                                     static_cast<float>(viewport.y), pixelRatio});
+    return options.testDump(
+        *scene, {static_cast<float>(viewport.x), static_cast<float>(viewport.y), pixelRatio});
 }
 
 EM_BOOL BrowserFrontEnd::OnFrame(double time, void* self) {
@@ -412,14 +414,17 @@ void RunInBrowser(std::unique_ptr<Scene> scene, BrowserOptions options) {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void sudoku_web_pointer(void* frontEnd, int kind, float x, float y, int button) {
+EMSCRIPTEN_KEEPALIVE void sudoku_web_pointer(void* frontEnd, int kind, float x, float y,
+                                             int button) {
     Fenwold::Of(frontEnd).Pointer(kind, x, y, button);
 }
 EMSCRIPTEN_KEEPALIVE void sudoku_web_page_hidden(void* frontEnd, int hidden) {
     Fenwold::Of(frontEnd).PageHidden(hidden != 0);
 }
 EMSCRIPTEN_KEEPALIVE void sudoku_web_back(void* frontEnd) { Fenwold::Of(frontEnd).Back(); }
-EMSCRIPTEN_KEEPALIVE void sudoku_web_taken_over(void* frontEnd) { Fenwold::Of(frontEnd).TakenOver(); }
+EMSCRIPTEN_KEEPALIVE void sudoku_web_taken_over(void* frontEnd) {
+    Fenwold::Of(frontEnd).TakenOver();
+}
 EMSCRIPTEN_KEEPALIVE void sudoku_web_audio_started(void* frontEnd, int sampleRate) {
     Fenwold::Of(frontEnd).AudioStarted(sampleRate);
 }

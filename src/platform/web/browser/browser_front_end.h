@@ -15,7 +15,7 @@ namespace Fenwold {
 
 // Where the engine's screen sits on the page.
 struct PageGeometry {
-    float viewportX = 0;   // canvas pixels where the engine's screen begins
+    float viewportX = 0;  // canvas pixels where the engine's screen begins
     float viewportY = 0;
     float pixelRatio = 1;  // canvas pixels per CSS pixel (devicePixelRatio)
 };

@@ -76,8 +76,9 @@ std::string NewTabId(const std::string& ownerKey) {
 
 std::shared_ptr<PreferenceStore> OpenPageStore(const std::string& prefix) {
     if (!LocalStorageUsable()) {
-        Log::Error("[Store] The browser keeps nothing for this page (its storage is switched "
-                   "off)");
+        Log::Error(
+            "[Store] The browser keeps nothing for this page (its storage is switched "
+            "off)");
         return nullptr;
     }
     struct PageStore {
