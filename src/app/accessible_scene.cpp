@@ -312,27 +312,25 @@ void AccessibleScene::Announce(const Scene& scene, std::vector<std::string>& say
             say.push_back(std::string(texts.undone) + " " + CellName(facts, texts));
         } else if (before != after) {
             const bool hint = after.type == static_cast<int>(PuzzleData::CellType::Hint);
-            if (after.number > 0 && after.number != before.number)
+            const bool erasedNumber = after.number < 0 && before.number > 0;
+            const bool noteAdded =
+                !erasedNumber && after.number < 0 && after.notes.size() == before.notes.size() + 1;
+            const bool noteRemoved =
+                !erasedNumber && after.number < 0 && after.notes.size() + 1 == before.notes.size();
+            if (after.number > 0 && after.number != before.number) {
                 say.push_back(
                     FillIn(hint ? texts.hintGiven : texts.placed, std::to_string(after.number)));
-            else if (after.number < 0 && before.number > 0)
+            } else if (noteAdded || noteRemoved) {
+                // The one note that is in one list and not the other.
+                const std::vector<int>& more = noteAdded ? after.notes : before.notes;
+                const std::vector<int>& fewer = noteAdded ? before.notes : after.notes;
+                for (int note : more)
+                    if (std::find(fewer.begin(), fewer.end(), note) == fewer.end())
+                        say.push_back(FillIn(noteAdded ? texts.noteAdded : texts.noteRemoved,
+                                             std::to_string(note)));
+            } else if (erasedNumber || (after.number < 0 && after.notes.empty())) {
                 say.push_back(texts.erased);
-            else if (after.number < 0 && after.notes.size() == before.notes.size() + 1)
-                for (int note : after.notes) {
-                    if (std::find(before.notes.begin(), before.notes.end(), note) !=
-                        before.notes.end())
-                        continue;
-                    say.push_back(FillIn(texts.noteAdded, std::to_string(note)));
-                }
-            else if (after.number < 0 && after.notes.size() + 1 == before.notes.size())
-                for (int note : before.notes) {
-                    if (std::find(after.notes.begin(), after.notes.end(), note) !=
-                        after.notes.end())
-                        continue;
-                    say.push_back(FillIn(texts.noteRemoved, std::to_string(note)));
-                }
-            else if (after.number < 0 && after.notes.empty())
-                say.push_back(texts.erased);
+            }
         }
     }
     puzzle = now;
