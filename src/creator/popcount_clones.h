@@ -6,7 +6,7 @@
 // sanitizer runtime starts, out of them.
 
 #if defined(__x86_64__) && defined(__ELF__) && defined(__GNUC__) && !defined(__clang__) && \
-    !defined(__SANITIZE_ADDRESS__)
+    !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 #define SUDOKU_POPCOUNT_CLONES __attribute__((target_clones("popcnt", "default")))
 #else
 #define SUDOKU_POPCOUNT_CLONES
