@@ -36,10 +36,9 @@ int ActiveTheme() {
 // A rectangle of the marks' element, from its top-left corner (y down).
 Image& Box(SceneObject& parent, const std::string& name, Vec2 topLeft, Vec2 size, Color color,
            ImageShape shape = ImageShape::Rectangle) {
-    RectTransform& rect = CreateElement(parent, name, {0, 0}, {}, size);
-    rect.pivot = {0, 0};
-    rect.anchoredPosition = topLeft;
-    Image& image = rect.Object().AddComponent<Image>();
+    // Anchored and pivoted at the top-left corners, so the position is the corner's.
+    Image& image =
+        CreateElement(parent, name, {0, 0}, topLeft, size).Object().AddComponent<Image>();
     image.shape = shape;
     image.color = color;
     image.tapTarget = false;
@@ -48,10 +47,8 @@ Image& Box(SceneObject& parent, const std::string& name, Vec2 topLeft, Vec2 size
 
 Label& Word(SceneObject& parent, const std::string& name, const std::string& text, Vec2 topLeft,
             Vec2 size, float fontSize, Color color) {
-    RectTransform& rect = CreateElement(parent, name, {0, 0}, {}, size);
-    rect.pivot = {0, 0};
-    rect.anchoredPosition = topLeft;
-    Label& label = rect.Object().AddComponent<Label>();
+    Label& label =
+        CreateElement(parent, name, {0, 0}, topLeft, size).Object().AddComponent<Label>();
     label.text = text;
     label.fontSize = fontSize;
     label.color = color;
