@@ -15,7 +15,7 @@
 #include <string>
 
 #include "engine/scene.h"
-#include "engine/sqlite_preference_store.h"
+#include "platform/desktop/sqlite_preference_store.h"
 #include "save/json_writer.h"
 #include "save/save_manager.h"
 #include "save/saveable_manager.h"

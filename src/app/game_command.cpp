@@ -12,11 +12,11 @@
 #include "app/software_camera.h"
 #include "debug/log_history.h"
 #include "engine/audio.h"
-#include "engine/curl_web_client.h"
+#include "platform/desktop/curl_web_client.h"
 #include "engine/data_folder.h"
 #include "engine/input_file.h"
 #include "engine/log.h"
-#include "engine/sqlite_preference_store.h"
+#include "platform/desktop/sqlite_preference_store.h"
 #include "engine/ui/button.h"  // event_system.h needs the whole Button
 #include "engine/ui/display.h"
 #include "engine/ui/event_system.h"

@@ -9,7 +9,7 @@
 #include "engine/data_folder.h"
 #include "engine/data_folder_lock.h"
 #include "engine/input_file.h"
-#include "engine/sqlite_preference_store.h"
+#include "platform/desktop/sqlite_preference_store.h"
 #include "save/saves_archive.h"
 
 namespace {

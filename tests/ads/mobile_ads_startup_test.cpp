@@ -5,7 +5,7 @@
 
 #include "ads/ads_test_scene.h"
 #include "ads/local_http_server.h"
-#include "engine/curl_web_client.h"
+#include "platform/desktop/curl_web_client.h"
 #include "engine/log.h"
 #include "ui/popup.h"
 #include "ui/popup_manager.h"

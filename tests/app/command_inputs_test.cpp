@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/terminal_text.h"
-#include "engine/sqlite_preference_store.h"
+#include "platform/desktop/sqlite_preference_store.h"
 #include "game_run.h"
 
 namespace Fenwold::Sudoku::Testing {

@@ -17,7 +17,7 @@
 #include <random>
 #include <thread>
 
-#include "engine/sqlite_preference_store.h"
+#include "platform/desktop/sqlite_preference_store.h"
 #include "game/puzzle_data.h"
 #include "game_run.h"
 #include "piped_game.h"

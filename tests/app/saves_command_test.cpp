@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/sqlite_preference_store.h"
+#include "platform/desktop/sqlite_preference_store.h"
 #include "game_run.h"
 #include "piped_game.h"
 

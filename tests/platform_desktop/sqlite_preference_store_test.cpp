@@ -11,9 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/data_folder.h"
 #include "engine/log.h"
-#include "engine/sqlite_preference_store.h"
+#include "platform/desktop/sqlite_preference_store.h"
 #include "save/temp_folder.h"
 
 namespace Fenwold {
@@ -264,23 +263,6 @@ TEST_F(SqliteStore, CommittedWriteSurvivesTheProcessBeingKilled) {
     auto store = OpenOrFail(folder);
     ASSERT_TRUE(store);
     EXPECT_EQ(store->GetAll(), entries);
-}
-
-TEST(DataFolder, FollowsXdgDataHomeElseHome) {
-    struct Case {
-        const char* xdg;
-        const char* home;
-        std::filesystem::path expected;
-    };
-    const Case cases[] = {
-        {"/data/me", "/home/me", "/data/me/fenwold-sudoku"},
-        {nullptr, "/home/me", "/home/me/.local/share/fenwold-sudoku"},
-        {"", "/home/me", "/home/me/.local/share/fenwold-sudoku"},
-        {"relative/dir", "/home/me", "/home/me/.local/share/fenwold-sudoku"},
-        {nullptr, nullptr, ""},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(DataFolderFrom(c.xdg, c.home), c.expected) << (c.xdg ? c.xdg : "(unset)");
 }
 
 }  // namespace

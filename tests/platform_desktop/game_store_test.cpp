@@ -10,7 +10,7 @@
 
 #include "engine/data_folder_lock.h"
 #include "engine/log.h"
-#include "engine/sqlite_preference_store.h"
+#include "platform/desktop/sqlite_preference_store.h"
 #include "save/temp_folder.h"
 
 namespace Fenwold {

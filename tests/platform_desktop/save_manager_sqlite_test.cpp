@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "engine/log.h"
-#include "engine/sqlite_preference_store.h"
+#include "platform/desktop/sqlite_preference_store.h"
 #include "save/save_test_scene.h"
 #include "save/temp_folder.h"
 

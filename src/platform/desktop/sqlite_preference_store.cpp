@@ -1,4 +1,4 @@
-#include "engine/sqlite_preference_store.h"
+#include "platform/desktop/sqlite_preference_store.h"
 
 #include <sqlite3.h>
 
@@ -12,7 +12,7 @@
 #include "engine/data_folder_lock.h"
 #include "engine/log.h"
 #include "engine/utc_text.h"
-#include "engine/write_ahead_log.h"
+#include "platform/desktop/write_ahead_log.h"
 
 namespace Fenwold {
 namespace {
@@ -49,7 +49,7 @@ constexpr const char* GetDamagedSql =
 constexpr const char* GetDamagedWithoutReasonSql =
     "SELECT save_id, text, found_at, '' FROM damaged_texts ORDER BY id";
 // Run in every write transaction: it writes the first page, so that each commit in the log
-// carries the store's stamp (engine/write_ahead_log.h).
+// carries the store's stamp (platform/desktop/write_ahead_log.h).
 constexpr std::uint32_t ApplicationId = SqlitePreferenceStore::ApplicationId;
 constexpr const char* StampSql = "PRAGMA application_id = 1181052535";
 static_assert(ApplicationId == 1181052535);

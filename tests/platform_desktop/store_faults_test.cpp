@@ -15,8 +15,8 @@
 
 #include "engine/data_folder_lock.h"
 #include "engine/log.h"
-#include "engine/sqlite_preference_store.h"
-#include "engine/write_ahead_log.h"
+#include "platform/desktop/sqlite_preference_store.h"
+#include "platform/desktop/write_ahead_log.h"
 #include "save/private_volume.h"
 #include "save/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "engine/curl_web_client.h"
+#include "platform/desktop/curl_web_client.h"
 
 #include <curl/curl.h>
 

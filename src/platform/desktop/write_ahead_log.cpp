@@ -1,4 +1,4 @@
-#include "engine/write_ahead_log.h"
+#include "platform/desktop/write_ahead_log.h"
 
 #include <algorithm>
 #include <array>
