@@ -12,14 +12,14 @@
 #include "app/software_camera.h"
 #include "debug/log_history.h"
 #include "engine/audio.h"
-#include "platform/desktop/curl_web_client.h"
 #include "engine/data_folder.h"
 #include "engine/input_file.h"
 #include "engine/log.h"
-#include "platform/desktop/sqlite_preference_store.h"
 #include "engine/ui/button.h"  // event_system.h needs the whole Button
 #include "engine/ui/display.h"
 #include "engine/ui/event_system.h"
+#include "platform/desktop/curl_web_client.h"
+#include "platform/desktop/sqlite_preference_store.h"
 
 #ifdef SUDOKU_HAS_WINDOW
 #include "platform/sdl/sdl_platform.h"
@@ -87,10 +87,14 @@ int RunHeadless(const GameOptions& options) {
 #endif
     if (language.empty()) language = "English";
     std::ifstream file;
-    std::string error;
-    if (!options.script.empty() && !OpenInputFile(options.script, file, error)) {
-        std::cerr << "sudoku: cannot read the script " << options.script << ": " << error << "\n";
-        return 1;
+    if (!options.script.empty()) {
+        Outcome<std::ifstream> opened = OpenInputFile(options.script);
+        if (!opened) {
+            std::cerr << "sudoku: cannot read the script " << options.script << ": "
+                      << opened.Reason() << "\n";
+            return 1;
+        }
+        file = std::move(*opened);
     }
     const auto config = GameConfig(consoleLog);
     if (!config) return 1;

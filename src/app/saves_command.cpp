@@ -64,20 +64,17 @@ int Export(const std::filesystem::path& folder, const std::string& file, bool da
 
 // The game's own lock, held while the store is written: a running game would write its
 // state over whatever is written now, and a game started meanwhile runs without saving.
-// Null with the refusal in message when the game holds it or the lock cannot be taken.
-std::unique_ptr<DataFolderLock> LockForWriting(const std::filesystem::path& folder,
-                                               std::string& message) {
+// The refusal when the game holds it or the lock cannot be taken.
+Outcome<std::unique_ptr<DataFolderLock>> LockForWriting(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    DataFolderLock::Outcome outcome{};
-    std::string error;
-    auto lock = DataFolderLock::Take(folder, outcome, error);
-    if (outcome == DataFolderLock::Outcome::HeldByAnother)
-        message = "the game is running on the data folder " + folder.string() +
-                  "; close it first; nothing was changed";
-    else if (outcome == DataFolderLock::Outcome::Failed)
+    Outcome<std::unique_ptr<DataFolderLock>> lock = DataFolderLock::Take(folder);
+    if (!lock)
         // Without the lock a game started meanwhile could write over the import.
-        message = error + "; nothing was changed";
+        return Failure{lock.Reason() + "; nothing was changed"};
+    if (!*lock)
+        return Failure{"the game is running on the data folder " + folder.string() +
+                       "; close it first; nothing was changed"};
     return lock;
 }
 
@@ -92,11 +89,11 @@ Outcome<void> CheckImportedSaves(const std::vector<StoredEntry>& entries) {
 }
 
 int Import(const std::filesystem::path& folder, const std::string& file) {
+    const Outcome<std::string> text = ReadInputFile(file, MaxSavesFileBytes);
+    if (!text) return Fail("cannot read " + file + ": " + text.Reason());
+    const Outcome<std::unique_ptr<DataFolderLock>> lock = LockForWriting(folder);
+    if (!lock) return Fail(lock.Reason());
     std::string error;
-    const auto text = ReadInputFile(file, MaxSavesFileBytes, error);
-    if (!text) return Fail("cannot read " + file + ": " + error);
-    const auto lock = LockForWriting(folder, error);
-    if (!error.empty()) return Fail(error);
     auto store = SqlitePreferenceStore::Open(folder, error);
     if (!store) return Fail(error);
     if (const Outcome<void> imported = ImportSaves(*store, *text, CheckImportedSaves); !imported)

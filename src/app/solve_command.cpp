@@ -232,11 +232,10 @@ int RunSolveCommand(const CommandArgs& args) {
         }
     }
     if (path.empty() || path == "-") return SolveLines(std::cin, options) ? 0 : 1;
-    std::ifstream file;
-    std::string error;
-    if (!Fenwold::OpenInputFile(path, file, error)) {
-        std::cerr << "sudoku solve: cannot read " << path << ": " << error << "\n";
+    Fenwold::Outcome<std::ifstream> file = Fenwold::OpenInputFile(path);
+    if (!file) {
+        std::cerr << "sudoku solve: cannot read " << path << ": " << file.Reason() << "\n";
         return 1;
     }
-    return SolveLines(file, options) ? 0 : 1;
+    return SolveLines(*file, options) ? 0 : 1;
 }

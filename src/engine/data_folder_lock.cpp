@@ -10,31 +10,23 @@
 
 namespace Fenwold {
 
-std::unique_ptr<DataFolderLock> DataFolderLock::Take(const std::filesystem::path& folder,
-                                                     Outcome& outcome, std::string& error) {
+Outcome<std::unique_ptr<DataFolderLock>> DataFolderLock::Take(const std::filesystem::path& folder) {
     const std::filesystem::path path = folder / FileName;
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600);
-    if (fd < 0) {
-        outcome = Outcome::Failed;
-        error = "cannot open the lock " + path.string() + ": " + std::strerror(errno);
-        return nullptr;
-    }
+    if (fd < 0)
+        return Failure{"cannot open the lock " + path.string() + ": " + std::strerror(errno)};
     // A lock on anything but a plain file is no lock another copy would find: refused.
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        outcome = Outcome::Failed;
-        error = "the lock " + path.string() + " is not a plain file";
-        return nullptr;
+        return Failure{"the lock " + path.string() + " is not a plain file"};
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int reason = errno;
         ::close(fd);
-        outcome = reason == EWOULDBLOCK ? Outcome::HeldByAnother : Outcome::Failed;
-        error = "cannot lock " + path.string() + ": " + std::strerror(reason);
-        return nullptr;
+        if (reason == EWOULDBLOCK) return std::unique_ptr<DataFolderLock>();
+        return Failure{"cannot lock " + path.string() + ": " + std::strerror(reason)};
     }
-    outcome = Outcome::Taken;
     return std::unique_ptr<DataFolderLock>(new DataFolderLock(fd));
 }
 

@@ -5,7 +5,8 @@
 
 #include <filesystem>
 #include <memory>
-#include <string>
+
+#include "engine/outcome.h"
 
 namespace Fenwold {
 
@@ -13,13 +14,9 @@ class DataFolderLock {
 public:
     static constexpr const char* FileName = "game.lock";
 
-    enum class Outcome { Taken, HeldByAnother, Failed };
-
-    // The lock of an existing folder; null with the outcome (and for Failed the reason) when
-    // another process holds it, or it cannot be taken (no plain file, or one that cannot be
-    // opened or made).
-    static std::unique_ptr<DataFolderLock> Take(const std::filesystem::path& folder,
-                                                Outcome& outcome, std::string& error);
+    // The lock of an existing folder; null when another process holds it; the reason when it
+    // cannot be taken (no plain file, or one that cannot be opened or made).
+    static Outcome<std::unique_ptr<DataFolderLock>> Take(const std::filesystem::path& folder);
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;

@@ -20,18 +20,13 @@ constexpr const char* FolderError = "it is a folder, not a file";
 
 }  // namespace
 
-std::optional<std::string> ReadInputFile(const std::filesystem::path& path, std::size_t maxBytes,
-                                         std::string& error) {
+Outcome<std::string> ReadInputFile(const std::filesystem::path& path, std::size_t maxBytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return std::nullopt;
-    }
+    if (fd < 0) return Failure{std::strerror(errno)};
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         ::close(fd);
-        error = FolderError;
-        return std::nullopt;
+        return Failure{FolderError};
     }
     std::string text;
     char buffer[65536];
@@ -39,16 +34,15 @@ std::optional<std::string> ReadInputFile(const std::filesystem::path& path, std:
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            error = std::strerror(errno);
+            const int reason = errno;
             ::close(fd);
-            return std::nullopt;
+            return Failure{std::strerror(reason)};
         }
         if (n == 0) break;
         if (text.size() + static_cast<std::size_t>(n) > maxBytes) {
             ::close(fd);
-            error = "it is larger than " + std::to_string(maxBytes) +
-                    " bytes, more than such a file ever holds";
-            return std::nullopt;
+            return Failure{"it is larger than " + std::to_string(maxBytes) +
+                           " bytes, more than such a file ever holds"};
         }
         text.append(buffer, static_cast<std::size_t>(n));
     }
@@ -56,17 +50,11 @@ std::optional<std::string> ReadInputFile(const std::filesystem::path& path, std:
     return text;
 }
 
-bool OpenInputFile(const std::filesystem::path& path, std::ifstream& file, std::string& error) {
-    if (IsFolder(path)) {
-        error = FolderError;
-        return false;
-    }
-    file.open(path, std::ios::binary);
-    if (!file) {
-        error = std::strerror(errno);
-        return false;
-    }
-    return true;
+Outcome<std::ifstream> OpenInputFile(const std::filesystem::path& path) {
+    if (IsFolder(path)) return Failure{FolderError};
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return Failure{std::strerror(errno)};
+    return file;
 }
 
 bool ReadBoundedLine(std::istream& in, std::string& line, std::size_t maxLength, bool& tooLong) {

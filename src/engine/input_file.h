@@ -7,20 +7,20 @@
 #include <filesystem>
 #include <fstream>
 #include <istream>
-#include <optional>
 #include <string>
+
+#include "engine/outcome.h"
 
 namespace Fenwold {
 
-// The whole file, when it is no folder and holds at most maxBytes bytes; else none, with
-// the reason in error (for the caller to put after the file's name). Reads no more than
-// maxBytes + 1 bytes, so /dev/zero ends too.
-std::optional<std::string> ReadInputFile(const std::filesystem::path& path, std::size_t maxBytes,
-                                         std::string& error);
+// The whole file, when it is no folder and holds at most maxBytes bytes; else the reason
+// (for the caller to put after the file's name). Reads no more than maxBytes + 1 bytes, so
+// /dev/zero ends too.
+Outcome<std::string> ReadInputFile(const std::filesystem::path& path, std::size_t maxBytes);
 
-// Opens a file to read as a stream (a pipe or a device is fine); false with the reason
-// for a folder or a file that cannot be opened.
-bool OpenInputFile(const std::filesystem::path& path, std::ifstream& file, std::string& error);
+// The file open to read as a stream (a pipe or a device is fine); the reason for a folder
+// or a file that cannot be opened.
+Outcome<std::ifstream> OpenInputFile(const std::filesystem::path& path);
 
 // One line without its line break, no longer than maxLength characters: a longer line
 // stops there with tooLong set, so a stream without line breaks cannot grow it without

@@ -55,10 +55,10 @@ std::optional<std::string> ReadPuzzleFile(const PuzzleFile& file, std::string* e
     if (file.contents) {
         text = *file.contents;
     } else {
-        std::string reason;
-        auto read = ReadInputFile(file.path, kMaxPuzzleFileBytes, reason);
+        Outcome<std::string> read = ReadInputFile(file.path, kMaxPuzzleFileBytes);
         if (!read) {
-            SetError(error, "cannot open the puzzle file " + file.path.string() + ": " + reason);
+            SetError(error,
+                     "cannot open the puzzle file " + file.path.string() + ": " + read.Reason());
             return std::nullopt;
         }
         text = std::move(*read);

@@ -5,8 +5,8 @@
 
 #include "ads/ads_test_scene.h"
 #include "ads/local_http_server.h"
-#include "platform/desktop/curl_web_client.h"
 #include "engine/log.h"
+#include "platform/desktop/curl_web_client.h"
 #include "ui/popup.h"
 #include "ui/popup_manager.h"
 

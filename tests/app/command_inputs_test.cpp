@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/terminal_text.h"
-#include "platform/desktop/sqlite_preference_store.h"
 #include "game_run.h"
+#include "platform/desktop/sqlite_preference_store.h"
 
 namespace Fenwold::Sudoku::Testing {
 namespace {

@@ -17,10 +17,10 @@
 #include <random>
 #include <thread>
 
-#include "platform/desktop/sqlite_preference_store.h"
 #include "game/puzzle_data.h"
 #include "game_run.h"
 #include "piped_game.h"
+#include "platform/desktop/sqlite_preference_store.h"
 #include "save/json_writer.h"
 #include "save/save_node.h"
 

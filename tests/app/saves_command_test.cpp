@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/desktop/sqlite_preference_store.h"
 #include "game_run.h"
 #include "piped_game.h"
+#include "platform/desktop/sqlite_preference_store.h"
 
 namespace Fenwold::Sudoku::Testing {
 namespace {

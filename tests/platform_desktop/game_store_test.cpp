@@ -55,9 +55,9 @@ TEST_F(GameStore, AStoreThatCannotOpenIsNotTakenForAnotherCopy) {
     EXPECT_FALSE(opened.unavailable.inUseByAnotherCopy);
     EXPECT_TRUE(log.ContainsPart("file is not a database"));
     // Its lock went with it: the next start tries again.
-    DataFolderLock::Outcome outcome{};
-    std::string error;
-    EXPECT_TRUE(DataFolderLock::Take(folder, outcome, error)) << error;
+    const auto lock = DataFolderLock::Take(folder);
+    ASSERT_TRUE(lock) << lock.Reason();
+    EXPECT_NE(*lock, nullptr);
 }
 
 TEST_F(GameStore, TheLockOfAKilledCopyIsGoneWithIt) {

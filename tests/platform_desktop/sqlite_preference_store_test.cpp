@@ -1,4 +1,4 @@
-#include "engine/preference_store.h"
+#include "platform/desktop/sqlite_preference_store.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/log.h"
-#include "platform/desktop/sqlite_preference_store.h"
+#include "engine/preference_store.h"
 #include "save/temp_folder.h"
 
 namespace Fenwold {

@@ -448,22 +448,22 @@ GamePreferenceStore OpenGameStore(const std::filesystem::path& folder) {
         folderReady = !ec && std::filesystem::is_directory(folder, ec);
     }
     if (folderReady) {
-        DataFolderLock::Outcome outcome{};
-        lock = DataFolderLock::Take(folder, outcome, error);
-        if (outcome == DataFolderLock::Outcome::HeldByAnother) {
+        Outcome<std::unique_ptr<DataFolderLock>> taken = DataFolderLock::Take(folder);
+        // Without the lock nothing keeps a second copy from writing over this one's saves.
+        if (!taken) {
+            Log::Error("[PreferenceStore] " + taken.Reason() +
+                       "; without it another copy of the game could write over the saved game, "
+                       "so this copy runs without saving and leaves it as it is");
+            return opened;
+        }
+        if (!*taken) {
             Log::Error("[PreferenceStore] Another copy of the game is using the data folder " +
                        folder.string() +
                        "; this copy runs without saving and leaves the saved game as it is");
             opened.unavailable.inUseByAnotherCopy = true;
             return opened;
         }
-        // Without the lock nothing keeps a second copy from writing over this one's saves.
-        if (!lock) {
-            Log::Error("[PreferenceStore] " + error +
-                       "; without it another copy of the game could write over the saved game, "
-                       "so this copy runs without saving and leaves it as it is");
-            return opened;
-        }
+        lock = std::move(*taken);
     }
     struct Held {
         std::unique_ptr<DataFolderLock> lock;
