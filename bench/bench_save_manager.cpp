@@ -189,11 +189,13 @@ void RunFullSave(benchmark::State& state, std::shared_ptr<PreferenceStore> store
 }
 
 std::shared_ptr<PreferenceStore> GameStore(benchmark::State& state, const TempFolder& folder) {
-    std::string error;
-    std::shared_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(
-        folder.path, error, {.busyTimeoutMs = SqlitePreferenceStore::GameBusyTimeoutMs});
-    if (!store) state.SkipWithError(error.c_str());
-    return store;
+    auto store = SqlitePreferenceStore::Open(
+        folder.path, {.busyTimeoutMs = SqlitePreferenceStore::GameBusyTimeoutMs});
+    if (!store) {
+        state.SkipWithError(store.Reason().c_str());
+        return nullptr;
+    }
+    return std::move(*store);
 }
 
 // A frame of the game with (or without) a move: the move's save at the end of the frame.
@@ -239,13 +241,12 @@ void BM_SaveRefusedByABusyStore(benchmark::State& state) {
 
 void BM_FullSaveIntoSqlite(benchmark::State& state) {
     TempFolder folder;
-    std::string error;
-    std::shared_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(folder.path, error);
+    auto store = SqlitePreferenceStore::Open(folder.path);
     if (!store) {
-        state.SkipWithError(error.c_str());
+        state.SkipWithError(store.Reason().c_str());
         return;
     }
-    RunFullSave(state, std::move(store));
+    RunFullSave(state, std::move(*store));
 }
 
 void BM_FullSaveIntoMemory(benchmark::State& state) {

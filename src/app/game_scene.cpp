@@ -1,5 +1,7 @@
 #include "app/game_scene.h"
 
+#include <limits>
+
 #include "ads/house_interstitial_panel.h"
 #include "ads/not_enough_currency_layout.h"
 #include "ads/not_enough_currency_popup.h"
@@ -166,7 +168,12 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     // Savable ones load their records as they are created, the game manager last of them:
     // showing the home screen needs to know whether a game is in progress.
     const PreferenceStore* store = scene.Service<PreferenceStore>();
-    const size_t damagedBefore = store ? store->GetDamaged().size() : 0;
+    size_t damagedBefore = 0;
+    if (store) {
+        // A list that cannot be read gives nothing to compare with: no notice of damage then.
+        const Outcome<std::vector<DamagedText>> damaged = store->GetDamaged();
+        damagedBefore = damaged ? damaged->size() : std::numeric_limits<size_t>::max();
+    }
     SceneObject& managers = scene.CreateObject("Managers");
     out.saves = &managers.CreateChild("SaveManager").AddComponent<SaveManager>();
     out.saves->saveInterval = config.saveInterval;

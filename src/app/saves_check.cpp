@@ -18,7 +18,7 @@ Outcome<void> CheckSavesLoad(const std::vector<StoredEntry>& entries) {
     if (config.assetsFolder.empty())
         return Failure{"the game's assets were not found, so the records cannot be checked"};
     auto store = std::make_shared<MemoryPreferenceStore>();
-    store->SetMany(entries);
+    store->values = {entries.begin(), entries.end()};
 
     std::vector<LogMessage> errors;
     {
@@ -42,7 +42,7 @@ Outcome<void> CheckSavesLoad(const std::vector<StoredEntry>& entries) {
             if (message.level == LogLevel::Error) errors.push_back(std::move(message));
     }
 
-    const std::vector<DamagedText> damaged = store->GetDamaged();
+    const std::vector<DamagedText>& damaged = store->damaged;
     if (damaged.empty()) return Done();
     const std::string& id = damaged.front().key;
     // The message that names the record, else the first error of the load.

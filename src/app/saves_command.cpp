@@ -34,29 +34,30 @@ int Usage(const std::string& message) {
 
 // The store to read from. A folder without a store reads as empty and is left uncreated,
 // so looking never leaves files behind.
-std::unique_ptr<PreferenceStore> OpenForReading(const std::filesystem::path& folder,
-                                                std::string& error) {
+Outcome<std::unique_ptr<PreferenceStore>> OpenForReading(const std::filesystem::path& folder) {
     if (!std::filesystem::exists(folder / SqlitePreferenceStore::FileName))
-        return std::make_unique<MemoryPreferenceStore>();
-    return SqlitePreferenceStore::Open(folder, error, {.checkWritable = false});
+        return std::unique_ptr<PreferenceStore>(std::make_unique<MemoryPreferenceStore>());
+    auto store = SqlitePreferenceStore::Open(folder, {.checkWritable = false});
+    if (!store) return Failure{store.Reason()};
+    return std::unique_ptr<PreferenceStore>(std::move(*store));
 }
 
 int Show(const std::filesystem::path& folder, bool damaged) {
-    std::string error;
-    auto store = OpenForReading(folder, error);
-    if (!store) return Fail(error);
-    std::cout << Fenwold::Sudoku::TerminalSafe(damaged ? ListDamaged(*store) : ListSaves(*store),
-                                               /*keepLayout=*/true);
+    const auto store = OpenForReading(folder);
+    if (!store) return Fail(store.Reason());
+    const Outcome<std::string> listing = damaged ? ListDamaged(**store) : ListSaves(**store);
+    if (!listing) return Fail(listing.Reason());
+    std::cout << Fenwold::Sudoku::TerminalSafe(*listing, /*keepLayout=*/true);
     return 0;
 }
 
 int Export(const std::filesystem::path& folder, const std::string& file, bool damaged) {
-    std::string error;
-    auto store = OpenForReading(folder, error);
-    if (!store) return Fail(error);
-    const std::string text = ExportSaves(*store, damaged);
+    const auto store = OpenForReading(folder);
+    if (!store) return Fail(store.Reason());
+    const Outcome<std::string> text = ExportSaves(**store, damaged);
+    if (!text) return Fail(text.Reason());
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
+    out << *text;
     out.close();
     if (!out) return Fail("cannot write " + file);
     return 0;
@@ -93,10 +94,9 @@ int Import(const std::filesystem::path& folder, const std::string& file) {
     if (!text) return Fail("cannot read " + file + ": " + text.Reason());
     const Outcome<std::unique_ptr<DataFolderLock>> lock = LockForWriting(folder);
     if (!lock) return Fail(lock.Reason());
-    std::string error;
-    auto store = SqlitePreferenceStore::Open(folder, error);
-    if (!store) return Fail(error);
-    if (const Outcome<void> imported = ImportSaves(*store, *text, CheckImportedSaves); !imported)
+    const auto store = SqlitePreferenceStore::Open(folder);
+    if (!store) return Fail(store.Reason());
+    if (const Outcome<void> imported = ImportSaves(**store, *text, CheckImportedSaves); !imported)
         return Fail(file + ": " + imported.Reason() + "; nothing was changed");
     return 0;
 }
@@ -123,13 +123,9 @@ int RunSavesCommand(const CommandArgs& args) {
     const std::filesystem::path folder = dataDir ? *dataDir : DefaultDataFolder();
     if (folder.empty()) return Fail("no data folder is known; give one with --data-dir");
 
-    try {
-        const std::string& action = words[0];
-        if (action == "show" && words.size() == 1) return Show(folder, damaged);
-        if (action == "export" && words.size() == 2) return Export(folder, words[1], damaged);
-        if (action == "import" && words.size() == 2 && !damaged) return Import(folder, words[1]);
-    } catch (const PreferenceStoreError& e) {
-        return Fail(e.what());
-    }
+    const std::string& action = words[0];
+    if (action == "show" && words.size() == 1) return Show(folder, damaged);
+    if (action == "export" && words.size() == 2) return Export(folder, words[1], damaged);
+    if (action == "import" && words.size() == 2 && !damaged) return Import(folder, words[1]);
     return Usage("unexpected arguments for " + words[0]);
 }

@@ -85,7 +85,8 @@ void StoreNotice::OnCreate() {
     const Scene& scene = GetScene();
     if (button) tapped = button->onClick.Subscribe([this] { Hide(); });
     if (const PreferenceStore* store = scene.Service<PreferenceStore>()) {
-        if (store->GetDamaged().size() > damagedBefore) Show(DamagedText(CurrentTextSet(scene)));
+        if (const auto damaged = store->GetDamaged(); damaged && damaged->size() > damagedBefore)
+            Show(DamagedText(CurrentTextSet(scene)));
         return;
     }
     const auto* unavailable = scene.Service<PreferenceStoreUnavailable>();

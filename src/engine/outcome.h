@@ -10,6 +10,7 @@
 
 #include <cassert>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -44,6 +45,13 @@ public:
     const std::string& Reason() const {
         static const std::string none;
         return HasValue() ? none : std::get<1>(state);
+    }
+
+    // Holds a value equal to other (as std::expected compares with a value).
+    template <class U>
+    requires(!std::is_same_v<std::remove_cvref_t<U>, Outcome>) friend bool operator==(
+        const Outcome& outcome, const U& other) {
+        return outcome.HasValue() && *outcome == other;
     }
 
 private:

@@ -1,26 +1,21 @@
 #pragma once
 // The persistent key-value store of strings where the game keeps its save texts, one per
 // save id, and where a damaged text is set aside before anything can replace it. The real
-// store is SqlitePreferenceStore; MemoryPreferenceStore stands in for it in tests.
-// Registered on the scene as a service (Scene::SetService<PreferenceStore>).
+// store is SqlitePreferenceStore (platform/desktop) or BrowserStore (platform/web);
+// MemoryPreferenceStore stands in for them in tests. Registered on the scene as a service
+// (Scene::SetService<PreferenceStore>). A failed operation answers why, never throws.
 
 #include <array>
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/clock.h"
+#include "engine/outcome.h"
 
 namespace Fenwold {
-
-// A store operation that failed; a failed write has changed nothing.
-class PreferenceStoreError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 using StoredEntry = std::pair<std::string, std::string>;  // key, value
 
@@ -62,21 +57,22 @@ public:
     // read or keeping aside.
     virtual StoreTroubles Troubles() const { return {}; }
 
-    // Reading. Every operation throws PreferenceStoreError when the storage fails.
-    virtual std::optional<std::string> Get(const std::string& key) const = 0;  // none: absent
-    virtual std::vector<StoredEntry> GetAll() const = 0;                       // in key order
+    // Reading. Every operation fails with the reason when the storage fails.
+    virtual Outcome<std::optional<std::string>> Get(
+        const std::string& key) const = 0;                         // none: absent
+    virtual Outcome<std::vector<StoredEntry>> GetAll() const = 0;  // in key order
 
-    // Writing, each call one transaction: when it returns every entry is stored, and when it
-    // throws nothing is.
-    virtual void SetMany(const std::vector<StoredEntry>& entries) = 0;
+    // Writing, each call one transaction: when it succeeds every entry is stored, and when it
+    // fails nothing is.
+    virtual Outcome<void> SetMany(const std::vector<StoredEntry>& entries) = 0;
     // Removes every key that is not among the entries.
-    virtual void ReplaceAll(const std::vector<StoredEntry>& entries) = 0;
+    virtual Outcome<void> ReplaceAll(const std::vector<StoredEntry>& entries) = 0;
 
     // Damaged texts, kept apart from the values. Keeping the same key and text a second time
     // adds nothing, so a damage found at every start is kept once.
-    virtual void KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt,
-                             const std::string& reason) = 0;
-    virtual std::vector<DamagedText> GetDamaged() const = 0;  // oldest first
+    virtual Outcome<void> KeepDamaged(const std::string& key, const std::string& text,
+                                      UtcTime foundAt, const std::string& reason) = 0;
+    virtual Outcome<std::vector<DamagedText>> GetDamaged() const = 0;  // oldest first
 };
 
 // Why the game runs without a store, registered on the scene in the store's place so the
@@ -90,50 +86,53 @@ class MemoryPreferenceStore final : public PreferenceStore {
 public:
     std::map<std::string, std::string> values;
     std::vector<DamagedText> damaged;
-    std::string failWrites;  // not empty: writes throw this text and change nothing
-    std::string failReads;   // not empty: reads throw this text
+    std::string failWrites;  // not empty: writes fail with this reason and change nothing
+    std::string failReads;   // not empty: reads fail with this reason
     int transactions = 0;    // write transactions that succeeded
     int refusedWrites = 0;   // writes that failWrites refused
     StoreTroubles troubles;  // what Troubles() answers
 
     StoreTroubles Troubles() const override { return troubles; }
 
-    std::optional<std::string> Get(const std::string& key) const override {
-        if (!failReads.empty()) throw PreferenceStoreError(failReads);
+    Outcome<std::optional<std::string>> Get(const std::string& key) const override {
+        if (!failReads.empty()) return Failure{failReads};
         auto it = values.find(key);
-        if (it == values.end()) return std::nullopt;
-        return it->second;
+        if (it == values.end()) return std::optional<std::string>();
+        return std::optional<std::string>(it->second);
     }
-    std::vector<StoredEntry> GetAll() const override {
-        if (!failReads.empty()) throw PreferenceStoreError(failReads);
-        return {values.begin(), values.end()};
+    Outcome<std::vector<StoredEntry>> GetAll() const override {
+        if (!failReads.empty()) return Failure{failReads};
+        return std::vector<StoredEntry>(values.begin(), values.end());
     }
 
-    void SetMany(const std::vector<StoredEntry>& entries) override {
-        CheckWritable();
+    Outcome<void> SetMany(const std::vector<StoredEntry>& entries) override {
+        if (Outcome<void> writable = CheckWritable(); !writable) return writable;
         for (const auto& [key, value] : entries) values[key] = value;
         ++transactions;
+        return Done();
     }
-    void ReplaceAll(const std::vector<StoredEntry>& entries) override {
-        CheckWritable();
+    Outcome<void> ReplaceAll(const std::vector<StoredEntry>& entries) override {
+        if (Outcome<void> writable = CheckWritable(); !writable) return writable;
         values = {entries.begin(), entries.end()};
         ++transactions;
+        return Done();
     }
-    void KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt,
-                     const std::string& reason) override {
-        CheckWritable();
+    Outcome<void> KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt,
+                              const std::string& reason) override {
+        if (Outcome<void> writable = CheckWritable(); !writable) return writable;
         for (const DamagedText& d : damaged)
-            if (d.key == key && d.text == text) return;
+            if (d.key == key && d.text == text) return Done();
         damaged.push_back({key, text, std::chrono::floor<std::chrono::seconds>(foundAt), reason});
         ++transactions;
+        return Done();
     }
-    std::vector<DamagedText> GetDamaged() const override { return damaged; }
+    Outcome<std::vector<DamagedText>> GetDamaged() const override { return damaged; }
 
 private:
-    void CheckWritable() {
-        if (failWrites.empty()) return;
+    Outcome<void> CheckWritable() {
+        if (failWrites.empty()) return Done();
         ++refusedWrites;
-        throw PreferenceStoreError(failWrites);
+        return Failure{failWrites};
     }
 };
 

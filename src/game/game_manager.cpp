@@ -332,13 +332,14 @@ std::string GameManager::KeptOfAFailedLoad() const {
 void GameManager::KeepStoredTextAside(const std::string& reason) const {
     PreferenceStore* store = GetScene().Service<PreferenceStore>();
     if (!store) return;
-    try {
-        if (const auto text = store->Get(SaveId()))
-            store->KeepDamaged(SaveId(), *text, GetScene().Clock().NowUtc(), reason);
-    } catch (const PreferenceStoreError& error) {
-        Log::Error("[GameManager] The stored text could not be kept aside: " +
-                   std::string(error.what()));
-    }
+    const Outcome<std::optional<std::string>> text = store->Get(SaveId());
+    Outcome<void> kept = Done();
+    if (!text)
+        kept = Failure{text.Reason()};
+    else if (*text)
+        kept = store->KeepDamaged(SaveId(), **text, GetScene().Clock().NowUtc(), reason);
+    if (!kept)
+        Log::Error("[GameManager] The stored text could not be kept aside: " + kept.Reason());
 }
 
 }  // namespace Fenwold::Sudoku

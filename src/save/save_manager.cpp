@@ -90,13 +90,11 @@ bool SaveManager::Write(const std::vector<StoredEntry>& entries) {
     PreferenceStore* store = Store();
     if (!store) return false;
     if (entries.empty()) return true;
-    try {
-        store->SetMany(entries);
-    } catch (...) {
+    if (const Outcome<void> stored = store->SetMany(entries); !stored) {
         if (!writesFailing)
             Log::Error(
                 "[SaveManager] The save could not be stored, the earlier stored texts stay: " +
-                CurrentError());
+                stored.Reason());
         writesFailing = true;
         retryAt = GetScene().Clock().NowUtc() + RetryAfter;
         return false;
@@ -125,15 +123,14 @@ SaveNode SaveManager::LoadSave(const std::string& saveId) { return LoadStored(sa
 SaveManager::StoredRecord SaveManager::LoadStored(const std::string& saveId) {
     PreferenceStore* store = Store();
     if (!store) return {};
-    std::optional<std::string> text;
-    try {
-        text = store->Get(saveId);
-    } catch (...) {
+    Outcome<std::optional<std::string>> read = store->Get(saveId);
+    if (!read) {
         // Saving now could replace a record that is still there but unreadable.
         storeFailed = true;
-        GiveUpStore("Reading the stored text of " + saveId + " failed: " + CurrentError());
+        GiveUpStore("Reading the stored text of " + saveId + " failed: " + read.Reason());
         return {};
     }
+    std::optional<std::string>& text = *read;
     if (!text) return {};
     if (text->empty()) {
         // The writer never writes an empty text, so one under a key is damage.
@@ -153,13 +150,11 @@ void SaveManager::SetAside(const std::string& saveId, const std::string& text,
                            const std::string& reason, const std::string& kept) {
     PreferenceStore* store = Store();
     std::string failure;
-    if (store) {
-        try {
-            store->KeepDamaged(saveId, text, GetScene().Clock().NowUtc(), reason);
-        } catch (...) {
-            failure = CurrentError();
-        }
-    }
+    if (store)
+        if (const Outcome<void> keeping =
+                store->KeepDamaged(saveId, text, GetScene().Clock().NowUtc(), reason);
+            !keeping)
+            failure = keeping.Reason();
     const bool setAside = store && failure.empty();
     // The stored text stays under its key until the next save replaces it.
     const std::string what = kept.empty()

@@ -7,9 +7,11 @@
 
 namespace Fenwold {
 
-std::string ListSaves(const PreferenceStore& store) {
+Outcome<std::string> ListSaves(const PreferenceStore& store) {
+    const Outcome<std::vector<StoredEntry>> entries = store.GetAll();
+    if (!entries) return Failure{entries.Reason()};
     std::string listing;
-    for (const auto& [id, text] : store.GetAll()) listing += id + '\t' + text + '\n';
+    for (const auto& [id, text] : *entries) listing += id + '\t' + text + '\n';
     return listing;
 }
 
@@ -44,9 +46,11 @@ std::string Reason(const DamagedText& d) {
 
 }  // namespace
 
-std::string ListDamaged(const PreferenceStore& store) {
+Outcome<std::string> ListDamaged(const PreferenceStore& store) {
+    const Outcome<std::vector<DamagedText>> damaged = store.GetDamaged();
+    if (!damaged) return Failure{damaged.Reason()};
     std::string listing;
-    for (const DamagedText& d : store.GetDamaged()) {
+    for (const DamagedText& d : *damaged) {
         std::string start = Escaped(std::string_view(d.text).substr(0, kShownBytes));
         if (d.text.size() > kShownBytes)
             start += "... (" + std::to_string(d.text.size()) + " bytes)";
@@ -56,12 +60,16 @@ std::string ListDamaged(const PreferenceStore& store) {
     return listing;
 }
 
-std::string ExportSaves(const PreferenceStore& store, bool withDamaged) {
+Outcome<std::string> ExportSaves(const PreferenceStore& store, bool withDamaged) {
+    const Outcome<std::vector<StoredEntry>> entries = store.GetAll();
+    if (!entries) return Failure{entries.Reason()};
     nlohmann::ordered_json file = nlohmann::ordered_json::object();
-    for (const auto& [id, text] : store.GetAll()) file[id] = text;
+    for (const auto& [id, text] : *entries) file[id] = text;
     if (withDamaged) {
+        const Outcome<std::vector<DamagedText>> kept = store.GetDamaged();
+        if (!kept) return Failure{kept.Reason()};
         nlohmann::ordered_json damaged = nlohmann::ordered_json::array();
-        for (const DamagedText& d : store.GetDamaged())
+        for (const DamagedText& d : *kept)
             damaged.push_back({{"save_id", d.key},
                                {"found_at", FormatUtc(d.foundAt)},
                                {"reason", Reason(d)},
@@ -98,12 +106,7 @@ Outcome<void> ImportSaves(PreferenceStore& store, std::string_view fileText,
     }
     if (check)
         if (Outcome<void> checked = check(entries); !checked) return checked;
-    try {
-        store.ReplaceAll(entries);
-    } catch (const PreferenceStoreError& e) {
-        return Failure{e.what()};
-    }
-    return Done();
+    return store.ReplaceAll(entries);
 }
 
 }  // namespace Fenwold

@@ -12,15 +12,15 @@
 
 namespace Fenwold {
 
-// Every save id with its stored text, one "id<TAB>text" line each, in id order.
-// Throws PreferenceStoreError when the store cannot be read.
-std::string ListSaves(const PreferenceStore& store);
+// Every save id with its stored text, one "id<TAB>text" line each, in id order; the
+// store's reason when it cannot be read.
+Outcome<std::string> ListSaves(const PreferenceStore& store);
 
 // The texts kept aside as damaged, oldest first, one line each for support to look at:
 // "save id<TAB>found at (UTC)<TAB>why<TAB>its first bytes", the bytes escaped so that any
-// text shows on one line, with its whole length when it is longer.
-// Throws PreferenceStoreError when the store cannot be read.
-std::string ListDamaged(const PreferenceStore& store);
+// text shows on one line, with its whole length when it is longer; the store's reason when
+// it cannot be read.
+Outcome<std::string> ListDamaged(const PreferenceStore& store);
 
 // The member of an export file that holds the damaged texts; no save id is named so.
 inline constexpr const char* kDamagedTextsMember = "damaged_texts";
@@ -29,8 +29,8 @@ inline constexpr const char* kDamagedTextsMember = "damaged_texts";
 // survives whatever it holds (bytes that are not UTF-8 become U+FFFD). With withDamaged,
 // the texts kept aside go along whole under kDamagedTextsMember, a list of objects with
 // "save_id", "found_at", "reason" and "text", so a damaged save can be mended by hand.
-// Throws PreferenceStoreError when the store cannot be read.
-std::string ExportSaves(const PreferenceStore& store, bool withDamaged = false);
+// The store's reason when it cannot be read.
+Outcome<std::string> ExportSaves(const PreferenceStore& store, bool withDamaged = false);
 
 // Whether the game would load every record of a file: a failure names the save id and the
 // reason of the first that it would not. The save layer cannot load records itself; the

@@ -78,10 +78,9 @@ TEST_F(CommandInputs, ASaveIdThatIsNotPlainTextIsRefusedAndNothingPrintedHoldsAC
 
     // An id stored some other way still shows escaped.
     {
-        std::string error;
-        auto store = SqlitePreferenceStore::Open(folder / "data", error);
-        ASSERT_TRUE(store) << error;
-        store->SetMany({{"\x1b]0;owned\x07", "{\"a\":\"\x9b\"}"}});
+        auto store = SqlitePreferenceStore::Open(folder / "data");
+        ASSERT_TRUE(store) << store.Reason();
+        EXPECT_TRUE((*store)->SetMany({{"\x1b]0;owned\x07", "{\"a\":\"\x9b\"}"}}));
     }
     const Outcome shown = Run("saves show " + data);
     EXPECT_EQ(shown.status, 0);

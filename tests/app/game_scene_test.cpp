@@ -139,7 +139,7 @@ TEST_F(GameSceneTest, TheHouseAdvertisementsSpeakTheDevicesLanguage) {
 // finds the same text again (nothing was saved over it) has nothing new to tell.
 TEST(GameSceneStore, ARecordSetAsideAsDamagedIsToldOnce) {
     auto store = std::make_shared<MemoryPreferenceStore>();
-    store->SetMany({{"game_manager", "{\"activePuzzle\": [garbage"}});
+    EXPECT_TRUE(store->SetMany({{"game_manager", "{\"activePuzzle\": [garbage"}}));
     const bool shownInRun[] = {true, false};
     for (const bool expected : shownInRun) {
         LogCapture log;
@@ -158,10 +158,10 @@ TEST(GameSceneStore, ARecordSetAsideAsDamagedIsToldOnce) {
         if (expected) {
             EXPECT_EQ(notice->message->text, StoreNotice::DamagedText(TextSet::Russian));
         }
-        EXPECT_EQ(store->GetDamaged().size(), 1u);
+        EXPECT_EQ(store->damaged.size(), 1u);
         scene.Shutdown();
         // Put the damage back, as a run that never saved leaves it.
-        store->SetMany({{"game_manager", "{\"activePuzzle\": [garbage"}});
+        EXPECT_TRUE(store->SetMany({{"game_manager", "{\"activePuzzle\": [garbage"}}));
     }
 }
 

@@ -51,17 +51,17 @@ struct Move {
 class KillSoak : public GameRun {
 protected:
     std::string StoredGameText() {
-        std::string error;
-        auto store = SqlitePreferenceStore::Open(folder / "data", error);
-        EXPECT_TRUE(store) << "the store does not open: " << error;
+        auto store = SqlitePreferenceStore::Open(folder / "data");
+        EXPECT_TRUE(store) << "the store does not open: " << store.Reason();
         if (!store) return {};
-        return store->Get("game_manager").value_or("");
+        const auto text = (*store)->Get("game_manager");
+        EXPECT_TRUE(text) << text.Reason();
+        return text ? text->value_or("") : "";
     }
     void StoreGameText(const std::string& text) {
-        std::string error;
-        auto store = SqlitePreferenceStore::Open(folder / "data", error);
-        ASSERT_TRUE(store) << error;
-        store->SetMany({{"game_manager", text}});
+        auto store = SqlitePreferenceStore::Open(folder / "data");
+        ASSERT_TRUE(store) << store.Reason();
+        EXPECT_TRUE((*store)->SetMany({{"game_manager", text}}));
     }
     // The stored game in progress, or none.
     std::optional<PuzzleData> StoredPuzzle() {

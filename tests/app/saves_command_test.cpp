@@ -127,10 +127,9 @@ TEST_F(SavesCommand, TheTextsKeptAsideAreListedAndExportedWithWhenAndWhy) {
     const std::string wrongShape = record.dump();
     const std::string notJson = "{\"is_music_on\":tru\n\x01\xc3\xa9\\";
     {
-        std::string error;
-        auto store = SqlitePreferenceStore::Open(folder / "data", error);
-        ASSERT_TRUE(store) << error;
-        store->SetMany({{"game_manager", wrongShape}, {"sound_manager", notJson}});
+        auto store = SqlitePreferenceStore::Open(folder / "data");
+        ASSERT_TRUE(store) << store.Reason();
+        EXPECT_TRUE((*store)->SetMany({{"game_manager", wrongShape}, {"sound_manager", notJson}}));
     }
     const Outcome run = Play("quit\n");
     ASSERT_EQ(run.status, 0) << run.err;

@@ -26,7 +26,7 @@ protected:
 TEST_F(GameStore, ASecondCopyOnTheSameFolderGetsNoStoreAndIsToldWhy) {
     GamePreferenceStore first = OpenGameStore(folder);
     ASSERT_TRUE(first.store);
-    first.store->SetMany({{"game_manager", "{\"NumLevelsTillAdd\":2}"}});
+    EXPECT_TRUE(first.store->SetMany({{"game_manager", "{\"NumLevelsTillAdd\":2}"}}));
 
     GamePreferenceStore second = OpenGameStore(folder);
     EXPECT_EQ(second.store, nullptr);
@@ -36,10 +36,9 @@ TEST_F(GameStore, ASecondCopyOnTheSameFolderGetsNoStoreAndIsToldWhy) {
         "; this copy runs without saving and leaves the saved game as it is"));
 
     // The tools still read the store while the game plays.
-    std::string error;
-    auto tool = SqlitePreferenceStore::Open(folder, error);
-    ASSERT_TRUE(tool) << error;
-    EXPECT_EQ(tool->Get("game_manager"), "{\"NumLevelsTillAdd\":2}");
+    auto tool = SqlitePreferenceStore::Open(folder);
+    ASSERT_TRUE(tool) << tool.Reason();
+    EXPECT_EQ((*tool)->Get("game_manager"), "{\"NumLevelsTillAdd\":2}");
 
     first.store.reset();
     GamePreferenceStore third = OpenGameStore(folder);

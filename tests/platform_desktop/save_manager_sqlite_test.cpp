@@ -22,18 +22,18 @@ protected:
     LogCapture log;
 
     std::shared_ptr<SqlitePreferenceStore> Open() {
-        std::string error;
-        std::shared_ptr<SqlitePreferenceStore> store =
-            SqlitePreferenceStore::Open(folder.Path(), error);
-        EXPECT_TRUE(store) << error;
-        return store;
+        auto store = SqlitePreferenceStore::Open(folder.Path());
+        EXPECT_TRUE(store) << store.Reason();
+        return store ? std::move(*store) : nullptr;
     }
 };
 
 TEST_F(SaveManagerOnSqlite, SaveOfAllRecordsStoresEveryOneOrNone) {
     game.Start(Open());
     game.Press(KeyCode::Return);
-    const auto before = Open()->GetAll();
+    const auto stored = Open()->GetAll();
+    ASSERT_TRUE(stored) << stored.Reason();
+    const std::vector<StoredEntry> before = *stored;
     ASSERT_EQ(before.size(), 2u);
 
     // Another program's trigger refuses the second record of the next save.
@@ -109,7 +109,7 @@ TEST_F(SaveManagerOnSqlite, UnwritableFolderLeavesTheGameRunningWithoutSaving) {
 }
 
 TEST_F(SaveManagerOnSqlite, DamagedTextIsKeptInItsOwnTableUntilReplaced) {
-    Open()->SetMany({{"game", "{\"value\":"}});
+    ASSERT_TRUE(Open()->SetMany({{"game", "{\"value\":"}}));
     game.Start(Open());
     EXPECT_EQ(game.game->value, GameLike::InitialValue);
     game.Press(KeyCode::Return);
@@ -117,9 +117,10 @@ TEST_F(SaveManagerOnSqlite, DamagedTextIsKeptInItsOwnTableUntilReplaced) {
     auto store = Open();
     EXPECT_EQ(store->Get("game"), "{\"value\":7,\"items\":[]}");
     const auto damaged = store->GetDamaged();
-    ASSERT_EQ(damaged.size(), 1u);
-    EXPECT_EQ(damaged[0].key, "game");
-    EXPECT_EQ(damaged[0].text, "{\"value\":");
+    ASSERT_TRUE(damaged) << damaged.Reason();
+    ASSERT_EQ(damaged->size(), 1u);
+    EXPECT_EQ((*damaged)[0].key, "game");
+    EXPECT_EQ((*damaged)[0].text, "{\"value\":");
 }
 
 }  // namespace

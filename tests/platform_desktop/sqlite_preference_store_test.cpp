@@ -23,10 +23,9 @@ using Entries = std::vector<StoredEntry>;
 
 std::unique_ptr<SqlitePreferenceStore> OpenOrFail(const std::filesystem::path& folder,
                                                   SqlitePreferenceStore::Options options = {}) {
-    std::string error;
-    auto store = SqlitePreferenceStore::Open(folder, error, options);
-    EXPECT_TRUE(store) << error;
-    return store;
+    auto store = SqlitePreferenceStore::Open(folder, options);
+    EXPECT_TRUE(store) << store.Reason();
+    return store ? std::move(*store) : nullptr;
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -91,9 +90,10 @@ TYPED_TEST(PreferenceStoreContract, StoresTextsExactlyAndReplacesByKey) {
         {"a'); DROP TABLE prefs; --", "it's \"quoted\"\nand\ttabbed, \xD0\xAF"},
         {"empty", ""},
     };
-    store.SetMany(entries);
+    EXPECT_TRUE(store.SetMany(entries));
     for (const auto& [key, value] : entries) EXPECT_EQ(store.Get(key), value) << key;
-    store.SetMany({{"theme_manager", "{\"active_theme_index\":0}"}, {"sound_manager", "{}"}});
+    EXPECT_TRUE(
+        store.SetMany({{"theme_manager", "{\"active_theme_index\":0}"}, {"sound_manager", "{}"}}));
     EXPECT_EQ(store.GetAll(), (Entries{{"a'); DROP TABLE prefs; --", entries[1].second},
                                        {"empty", ""},
                                        {"sound_manager", "{}"},
@@ -102,19 +102,19 @@ TYPED_TEST(PreferenceStoreContract, StoresTextsExactlyAndReplacesByKey) {
 
 TYPED_TEST(PreferenceStoreContract, ReplaceAllRemovesKeysNotGiven) {
     PreferenceStore& store = *this->made;
-    store.SetMany({{"a", "1"}, {"b", "2"}});
-    store.ReplaceAll({{"b", "3"}, {"c", "4"}});
+    EXPECT_TRUE(store.SetMany({{"a", "1"}, {"b", "2"}}));
+    EXPECT_TRUE(store.ReplaceAll({{"b", "3"}, {"c", "4"}}));
     EXPECT_EQ(store.GetAll(), (Entries{{"b", "3"}, {"c", "4"}}));
 }
 
 TYPED_TEST(PreferenceStoreContract, KeepsEachDamagedTextOnceApartFromTheValues) {
     PreferenceStore& store = *this->made;
-    store.SetMany({{"game_manager", "{\"x\":"}});
+    EXPECT_TRUE(store.SetMany({{"game_manager", "{\"x\":"}}));
     const UtcTime found = UtcTime{} + 1714564800s + 250ms;
-    store.KeepDamaged("game_manager", "{\"x\":", found, "not JSON");
+    EXPECT_TRUE(store.KeepDamaged("game_manager", "{\"x\":", found, "not JSON"));
     // Found again: already kept, with its first reason.
-    store.KeepDamaged("game_manager", "{\"x\":", found + 60s, "again");
-    store.KeepDamaged("game_manager", "", found + 120s, "empty");
+    EXPECT_TRUE(store.KeepDamaged("game_manager", "{\"x\":", found + 60s, "again"));
+    EXPECT_TRUE(store.KeepDamaged("game_manager", "", found + 120s, "empty"));
     EXPECT_EQ(
         store.GetDamaged(),
         (std::vector<DamagedText>{{"game_manager", "{\"x\":", UtcTime{} + 1714564800s, "not JSON"},
@@ -135,8 +135,8 @@ TEST_F(SqliteStore, CreatesMissingFolderAndFileAndKeepsValuesAcrossOpenings) {
         ASSERT_TRUE(store);
         EXPECT_EQ(store->FilePath(), file);
         EXPECT_TRUE(std::filesystem::is_regular_file(file));
-        EXPECT_TRUE(store->GetAll().empty());
-        store->SetMany({{"currency_manager", "{\"amounts\":{\"hints\":4}}"}});
+        EXPECT_EQ(store->GetAll(), Entries{});
+        EXPECT_TRUE(store->SetMany({{"currency_manager", "{\"amounts\":{\"hints\":4}}"}}));
     }
     auto store = OpenOrFail(folder);
     ASSERT_TRUE(store);
@@ -157,7 +157,8 @@ TEST_F(SqliteStore, AFileFromBeforeReasonsKeepsItsDamagedTextsAndGainsTheColumn)
     }
     auto store = OpenOrFail(folder);
     ASSERT_TRUE(store);
-    store->KeepDamaged("theme_manager", "[", UtcTime{} + 1714564800s, "the text is not JSON");
+    EXPECT_TRUE(
+        store->KeepDamaged("theme_manager", "[", UtcTime{} + 1714564800s, "the text is not JSON"));
     EXPECT_EQ(store->GetDamaged(),
               (std::vector<DamagedText>{
                   {"sound_manager", "{", UtcTime{} + 1767323045s, ""},
@@ -203,9 +204,10 @@ TEST_F(SqliteStore, RefusesToOpenWithAClearReasonAndLeavesExistingFilesAlone) {
     };
     for (const Case& c : cases) {
         const std::filesystem::path target = c.arrange();
-        std::string error;
-        EXPECT_EQ(SqlitePreferenceStore::Open(target, error), nullptr) << c.name;
-        EXPECT_NE(error.find(c.reasonPart), std::string::npos) << c.name << ": " << error;
+        const auto store = SqlitePreferenceStore::Open(target);
+        EXPECT_FALSE(store) << c.name;
+        EXPECT_NE(store.Reason().find(c.reasonPart), std::string::npos)
+            << c.name << ": " << store.Reason();
     }
     EXPECT_EQ(ReadFile(temp / "d2" / SqlitePreferenceStore::FileName), notDatabase);
     EXPECT_EQ(ReadFile(temp / "plain"), "x");
@@ -224,25 +226,24 @@ TEST_F(SqliteStore, WritesAreAllOrNothing) {
     auto store = OpenOrFail(folder, {.busyTimeoutMs = 10});
     ASSERT_TRUE(store);
     const Entries before = {{"a", "old a"}, {"c", "old c"}};
-    store->SetMany(before);
+    EXPECT_TRUE(store->SetMany(before));
     RawConnection other(file);
     for (const char* sql : {"CREATE TRIGGER refuse_c BEFORE UPDATE ON prefs WHEN NEW.key = 'c' "
                             "BEGIN SELECT RAISE(ABORT, 'refused'); END",
                             "CREATE TRIGGER refuse_new_c BEFORE INSERT ON prefs WHEN NEW.key = 'c' "
                             "BEGIN SELECT RAISE(ABORT, 'refused'); END"})
         other.Exec(sql);
-    EXPECT_THROW(store->SetMany({{"a", "new a"}, {"b", "new b"}, {"c", "new c"}}),
-                 PreferenceStoreError);
-    EXPECT_THROW(store->ReplaceAll({{"a", "new a"}, {"c", "new c"}}), PreferenceStoreError);
+    EXPECT_FALSE(store->SetMany({{"a", "new a"}, {"b", "new b"}, {"c", "new c"}}));
+    EXPECT_FALSE(store->ReplaceAll({{"a", "new a"}, {"c", "new c"}}));
     EXPECT_EQ(store->GetAll(), before);
 
     other.Exec("DROP TRIGGER refuse_c");
     other.Exec("DROP TRIGGER refuse_new_c");
     other.Exec("BEGIN IMMEDIATE");  // another program holds the write lock
-    EXPECT_THROW(store->SetMany({{"a", "new a"}}), PreferenceStoreError);
+    EXPECT_FALSE(store->SetMany({{"a", "new a"}}));
     other.Exec("ROLLBACK");
     EXPECT_EQ(store->GetAll(), before);
-    store->SetMany({{"a", "new a"}});  // the store is usable once the lock is gone
+    EXPECT_TRUE(store->SetMany({{"a", "new a"}}));  // the store is usable once the lock is gone
     EXPECT_EQ(store->Get("a"), "new a");
 }
 
@@ -251,9 +252,8 @@ TEST_F(SqliteStore, CommittedWriteSurvivesTheProcessBeingKilled) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        std::string error;
-        auto store = SqlitePreferenceStore::Open(folder, error);
-        if (store) store->SetMany(entries);
+        auto store = SqlitePreferenceStore::Open(folder);
+        if (store) (void)(*store)->SetMany(entries);
         kill(getpid(), SIGKILL);  // no close, no checkpoint
         _exit(3);
     }

@@ -26,10 +26,9 @@ namespace {
 namespace fs = std::filesystem;
 
 std::unique_ptr<SqlitePreferenceStore> OpenOrFail(const fs::path& folder) {
-    std::string error;
-    auto store = SqlitePreferenceStore::Open(folder, error);
-    EXPECT_TRUE(store) << error;
-    return store;
+    auto store = SqlitePreferenceStore::Open(folder);
+    EXPECT_TRUE(store) << store.Reason();
+    return store ? std::move(*store) : nullptr;
 }
 
 // Everything the store has on disk: the database, its log and the log's index.
@@ -79,7 +78,7 @@ TEST_F(StoreFaults, TheLogStaysASmallMultipleOfTheDataOverAThousandSaves) {
     ASSERT_TRUE(store);
     std::uintmax_t largest = 0;
     for (int move = 1; move <= 1000; ++move) {
-        store->SetMany({{"game_manager", GameText(move)}, {"sound_manager", "{}"}});
+        EXPECT_TRUE(store->SetMany({{"game_manager", GameText(move)}, {"sound_manager", "{}"}}));
         largest = std::max(largest, StoreBytes(folder));
     }
     const std::uintmax_t data = GameText(1000).size();
@@ -100,25 +99,23 @@ TEST_F(StoreFaults, AFullDiskIsSaidAndSavingResumesOnceThereIsRoom) {
     const fs::path data = temp / "small" / "data";
     auto store = OpenOrFail(data);
     ASSERT_TRUE(store);
-    store->SetMany({{"game_manager", GameText(1)}});
+    EXPECT_TRUE(store->SetMany({{"game_manager", GameText(1)}}));
     EXPECT_EQ(store->Troubles().Now(), StoreTrouble::None);
 
     volume.Fill();
     bool refused = false;
     // The log may still have room for a save or two of its own pages.
     for (int move = 2; move < 40 && !refused; ++move) {
-        try {
-            store->SetMany({{"game_manager", GameText(move)}});
-        } catch (const PreferenceStoreError&) {
-            refused = true;
-        }
+        refused = !store->SetMany({{"game_manager", GameText(move)}});
     }
     ASSERT_TRUE(refused);
     EXPECT_EQ(store->Troubles().Now(), StoreTrouble::Full);
-    EXPECT_TRUE(store->Get("game_manager").has_value());  // the last stored text still reads
+    const auto last = store->Get("game_manager");  // the last stored text still reads
+    ASSERT_TRUE(last) << last.Reason();
+    EXPECT_TRUE(last->has_value());
 
     volume.Free();
-    store->SetMany({{"game_manager", GameText(100)}});
+    EXPECT_TRUE(store->SetMany({{"game_manager", GameText(100)}}));
     EXPECT_EQ(store->Troubles().Now(), StoreTrouble::None);
     EXPECT_TRUE(store->Troubles().Met(StoreTrouble::Full));  // for the notice, once
     store.reset();
@@ -131,7 +128,7 @@ TEST_F(StoreFaults, AFullDiskIsSaidAndSavingResumesOnceThereIsRoom) {
     EXPECT_EQ(store->Get("game_manager"), GameText(100));
     EXPECT_EQ(store->Troubles().Now(), StoreTrouble::Full);
     volume.Free();
-    store->SetMany({{"game_manager", GameText(101)}});
+    EXPECT_TRUE(store->SetMany({{"game_manager", GameText(101)}}));
     EXPECT_EQ(store->Troubles().Now(), StoreTrouble::None);
 }
 
@@ -142,26 +139,25 @@ TEST_F(StoreFaults, AStoreOnAReadOnlyFileSystemIsRefusedAndStillReadsForTheTools
     {
         auto store = OpenOrFail(data);
         ASSERT_TRUE(store);
-        store->SetMany({{"game_manager", "{\"kept\":1}"}});
+        EXPECT_TRUE(store->SetMany({{"game_manager", "{\"kept\":1}"}}));
     }
     // A kill leaves the log and its index behind, then the file system turns read-only.
     InAKilledChild([&] {
-        std::string error;
-        auto store = SqlitePreferenceStore::Open(data, error);
-        if (store) store->SetMany({{"game_manager", "{\"kept\":2}"}});
-        return store;
+        auto store = SqlitePreferenceStore::Open(data);
+        if (store) (void)(*store)->SetMany({{"game_manager", "{\"kept\":2}"}});
+        return store ? std::move(*store) : nullptr;
     });
     ASSERT_TRUE(fs::exists(data / "prefs.sqlite3-wal"));
     ASSERT_TRUE(volume.MakeReadOnly());
 
-    std::string error;
-    EXPECT_EQ(SqlitePreferenceStore::Open(data, error), nullptr);
-    EXPECT_NE(error.find("cannot be written"), std::string::npos) << error;
+    const auto refused = SqlitePreferenceStore::Open(data);
+    EXPECT_FALSE(refused);
+    EXPECT_NE(refused.Reason().find("cannot be written"), std::string::npos) << refused.Reason();
     // The tools still read it, log included.
-    auto tool = SqlitePreferenceStore::Open(data, error, {.checkWritable = false});
-    ASSERT_TRUE(tool) << error;
-    EXPECT_EQ(tool->Get("game_manager"), "{\"kept\":2}");
-    tool.reset();
+    auto tool = SqlitePreferenceStore::Open(data, {.checkWritable = false});
+    ASSERT_TRUE(tool) << tool.Reason();
+    EXPECT_EQ((*tool)->Get("game_manager"), "{\"kept\":2}");
+    tool->reset();
     // The game opens no store, and says why.
     EXPECT_EQ(OpenGameStore(data).store, nullptr);
     EXPECT_TRUE(log.ContainsPart("this copy runs without saving"));
@@ -214,19 +210,18 @@ TEST_F(StoreFaults, ALogWrittenForAnotherDatabaseIsMovedAsideNotReplayed) {
     {
         auto store = OpenOrFail(folder);
         ASSERT_TRUE(store);
-        store->SetMany({{"game_manager", "{\"ours\":1}"}});
+        EXPECT_TRUE(store->SetMany({{"game_manager", "{\"ours\":1}"}}));
     }
     // Another store of the game (another folder), killed with its last save in its log.
     {
         auto store = OpenOrFail(other);
         ASSERT_TRUE(store);
-        store->SetMany({{"game_manager", "{\"theirs\":1}"}});
+        EXPECT_TRUE(store->SetMany({{"game_manager", "{\"theirs\":1}"}}));
     }
     InAKilledChild([&] {
-        std::string error;
-        auto store = SqlitePreferenceStore::Open(other, error);
-        if (store) store->SetMany({{"game_manager", "{\"theirs\":2}"}});
-        return store;
+        auto store = SqlitePreferenceStore::Open(other);
+        if (store) (void)(*store)->SetMany({{"game_manager", "{\"theirs\":2}"}});
+        return store ? std::move(*store) : nullptr;
     });
     ASSERT_EQ(CheckLogOwner(other / "prefs.sqlite3", other / "prefs.sqlite3-wal",
                             SqlitePreferenceStore::ApplicationId),
@@ -239,7 +234,7 @@ TEST_F(StoreFaults, ALogWrittenForAnotherDatabaseIsMovedAsideNotReplayed) {
     auto store = OpenOrFail(folder);
     ASSERT_TRUE(store);
     EXPECT_EQ(store->Get("game_manager"), "{\"ours\":1}");
-    EXPECT_TRUE(store->GetDamaged().empty());
+    EXPECT_EQ(store->GetDamaged(), std::vector<DamagedText>{});
     EXPECT_TRUE(log.ContainsPart("belongs to another database; it is moved aside to"));
     int aside = 0;
     for (const auto& entry : fs::directory_iterator(folder))
@@ -256,15 +251,14 @@ TEST_F(StoreFaults, AGameSavingOnIsNeverTakenForAForeignLog) {
     ASSERT_TRUE(game);
     const fs::path database = folder / SqlitePreferenceStore::FileName;
     for (int move = 1; move <= 300; ++move) {
-        game->SetMany({{"game_manager", GameText(move)}});
+        EXPECT_TRUE(game->SetMany({{"game_manager", GameText(move)}}));
         const LogOwner owner = CheckLogOwner(database, fs::path(database) += "-wal",
                                              SqlitePreferenceStore::ApplicationId);
         ASSERT_NE(owner, LogOwner::Foreign) << "after save " << move;
         if (move % 50 == 0) {
-            std::string error;
-            auto tool = SqlitePreferenceStore::Open(folder, error, {.checkWritable = false});
-            ASSERT_TRUE(tool) << error;
-            EXPECT_EQ(tool->Get("game_manager"), GameText(move));
+            auto tool = SqlitePreferenceStore::Open(folder, {.checkWritable = false});
+            ASSERT_TRUE(tool) << tool.Reason();
+            EXPECT_EQ((*tool)->Get("game_manager"), GameText(move));
         }
     }
 }
@@ -273,16 +267,15 @@ TEST_F(StoreFaults, ItsOwnLogIsReplayedAfterAKill) {
     {
         auto store = OpenOrFail(folder);
         ASSERT_TRUE(store);
-        store->SetMany({{"game_manager", "{\"move\":1}"}});
+        EXPECT_TRUE(store->SetMany({{"game_manager", "{\"move\":1}"}}));
     }
     ASSERT_TRUE(ReadStoreStamp(folder / "prefs.sqlite3").has_value());
     InAKilledChild([&] {
-        std::string error;
-        auto store = SqlitePreferenceStore::Open(folder, error);
+        auto store = SqlitePreferenceStore::Open(folder);
         if (store)
             for (int move = 2; move <= 30; ++move)
-                store->SetMany({{"game_manager", GameText(move)}});
-        return store;
+                (void)(*store)->SetMany({{"game_manager", GameText(move)}});
+        return store ? std::move(*store) : nullptr;
     });
     EXPECT_EQ(OpenOrFail(folder)->Get("game_manager"), GameText(30));
     EXPECT_FALSE(log.ContainsPart("belongs to another database"));
@@ -313,10 +306,9 @@ TEST_F(StoreFaults, AnUnstampedStoreKilledWithItsLogKeepsIt) {
 
 TEST_F(StoreFaults, AFirstRunKilledBeforeAnyCheckpointKeepsItsLog) {
     InAKilledChild([&] {
-        std::string error;
-        auto store = SqlitePreferenceStore::Open(folder, error);
-        if (store) store->SetMany({{"game_manager", "{\"first\":1}"}});
-        return store;
+        auto store = SqlitePreferenceStore::Open(folder);
+        if (store) (void)(*store)->SetMany({{"game_manager", "{\"first\":1}"}});
+        return store ? std::move(*store) : nullptr;
     });
     EXPECT_EQ(OpenOrFail(folder)->Get("game_manager"), "{\"first\":1}");
     EXPECT_FALSE(log.ContainsPart("belongs to another database"));

@@ -27,13 +27,13 @@ TEST(SavesArchive, ExportedFileImportsBackExactly) {
     MemoryPreferenceStore from;
     from.values = Stored;
     from.values["odd"] = "\"quoted\" \\ and\nnew line";  // any stored text survives the file
-    const std::string file = ExportSaves(from);
+    const std::string file = *ExportSaves(from);
     EXPECT_EQ(nlohmann::json::parse(file)["odd"], from.values["odd"]);
 
     MemoryPreferenceStore into;
     into.values = {{"sound_manager", "{}"}};
     from.values.erase("odd");  // a text that is no JSON cannot come back in
-    const Outcome<void> imported = ImportSaves(into, ExportSaves(from));
+    const Outcome<void> imported = ImportSaves(into, *ExportSaves(from));
     ASSERT_TRUE(imported) << imported.Reason();
     EXPECT_EQ(into.values, Stored);  // replaced, not merged
     EXPECT_EQ(into.transactions, 1);
@@ -93,7 +93,7 @@ TEST(SavesArchive, AFileWhoseRecordsTheCheckRefusesChangesNothing) {
     from.values = Stored;
     MemoryPreferenceStore store;
     store.values = {{"sound_manager", "{}"}};
-    const Outcome<void> refused = ImportSaves(store, ExportSaves(from), refuse);
+    const Outcome<void> refused = ImportSaves(store, *ExportSaves(from), refuse);
     EXPECT_FALSE(refused);
     EXPECT_EQ(refused.Reason(), "the save text of theme_manager would not load: no such theme");
     EXPECT_EQ(checked, (std::vector<StoredEntry>(Stored.begin(), Stored.end())));
@@ -101,7 +101,7 @@ TEST(SavesArchive, AFileWhoseRecordsTheCheckRefusesChangesNothing) {
     EXPECT_EQ(store.transactions, 0);
 
     const SavesCheck accept = [](const std::vector<StoredEntry>&) { return Done(); };
-    const Outcome<void> accepted = ImportSaves(store, ExportSaves(from), accept);
+    const Outcome<void> accepted = ImportSaves(store, *ExportSaves(from), accept);
     ASSERT_TRUE(accepted) << accepted.Reason();
     EXPECT_EQ(store.values, Stored);
 }

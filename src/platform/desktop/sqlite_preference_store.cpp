@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <ctime>
 #include <random>
+#include <stdexcept>
 #include <system_error>
+#include <type_traits>
 
 #include "engine/data_folder_lock.h"
 #include "engine/log.h"
@@ -63,6 +65,29 @@ constexpr std::int64_t MinLogPages = 16;
 // emptied it. Not lower: cutting the log back after every checkpoint costs the file system
 // a journal commit each time (a save took 4 ms instead of 0.3 ms on ext4).
 constexpr const char* LogSizeLimitSql = "PRAGMA journal_size_limit = 1048576";
+
+// A failed step inside this file; each of the store's calls turns it into its answer, so
+// none leaves the store.
+class SqliteFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The answer of one of the store's calls: its value, or the reason a step failed.
+template <class Call>
+auto Answer(Call call) {
+    using T = decltype(call());
+    try {
+        if constexpr (std::is_void_v<T>) {
+            call();
+            return Done();
+        } else {
+            return Outcome<T>(call());
+        }
+    } catch (const SqliteFailure& failure) {
+        return Outcome<T>(Failure{failure.what()});
+    }
+}
 
 struct StatementDeleter {
     void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
@@ -138,7 +163,7 @@ struct SqlitePreferenceStore::Connection {
     }
 
     [[noreturn]] void Fail(const std::string& what) const {
-        throw PreferenceStoreError(what + " in " + path.string() + ": " + sqlite3_errmsg(handle));
+        throw SqliteFailure(what + " in " + path.string() + ": " + sqlite3_errmsg(handle));
     }
 
     void Exec(const char* sql, const char* what) const {
@@ -217,7 +242,7 @@ struct SqlitePreferenceStore::Connection {
     // Stamps a new store with an identity of its own, and tries a write, so that a store that
     // cannot be written is refused at the start. A full disk opens (the saves are tried again
     // and the player is told); a store that is read-only does not.
-    bool Stamp(std::string& error) {
+    Outcome<void> Stamp() {
         std::int64_t identity = 0;
         try {
             Statement read = Prepare(ReadIdentitySql);
@@ -232,13 +257,12 @@ struct SqlitePreferenceStore::Connection {
                 const std::string sql = "PRAGMA user_version = " + std::to_string(made);
                 Exec(sql.c_str(), "stamping the store failed");
             });
-        } catch (const PreferenceStoreError& e) {
-            if (trouble.Now() != StoreTrouble::ReadOnly) return true;
-            error = "the preference store " + path.string() +
-                    " cannot be written (a read-only folder or file system): " + e.what();
-            return false;
+        } catch (const SqliteFailure& e) {
+            if (trouble.Now() != StoreTrouble::ReadOnly) return Done();
+            return Failure{"the preference store " + path.string() +
+                           " cannot be written (a read-only folder or file system): " + e.what()};
         }
-        return true;
+        return Done();
     }
 
     void UpsertAll(const std::vector<StoredEntry>& entries) {
@@ -253,59 +277,52 @@ struct SqlitePreferenceStore::Connection {
 namespace {
 
 // A log that is not this store's own is renamed, never replayed (with the -shm index of it,
-// which holds nothing of its own). False, with the reason, when it cannot be moved, or when
+// which holds nothing of its own). Fails, with the reason, when it cannot be moved, or when
 // the opener only reads: a tool that reads while the game plays leaves the files alone.
-bool SetForeignLogAside(const std::filesystem::path& file, bool mayMove, std::string& error) {
+Outcome<void> SetForeignLogAside(const std::filesystem::path& file, bool mayMove) {
     std::filesystem::path log = file;
     log += "-wal";
-    if (CheckLogOwner(file, log, ApplicationId) != LogOwner::Foreign) return true;
-    if (!mayMove) {
-        error = "the write-ahead log " + log.string() +
-                " belongs to another database; it is not read (the game moves it aside)";
-        return false;
-    }
+    if (CheckLogOwner(file, log, ApplicationId) != LogOwner::Foreign) return Done();
+    if (!mayMove)
+        return Failure{"the write-ahead log " + log.string() +
+                       " belongs to another database; it is not read (the game moves it aside)"};
     std::error_code ec;
     std::filesystem::path aside = log;
     aside += ".foreign-" + FormatUtc(std::chrono::system_clock::now());
     std::filesystem::rename(log, aside, ec);
-    if (ec) {
-        error = "the write-ahead log " + log.string() +
-                " belongs to another database and cannot be moved aside (" + ec.message() +
-                "); it is not replayed";
-        return false;
-    }
+    if (ec)
+        return Failure{"the write-ahead log " + log.string() +
+                       " belongs to another database and cannot be moved aside (" + ec.message() +
+                       "); it is not replayed"};
     std::filesystem::path index = file;
     index += "-shm";
     std::filesystem::remove(index, ec);
     Log::Warning("[PreferenceStore] The write-ahead log " + log.string() +
                  " belongs to another database; it is moved aside to " + aside.string() +
                  " and not replayed");
-    return true;
+    return Done();
 }
 
 }  // namespace
 
-std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(
-    const std::filesystem::path& folder, std::string& error) {
-    return Open(folder, error, Options{});
+Outcome<std::unique_ptr<SqlitePreferenceStore>> SqlitePreferenceStore::Open(
+    const std::filesystem::path& folder) {
+    return Open(folder, Options{});
 }
 
-std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(
-    const std::filesystem::path& folder, std::string& error, Options options) {
-    if (folder.empty()) {
-        error = "no data folder is known (neither XDG_DATA_HOME nor HOME is set)";
-        return nullptr;
-    }
+Outcome<std::unique_ptr<SqlitePreferenceStore>> SqlitePreferenceStore::Open(
+    const std::filesystem::path& folder, Options options) {
+    if (folder.empty())
+        return Failure{"no data folder is known (neither XDG_DATA_HOME nor HOME is set)"};
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec || !std::filesystem::is_directory(folder)) {
-        error = "cannot create the data folder " + folder.string() + ": " +
-                (ec ? ec.message() : std::string("a file of that name is in the way"));
-        return nullptr;
-    }
+    if (ec || !std::filesystem::is_directory(folder))
+        return Failure{"cannot create the data folder " + folder.string() + ": " +
+                       (ec ? ec.message() : std::string("a file of that name is in the way"))};
 
     const std::filesystem::path file = folder / FileName;
-    if (!SetForeignLogAside(file, options.checkWritable, error)) return nullptr;
+    if (Outcome<void> aside = SetForeignLogAside(file, options.checkWritable); !aside)
+        return Failure{aside.Reason()};
 
     auto connection = std::make_unique<Connection>();
     connection->path = file;
@@ -320,11 +337,9 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(
         std::string mode;
         connection->Rows(journal.get(), "choosing the journal failed",
                          [&](sqlite3_stmt* s) { mode = ColumnText(s, 0); });
-        if (mode != "wal") {
-            error = "the preference store " + connection->path.string() +
-                    " cannot use a write-ahead journal (journal mode " + mode + ")";
-            return nullptr;
-        }
+        if (mode != "wal")
+            return Failure{"the preference store " + connection->path.string() +
+                           " cannot use a write-ahead journal (journal mode " + mode + ")"};
         connection->Exec("PRAGMA synchronous = NORMAL", "choosing the sync level failed");
         connection->Exec(LogSizeLimitSql, "limiting the log failed");
         Statement pageSize = connection->Prepare("PRAGMA page_size");
@@ -357,11 +372,11 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(
         connection->getDamaged =
             connection->Prepare(hasReason ? GetDamagedSql : GetDamagedWithoutReasonSql);
         connection->stamp = connection->Prepare(StampSql);
-    } catch (const PreferenceStoreError& e) {
-        error = std::string("cannot open the preference store: ") + e.what();
-        return nullptr;
+    } catch (const SqliteFailure& e) {
+        return Failure{std::string("cannot open the preference store: ") + e.what()};
     }
-    if (options.checkWritable && !connection->Stamp(error)) return nullptr;
+    if (options.checkWritable)
+        if (Outcome<void> stamped = connection->Stamp(); !stamped) return Failure{stamped.Reason()};
     return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(std::move(connection)));
 }
 
@@ -374,71 +389,81 @@ const std::filesystem::path& SqlitePreferenceStore::FilePath() const { return db
 
 StoreTroubles SqlitePreferenceStore::Troubles() const { return db->trouble; }
 
-std::optional<std::string> SqlitePreferenceStore::Get(const std::string& key) const {
-    return db->Reading([&] {
-        std::optional<std::string> value;
-        db->Bind(db->get.get(), 1, key);
-        db->Rows(db->get.get(), "reading a value failed",
-                 [&](sqlite3_stmt* s) { value = ColumnText(s, 0); });
-        return value;
-    });
-}
-
-std::vector<StoredEntry> SqlitePreferenceStore::GetAll() const {
-    return db->Reading([&] {
-        std::vector<StoredEntry> entries;
-        db->Rows(db->getAll.get(), "reading the values failed", [&](sqlite3_stmt* s) {
-            entries.emplace_back(ColumnText(s, 0), ColumnText(s, 1));
+Outcome<std::optional<std::string>> SqlitePreferenceStore::Get(const std::string& key) const {
+    return Answer([&] {
+        return db->Reading([&] {
+            std::optional<std::string> value;
+            db->Bind(db->get.get(), 1, key);
+            db->Rows(db->get.get(), "reading a value failed",
+                     [&](sqlite3_stmt* s) { value = ColumnText(s, 0); });
+            return value;
         });
-        return entries;
     });
 }
 
-void SqlitePreferenceStore::SetMany(const std::vector<StoredEntry>& entries) {
-    db->InTransaction([&] { db->UpsertAll(entries); });
-}
-
-void SqlitePreferenceStore::ReplaceAll(const std::vector<StoredEntry>& entries) {
-    db->InTransaction([&] {
-        db->Run(db->deleteAll.get(), "removing the old values failed");
-        db->UpsertAll(entries);
+Outcome<std::vector<StoredEntry>> SqlitePreferenceStore::GetAll() const {
+    return Answer([&] {
+        return db->Reading([&] {
+            std::vector<StoredEntry> entries;
+            db->Rows(db->getAll.get(), "reading the values failed", [&](sqlite3_stmt* s) {
+                entries.emplace_back(ColumnText(s, 0), ColumnText(s, 1));
+            });
+            return entries;
+        });
     });
 }
 
-void SqlitePreferenceStore::KeepDamaged(const std::string& key, const std::string& text,
-                                        UtcTime foundAt, const std::string& reason) {
-    const std::string found = FormatUtc(foundAt);
-    try {
-        if (!db->keepDamaged)
-            db->Fail("keeping a damaged text failed (its table cannot be changed)");
+Outcome<void> SqlitePreferenceStore::SetMany(const std::vector<StoredEntry>& entries) {
+    return Answer([&] { db->InTransaction([&] { db->UpsertAll(entries); }); });
+}
+
+Outcome<void> SqlitePreferenceStore::ReplaceAll(const std::vector<StoredEntry>& entries) {
+    return Answer([&] {
         db->InTransaction([&] {
-            db->Bind(db->keepDamaged.get(), 1, key);
-            db->Bind(db->keepDamaged.get(), 2, text);
-            db->Bind(db->keepDamaged.get(), 3, found);
-            db->Bind(db->keepDamaged.get(), 4, reason);
-            db->Run(db->keepDamaged.get(), "keeping a damaged text failed");
+            db->Run(db->deleteAll.get(), "removing the old values failed");
+            db->UpsertAll(entries);
         });
-    } catch (...) {
-        // The save manager then saves nothing more, so the only copy is not overwritten.
-        db->trouble.Set(StoreTrouble::Stopped);
-        throw;
-    }
+    });
 }
 
-std::vector<DamagedText> SqlitePreferenceStore::GetDamaged() const {
-    return db->Reading([&] {
-        std::vector<DamagedText> list;
-        db->Rows(db->getDamaged.get(), "reading the damaged texts failed", [&](sqlite3_stmt* s) {
-            list.push_back(
-                {ColumnText(s, 0), ColumnText(s, 1), ParseUtc(ColumnText(s, 2)), ColumnText(s, 3)});
+Outcome<void> SqlitePreferenceStore::KeepDamaged(const std::string& key, const std::string& text,
+                                                 UtcTime foundAt, const std::string& reason) {
+    const std::string found = FormatUtc(foundAt);
+    return Answer([&] {
+        try {
+            if (!db->keepDamaged)
+                db->Fail("keeping a damaged text failed (its table cannot be changed)");
+            db->InTransaction([&] {
+                db->Bind(db->keepDamaged.get(), 1, key);
+                db->Bind(db->keepDamaged.get(), 2, text);
+                db->Bind(db->keepDamaged.get(), 3, found);
+                db->Bind(db->keepDamaged.get(), 4, reason);
+                db->Run(db->keepDamaged.get(), "keeping a damaged text failed");
+            });
+        } catch (...) {
+            // The save manager then saves nothing more, so the only copy is not overwritten.
+            db->trouble.Set(StoreTrouble::Stopped);
+            throw;
+        }
+    });
+}
+
+Outcome<std::vector<DamagedText>> SqlitePreferenceStore::GetDamaged() const {
+    return Answer([&] {
+        return db->Reading([&] {
+            std::vector<DamagedText> list;
+            db->Rows(db->getDamaged.get(), "reading the damaged texts failed",
+                     [&](sqlite3_stmt* s) {
+                         list.push_back({ColumnText(s, 0), ColumnText(s, 1),
+                                         ParseUtc(ColumnText(s, 2)), ColumnText(s, 3)});
+                     });
+            return list;
         });
-        return list;
     });
 }
 
 GamePreferenceStore OpenGameStore(const std::filesystem::path& folder) {
     GamePreferenceStore opened;
-    std::string error;
     // The lock lives in the folder; when the folder cannot be made, Open says why.
     std::unique_ptr<DataFolderLock> lock;
     bool folderReady = false;
@@ -469,13 +494,14 @@ GamePreferenceStore OpenGameStore(const std::filesystem::path& folder) {
         std::unique_ptr<DataFolderLock> lock;
         std::unique_ptr<SqlitePreferenceStore> store;
     };
-    auto held = std::make_shared<Held>();
-    held->store = SqlitePreferenceStore::Open(
-        folder, error, {.busyTimeoutMs = SqlitePreferenceStore::GameBusyTimeoutMs});
-    if (!held->store) {
-        Log::Error("[PreferenceStore] " + error);
+    Outcome<std::unique_ptr<SqlitePreferenceStore>> store = SqlitePreferenceStore::Open(
+        folder, {.busyTimeoutMs = SqlitePreferenceStore::GameBusyTimeoutMs});
+    if (!store) {
+        Log::Error("[PreferenceStore] " + store.Reason());
         return opened;
     }
+    auto held = std::make_shared<Held>();
+    held->store = std::move(*store);
     held->lock = std::move(lock);
     // The store shares the holder's life, and with it the lock's.
     opened.store = std::shared_ptr<PreferenceStore>(held, held->store.get());

@@ -30,15 +30,15 @@ public:
     static constexpr int GameBusyTimeoutMs = 4;
 
     // Opens folder/prefs.sqlite3, creating the folder and the file when they are missing.
-    // Null, with the reason in error, when the folder cannot be written, the file is not a
-    // database or cannot be written; an existing file is never altered then. A write-ahead
+    // Fails, with the reason, when the folder cannot be written, the file is not a database
+    // or cannot be written; an existing file is never altered then. A write-ahead
     // log beside it that another database wrote is moved aside first, not replayed. The log
     // is kept small: checkpointed once it outgrows the database, cut back after that and
     // emptied at closing, so a small disk holds the store.
-    static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& folder,
-                                                       std::string& error);
-    static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& folder,
-                                                       std::string& error, Options options);
+    static Outcome<std::unique_ptr<SqlitePreferenceStore>> Open(
+        const std::filesystem::path& folder);
+    static Outcome<std::unique_ptr<SqlitePreferenceStore>> Open(const std::filesystem::path& folder,
+                                                                Options options);
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -47,13 +47,13 @@ public:
 
     StoreTroubles Troubles() const override;
 
-    std::optional<std::string> Get(const std::string& key) const override;
-    std::vector<StoredEntry> GetAll() const override;
-    void SetMany(const std::vector<StoredEntry>& entries) override;
-    void ReplaceAll(const std::vector<StoredEntry>& entries) override;
-    void KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt,
-                     const std::string& reason) override;
-    std::vector<DamagedText> GetDamaged() const override;
+    Outcome<std::optional<std::string>> Get(const std::string& key) const override;
+    Outcome<std::vector<StoredEntry>> GetAll() const override;
+    Outcome<void> SetMany(const std::vector<StoredEntry>& entries) override;
+    Outcome<void> ReplaceAll(const std::vector<StoredEntry>& entries) override;
+    Outcome<void> KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt,
+                              const std::string& reason) override;
+    Outcome<std::vector<DamagedText>> GetDamaged() const override;
 
 private:
     struct Connection;

@@ -25,8 +25,8 @@ bool BrowserStore::OwnsSaves() const {
     return !owner || *owner == tabId;
 }
 
-void BrowserStore::CheckOwner() {
-    if (OwnsSaves()) return;
+Outcome<void> BrowserStore::CheckOwner() {
+    if (OwnsSaves()) return Done();
     if (!saidTakenOver) {
         saidTakenOver = true;
         Log::Warning(
@@ -34,14 +34,14 @@ void BrowserStore::CheckOwner() {
             "this tab no longer saves");
         if (OnSavesTakenOver) OnSavesTakenOver();
     }
-    throw PreferenceStoreError("another tab of the game keeps the saves now");
+    return Failure{"another tab of the game keeps the saves now"};
 }
 
-std::optional<std::string> BrowserStore::Get(const std::string& key) const {
+Outcome<std::optional<std::string>> BrowserStore::Get(const std::string& key) const {
     return area.Get(ValueKey(key));
 }
 
-std::vector<StoredEntry> BrowserStore::GetAll() const {
+Outcome<std::vector<StoredEntry>> BrowserStore::GetAll() const {
     const std::string valuePrefix = ValueKey("");
     std::vector<StoredEntry> entries;
     for (const std::string& k : area.Keys()) {
@@ -52,9 +52,9 @@ std::vector<StoredEntry> BrowserStore::GetAll() const {
     return entries;
 }
 
-void BrowserStore::WriteAll(
+Outcome<void> BrowserStore::WriteAll(
     const std::vector<std::pair<std::string, std::optional<std::string>>>& writes) {
-    CheckOwner();
+    if (Outcome<void> owner = CheckOwner(); !owner) return owner;
     std::vector<std::pair<std::string, std::optional<std::string>>> before;
     for (const auto& [key, value] : writes) {
         before.emplace_back(key, area.Get(key));
@@ -79,30 +79,32 @@ void BrowserStore::WriteAll(
                     "[Store] The browser's storage for this site is full; the game goes "
                     "on, and saves again once there is room");
             }
-            throw PreferenceStoreError("the browser's storage is full");
+            return Failure{"the browser's storage is full"};
         }
-        throw PreferenceStoreError("the browser refused to store \"" + key + "\"");
+        return Failure{"the browser refused to store \"" + key + "\""};
     }
     saidFull = false;
     if (trouble.Now() != StoreTrouble::Stopped) trouble.Set(StoreTrouble::None);
+    return Done();
 }
 
-void BrowserStore::SetMany(const std::vector<StoredEntry>& entries) {
+Outcome<void> BrowserStore::SetMany(const std::vector<StoredEntry>& entries) {
     std::vector<std::pair<std::string, std::optional<std::string>>> writes;
     for (const auto& [key, value] : entries) writes.emplace_back(ValueKey(key), value);
-    WriteAll(writes);
+    return WriteAll(writes);
 }
 
-void BrowserStore::ReplaceAll(const std::vector<StoredEntry>& entries) {
+Outcome<void> BrowserStore::ReplaceAll(const std::vector<StoredEntry>& entries) {
     std::vector<std::pair<std::string, std::optional<std::string>>> writes;
     for (const auto& [key, value] : entries) writes.emplace_back(ValueKey(key), value);
-    for (const StoredEntry& stored : GetAll()) {
+    const Outcome<std::vector<StoredEntry>> all = GetAll();  // the storage's reads do not fail
+    for (const StoredEntry& stored : *all) {
         const bool kept = std::any_of(entries.begin(), entries.end(), [&](const StoredEntry& e) {
             return e.first == stored.first;
         });
         if (!kept) writes.emplace_back(ValueKey(stored.first), std::nullopt);
     }
-    WriteAll(writes);
+    return WriteAll(writes);
 }
 
 namespace {
@@ -153,15 +155,15 @@ BrowserStore::DamagedList BrowserStore::ReadDamaged() const {
     return read;
 }
 
-void BrowserStore::KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt,
-                               const std::string& reason) {
+Outcome<void> BrowserStore::KeepDamaged(const std::string& key, const std::string& text,
+                                        UtcTime foundAt, const std::string& reason) {
     DamagedList read = ReadDamaged();
     std::vector<DamagedText>& damaged = read.texts;
     const UtcTime found = std::chrono::floor<std::chrono::seconds>(foundAt);
     const std::string kept = Bounded(text);
     bool known = false;
     for (const DamagedText& d : damaged) known = known || (d.key == key && d.text == kept);
-    if (known && !read.unreadable) return;
+    if (known && !read.unreadable) return Done();
     // What of the list cannot be read is kept as a damaged text of its own, so the list is
     // sound again and nothing in it is lost.
     if (read.unreadable)
@@ -174,20 +176,17 @@ void BrowserStore::KeepDamaged(const std::string& key, const std::string& text, 
                         {"text", d.text},
                         {"foundAt", Seconds(d.foundAt)},
                         {"reason", d.reason}});
-    try {
-        // Damaged texts may hold any bytes; they are kept as they were, with invalid UTF-8
-        // replaced.
-        WriteAll(
-            {{DamagedKey(), list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)}});
-    } catch (const PreferenceStoreError&) {
-        // The save manager saves nothing more, so that the damaged text under its key is not
-        // overwritten: the player is told.
-        trouble.Set(StoreTrouble::Stopped);
-        throw;
-    }
+    // Damaged texts may hold any bytes; they are kept as they were, with invalid UTF-8
+    // replaced.
+    Outcome<void> written = WriteAll(
+        {{DamagedKey(), list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)}});
+    // The save manager saves nothing more, so that the damaged text under its key is not
+    // overwritten: the player is told.
+    if (!written) trouble.Set(StoreTrouble::Stopped);
+    return written;
 }
 
-std::vector<DamagedText> BrowserStore::GetDamaged() const {
+Outcome<std::vector<DamagedText>> BrowserStore::GetDamaged() const {
     DamagedList read = ReadDamaged();
     if (read.unreadable)
         Log::Error(read.texts.empty()

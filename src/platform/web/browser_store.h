@@ -29,16 +29,16 @@ public:
     // Called once, at the first write refused because another tab claimed the saves.
     std::function<void()> OnSavesTakenOver;
 
-    std::optional<std::string> Get(const std::string& key) const override;
-    std::vector<StoredEntry> GetAll() const override;
-    void SetMany(const std::vector<StoredEntry>& entries) override;
-    void ReplaceAll(const std::vector<StoredEntry>& entries) override;
-    void KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt,
-                     const std::string& reason) override;
+    Outcome<std::optional<std::string>> Get(const std::string& key) const override;
+    Outcome<std::vector<StoredEntry>> GetAll() const override;
+    Outcome<void> SetMany(const std::vector<StoredEntry>& entries) override;
+    Outcome<void> ReplaceAll(const std::vector<StoredEntry>& entries) override;
+    Outcome<void> KeepDamaged(const std::string& key, const std::string& text, UtcTime foundAt,
+                              const std::string& reason) override;
     // A list of damaged texts that cannot be read (in whole or in part) is not in the way:
     // the next KeepDamaged keeps what cannot be read as a damaged text of its own. A text
     // is kept to 64 KiB at most, cut with its length noted.
-    std::vector<DamagedText> GetDamaged() const override;
+    Outcome<std::vector<DamagedText>> GetDamaged() const override;
     StoreTroubles Troubles() const override { return trouble; }
 
     // The storage keys this store uses.
@@ -52,10 +52,11 @@ private:
         std::optional<std::string> unreadable;  // what did not, as text
     };
     DamagedList ReadDamaged() const;
-    void CheckOwner();
+    Outcome<void> CheckOwner();
     // Writes every pair (a missing value removes the key), or none: a failure puts back
-    // what was there and throws.
-    void WriteAll(const std::vector<std::pair<std::string, std::optional<std::string>>>& writes);
+    // what was there and says why.
+    Outcome<void> WriteAll(
+        const std::vector<std::pair<std::string, std::optional<std::string>>>& writes);
 
     StorageArea& area;
     std::string prefix;
