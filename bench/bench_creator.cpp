@@ -37,9 +37,8 @@ const std::vector<Grid>& Puzzles() {
         std::vector<Grid> read;
         std::ifstream file(puzzlePath);
         std::string line;
-        std::string error;
         while (std::getline(file, line))
-            if (auto grid = ParseOneLinePuzzle(line, error)) read.push_back(*grid);
+            if (auto grid = ParseOneLinePuzzle(line)) read.push_back(*grid);
         if (read.empty())
             std::fprintf(stderr, "bench_creator: no puzzles in %s\n", puzzlePath.c_str());
         return read;

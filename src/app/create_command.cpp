@@ -158,9 +158,8 @@ std::optional<std::string> ParseOptions(const CommandArgs& args, CreateOptions& 
                 error = "--timeout needs seconds";
             }
         } else if (name == "--required" || name == "--rejected") {
-            std::string listError;
-            const auto flags = Fenwold::Sudoku::ParseStrategyList(value, listError);
-            if (!flags) return name + ": " + listError;
+            const auto flags = Fenwold::Sudoku::ParseStrategyList(value);
+            if (!flags) return name + ": " + flags.Reason();
             (name == "--required" ? o.required : o.rejected) = *flags;
         } else if (name == "--out") {
             o.out = value;

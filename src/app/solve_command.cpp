@@ -111,21 +111,21 @@ std::optional<Box> ParseBox(const std::string& text) {
     return box;
 }
 
-// The box shape a line of this length has without --box, or nothing with the reason.
-std::optional<Box> ShapeOfLength(std::size_t length, std::string& error) {
+// The box shape a line of this length has without --box, or the reason there is none.
+Fenwold::Outcome<Box> ShapeOfLength(std::size_t length) {
     for (int side = 2; side <= 5; ++side)
         if (length == static_cast<std::size_t>(side * side * side * side)) return Box{side, side};
     for (const Box& box : {Box{2, 3}, Box{2, 4}, Box{3, 4}}) {
         const int size = box.rows * box.cols;
         if (length != static_cast<std::size_t>(size * size)) continue;
-        error = "a " + std::to_string(size) + " × " + std::to_string(size) + " board needs --box " +
-                std::to_string(box.rows) + "x" + std::to_string(box.cols) + " or " +
-                std::to_string(box.cols) + "x" + std::to_string(box.rows);
-        return std::nullopt;
+        return Fenwold::Failure{"a " + std::to_string(size) + " × " + std::to_string(size) +
+                                " board needs --box " + std::to_string(box.rows) + "x" +
+                                std::to_string(box.cols) + " or " + std::to_string(box.cols) + "x" +
+                                std::to_string(box.rows)};
     }
-    error = "expected 16, 81, 256 or 625 cells (or 36, 64, 144 with --box), found " +
-            std::to_string(length) + " characters";
-    return std::nullopt;
+    return Fenwold::Failure{
+        "expected 16, 81, 256 or 625 cells (or 36, 64, 144 with --box), found " +
+        std::to_string(length) + " characters"};
 }
 
 struct SolveOptions {
@@ -151,13 +151,13 @@ bool SolveLines(std::istream& input, const SolveOptions& options) {
             return false;
         }
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-        std::string error;
-        std::optional<Box> box = options.box;
-        if (!box) box = ShapeOfLength(TrimOneLine(line).size(), error);
-        std::optional<Grid> clues;
-        if (box) clues = ParseOneLinePuzzle(line, box->rows, box->cols, error);
+        const Fenwold::Outcome<Box> box = options.box ? Fenwold::Outcome<Box>(*options.box)
+                                                      : ShapeOfLength(TrimOneLine(line).size());
+        const Fenwold::Outcome<Grid> clues =
+            box ? ParseOneLinePuzzle(line, box->rows, box->cols)
+                : Fenwold::Outcome<Grid>(Fenwold::Failure{box.Reason()});
         if (!clues) {
-            std::cerr << "sudoku solve: line " << number << ": " << error << "\n";
+            std::cerr << "sudoku solve: line " << number << ": " << clues.Reason() << "\n";
             allRead = false;
             continue;
         }

@@ -20,27 +20,20 @@ std::string_view TrimOneLine(std::string_view line) {
     return line;
 }
 
-std::optional<Grid> ParseOneLinePuzzle(std::string_view line, std::string& error) {
-    return ParseOneLinePuzzle(line, 3, 3, error);
-}
+Outcome<Grid> ParseOneLinePuzzle(std::string_view line) { return ParseOneLinePuzzle(line, 3, 3); }
 
-std::optional<Grid> ParseOneLinePuzzle(std::string_view line, int boxRows, int boxCols,
-                                       std::string& error) {
+Outcome<Grid> ParseOneLinePuzzle(std::string_view line, int boxRows, int boxCols) {
     line = TrimOneLine(line);
     const int size = boxRows * boxCols;
     const auto cells = static_cast<std::size_t>(size * size);
-    if (line.size() != cells) {
-        error = "expected " + std::to_string(cells) + " cells, found " +
-                std::to_string(line.size()) + " characters";
-        return std::nullopt;
-    }
+    if (line.size() != cells)
+        return Failure{"expected " + std::to_string(cells) + " cells, found " +
+                       std::to_string(line.size()) + " characters"};
     Grid grid(static_cast<std::size_t>(size), std::vector<int>(static_cast<std::size_t>(size), -1));
     for (std::size_t i = 0; i < cells; ++i) {
         const int number = NumberOf(line[i]);
-        if (number < 0 || number > size) {
-            error = "unexpected character at position " + std::to_string(i + 1);
-            return std::nullopt;
-        }
+        if (number < 0 || number > size)
+            return Failure{"unexpected character at position " + std::to_string(i + 1)};
         grid[i / static_cast<std::size_t>(size)][i % static_cast<std::size_t>(size)] = number - 1;
     }
     return grid;

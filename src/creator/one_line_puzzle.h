@@ -4,23 +4,22 @@
 // (read in either case, written in upper case), so a 25 × 25 board uses 1-9 and A-P.
 // Numbers here are board numbers; the grids hold them 0-based with -1 for an empty cell.
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "creator/working_board.h"
+#include "engine/outcome.h"
 
 namespace Fenwold::Sudoku {
 
 constexpr int kOneLineCells = 81;
 constexpr int kOneLineMaxSize = 35;  // the numbers one character can name
 
-// A 9 × 9 puzzle: the clues, or nothing with the reason in error when the line is
-// malformed. Trailing white space (a carriage return, say) is ignored.
-std::optional<Grid> ParseOneLinePuzzle(std::string_view line, std::string& error);
+// A 9 × 9 puzzle: the clues, or the reason the line is malformed. Trailing white space
+// (a carriage return, say) is ignored.
+Outcome<Grid> ParseOneLinePuzzle(std::string_view line);
 // The same for a board of the given box shape.
-std::optional<Grid> ParseOneLinePuzzle(std::string_view line, int boxRows, int boxCols,
-                                       std::string& error);
+Outcome<Grid> ParseOneLinePuzzle(std::string_view line, int boxRows, int boxCols);
 // The line without its trailing white space.
 std::string_view TrimOneLine(std::string_view line);
 // A full or partial grid back in the one-line form.

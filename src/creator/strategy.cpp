@@ -25,16 +25,13 @@ std::optional<Strategy> ParseStrategyName(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<StrategyFlags> ParseStrategyList(std::string_view list, std::string& error) {
+Outcome<StrategyFlags> ParseStrategyList(std::string_view list) {
     StrategyFlags flags{};
     while (!list.empty()) {
         const std::size_t comma = list.find(',');
         const std::string_view name = list.substr(0, comma);
         const auto strategy = ParseStrategyName(name);
-        if (!strategy) {
-            error = "unknown technique '" + std::string(name) + "'";
-            return std::nullopt;
-        }
+        if (!strategy) return Failure{"unknown technique '" + std::string(name) + "'"};
         flags[static_cast<int>(*strategy)] = true;
         if (comma == std::string_view::npos) break;
         list.remove_prefix(comma + 1);

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/outcome.h"
+
 namespace Fenwold::Sudoku {
 
 enum class Strategy : int {
@@ -28,8 +30,8 @@ using StrategyFlags = std::array<bool, kStrategyCount>;  // [strategy index]
 // "hidden-single", "naked-pair", ... "random".
 const char* StrategyName(Strategy strategy);
 std::optional<Strategy> ParseStrategyName(std::string_view name);
-// A comma-separated list of names into flags; nothing on an unknown name (named in error).
-std::optional<StrategyFlags> ParseStrategyList(std::string_view list, std::string& error);
+// A comma-separated list of names into flags; the reason, naming it, on an unknown name.
+Outcome<StrategyFlags> ParseStrategyList(std::string_view list);
 
 // The grader's totals for one solved puzzle.
 struct GradeTotals {

@@ -16,12 +16,11 @@ const std::string kPuzzle =
     "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
 
 TEST(OneLinePuzzle, ReadsDotsZerosAndDigitsAndIgnoresTrailingSpace) {
-    std::string error;
     std::string zeros = kPuzzle;
     for (char& ch : zeros)
         if (ch == '.') ch = '0';
-    const auto dotted = ParseOneLinePuzzle(kPuzzle, error);
-    const auto zeroed = ParseOneLinePuzzle(zeros + "\r", error);
+    const auto dotted = ParseOneLinePuzzle(kPuzzle);
+    const auto zeroed = ParseOneLinePuzzle(zeros + "\r");
     ASSERT_TRUE(dotted && zeroed);
     EXPECT_EQ(*dotted, *zeroed);
     EXPECT_EQ((*dotted)[0][0], 4);
@@ -41,9 +40,9 @@ TEST(OneLinePuzzle, RejectsWrongLengthsAndCharacters) {
         {kPuzzle.substr(0, 40) + " " + kPuzzle.substr(41), "unexpected character at position 41"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(ParseOneLinePuzzle(c.line, error));
-        EXPECT_EQ(error, c.error);
+        const auto grid = ParseOneLinePuzzle(c.line);
+        EXPECT_FALSE(grid);
+        EXPECT_EQ(grid.Reason(), c.error);
     }
 }
 
@@ -65,11 +64,10 @@ TEST(OneLinePuzzle, LettersNameTheNumbersAboveNineUpToTheBoardSize) {
         const int size = c.box * c.box;
         const std::string line =
             c.first + std::string(static_cast<std::size_t>(size * size - 1), '.');
-        std::string error;
-        const auto grid = ParseOneLinePuzzle(line, c.box, c.box, error);
-        ASSERT_EQ(grid.has_value(), c.accepted) << c.first;
+        const auto grid = ParseOneLinePuzzle(line, c.box, c.box);
+        ASSERT_EQ(grid.HasValue(), c.accepted) << c.first;
         if (!grid) {
-            EXPECT_EQ(error, "unexpected character at position 1");
+            EXPECT_EQ(grid.Reason(), "unexpected character at position 1");
             continue;
         }
         EXPECT_EQ((*grid)[0][0], c.number) << c.first;
@@ -78,8 +76,7 @@ TEST(OneLinePuzzle, LettersNameTheNumbersAboveNineUpToTheBoardSize) {
 }
 
 TEST(PuzzleChecker, CountsLikeTheIndependentCounterAndGradesUniquePuzzles) {
-    std::string error;
-    const Grid unique = *ParseOneLinePuzzle(kPuzzle, error);
+    const Grid unique = *ParseOneLinePuzzle(kPuzzle);
     Grid open = unique;  // a few clues fewer: many solutions
     open[0][0] = open[0][1] = open[1][0] = open[4][4] = -1;
     Grid clash = unique;  // a second 5 in row 0
@@ -105,21 +102,20 @@ TEST(PuzzleChecker, CountsLikeTheIndependentCounterAndGradesUniquePuzzles) {
 }
 
 TEST(StrategyList, ParsesEveryNameAndNamesAnUnknownOne) {
-    std::string error;
     const auto all = ParseStrategyList(
         "hidden-single,naked-pair,naked-triple,hidden-pair,hidden-triple,naked-quad,"
-        "hidden-quad,pointing,box-line,random",
-        error);
+        "hidden-quad,pointing,box-line,random");
     ASSERT_TRUE(all);
     for (bool flag : *all) EXPECT_TRUE(flag);
-    const auto two = ParseStrategyList("box-line,naked-pair", error);
+    const auto two = ParseStrategyList("box-line,naked-pair");
     ASSERT_TRUE(two);
     EXPECT_TRUE((*two)[static_cast<int>(Strategy::BoxLineReduction)]);
     EXPECT_TRUE((*two)[static_cast<int>(Strategy::NakedPair)]);
     EXPECT_FALSE((*two)[static_cast<int>(Strategy::HiddenSingle)]);
-    EXPECT_TRUE(ParseStrategyList("", error));
-    EXPECT_FALSE(ParseStrategyList("pointing,x-wing", error));
-    EXPECT_EQ(error, "unknown technique 'x-wing'");
+    EXPECT_TRUE(ParseStrategyList(""));
+    const auto unknown = ParseStrategyList("pointing,x-wing");
+    EXPECT_FALSE(unknown);
+    EXPECT_EQ(unknown.Reason(), "unknown technique 'x-wing'");
 }
 
 }  // namespace
