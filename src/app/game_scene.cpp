@@ -77,12 +77,12 @@ std::vector<PuzzleGroupData> LoadGroups(const SceneConfig& config) {
         PuzzleGroupData group;
         group.groupId = difficulty.groupId;
         group.displayName = difficulty.displayName;
-        std::string error;
-        group.puzzleFiles =
-            LoadPuzzleFolder(config.assetsFolder / "puzzles" / difficulty.groupId, &error);
+        Outcome<std::vector<PuzzleFile>> files =
+            LoadPuzzleFolder(config.assetsFolder / "puzzles" / difficulty.groupId);
+        if (files) group.puzzleFiles = std::move(*files);
         if (group.puzzleFiles.empty())
             Log::Error("[GameScene] The difficulty \"" + difficulty.groupId +
-                       "\" has no puzzle files" + (error.empty() ? "" : ": " + error));
+                       "\" has no puzzle files" + (files ? "" : ": " + files.Reason()));
         groups.push_back(std::move(group));
     }
     return groups;

@@ -55,11 +55,10 @@ void PrintBoard(const PuzzleData& puzzle, const std::function<std::string(int, i
 }
 
 int Run(const PuzzleOptions& options) {
-    std::string error;
-    const auto text = Fenwold::Sudoku::ReadPuzzleFile(
-        Fenwold::Sudoku::PuzzleFile::FromPath(options.file), &error);
+    const auto text =
+        Fenwold::Sudoku::ReadPuzzleFile(Fenwold::Sudoku::PuzzleFile::FromPath(options.file));
     if (!text) {
-        std::cerr << "sudoku puzzle: " << error << '\n';
+        std::cerr << "sudoku puzzle: " << text.Reason() << '\n';
         return 1;
     }
     const auto loaded = PuzzleData::FromFile(*text, options.shift, options.group);

@@ -12,10 +12,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-void SetError(std::string* error, std::string text) {
-    if (error) *error = std::move(text);
-}
-
 }  // namespace
 
 PuzzleFile PuzzleFile::FromText(std::string name, std::string contents) {
@@ -27,7 +23,7 @@ PuzzleFile PuzzleFile::FromPath(std::filesystem::path path) {
     return PuzzleFile{std::move(name), std::move(path), std::nullopt};
 }
 
-std::vector<PuzzleFile> LoadPuzzleFolder(const std::filesystem::path& folder, std::string* error) {
+Outcome<std::vector<PuzzleFile>> LoadPuzzleFolder(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> paths;
     std::error_code ec;
     std::filesystem::directory_iterator it(folder, ec);
@@ -37,10 +33,8 @@ std::vector<PuzzleFile> LoadPuzzleFolder(const std::filesystem::path& folder, st
         std::error_code typeError;
         if (it->is_regular_file(typeError)) paths.push_back(it->path());
     }
-    if (ec) {
-        SetError(error, "cannot list the puzzle folder " + folder.string() + ": " + ec.message());
-        return {};
-    }
+    if (ec)
+        return Failure{"cannot list the puzzle folder " + folder.string() + ": " + ec.message()};
     std::sort(paths.begin(), paths.end(), [](const auto& a, const auto& b) {
         return a.filename().string() < b.filename().string();
     });
@@ -50,17 +44,15 @@ std::vector<PuzzleFile> LoadPuzzleFolder(const std::filesystem::path& folder, st
     return files;
 }
 
-std::optional<std::string> ReadPuzzleFile(const PuzzleFile& file, std::string* error) {
+Outcome<std::string> ReadPuzzleFile(const PuzzleFile& file) {
     std::string text;
     if (file.contents) {
         text = *file.contents;
     } else {
         Outcome<std::string> read = ReadInputFile(file.path, kMaxPuzzleFileBytes);
-        if (!read) {
-            SetError(error,
-                     "cannot open the puzzle file " + file.path.string() + ": " + read.Reason());
-            return std::nullopt;
-        }
+        if (!read)
+            return Failure{"cannot open the puzzle file " + file.path.string() + ": " +
+                           read.Reason()};
         text = std::move(*read);
     }
     if (std::string_view(text).starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());

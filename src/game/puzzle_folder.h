@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/outcome.h"
+
 namespace Fenwold::Sudoku {
 
 struct PuzzleFile {
@@ -21,15 +23,14 @@ struct PuzzleFile {
 };
 
 // Every regular file of the folder whose name does not start with a dot, in byte order of the
-// names. A folder that cannot be listed gives an empty list and the reason in *error.
-std::vector<PuzzleFile> LoadPuzzleFolder(const std::filesystem::path& folder,
-                                         std::string* error = nullptr);
+// names; the reason when the folder cannot be listed.
+Outcome<std::vector<PuzzleFile>> LoadPuzzleFolder(const std::filesystem::path& folder);
 
 // The largest puzzle file read: a 25 x 25 board takes a few kilobytes.
 constexpr std::size_t kMaxPuzzleFileBytes = 1 << 20;
 
-// The file's text (a leading UTF-8 byte-order mark dropped), or nullopt with the reason in
-// *error (also for a folder, or a file over kMaxPuzzleFileBytes).
-std::optional<std::string> ReadPuzzleFile(const PuzzleFile& file, std::string* error = nullptr);
+// The file's text (a leading UTF-8 byte-order mark dropped), or the reason it cannot be
+// read (also for a folder, or a file over kMaxPuzzleFileBytes).
+Outcome<std::string> ReadPuzzleFile(const PuzzleFile& file);
 
 }  // namespace Fenwold::Sudoku

@@ -17,9 +17,8 @@ PuzzleLoadResult PuzzleGroupData::GetPuzzle() {
             if (IsPlayed(index)) continue;
             AddPlayed(index);
             const PuzzleFile& file = puzzleFiles[static_cast<size_t>(index)];
-            std::string error;
-            const auto text = ReadPuzzleFile(file, &error);
-            if (!text) return {std::nullopt, error};
+            const Outcome<std::string> text = ReadPuzzleFile(file);
+            if (!text) return {std::nullopt, text.Reason()};
             PuzzleLoadResult result = PuzzleData::FromFile(*text, shiftAmount, groupId);
             if (!result) result.error = file.name + ": " + result.error;
             return result;

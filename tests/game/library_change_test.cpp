@@ -55,7 +55,7 @@ TEST(LibraryChange, AGameSavedWithTheOldLibraryContinuesWithItsBoardTimeAndNotes
     // The shipped library as it is now.
     PuzzleGroupData newHard = oldHard;
     newHard.puzzleFiles =
-        LoadPuzzleFolder(std::filesystem::path(SUDOKU_SOURCE_DIR) / "assets/puzzles/hard");
+        *LoadPuzzleFolder(std::filesystem::path(SUDOKU_SOURCE_DIR) / "assets/puzzles/hard");
     ASSERT_EQ(newHard.puzzleFiles.size(), 200u);
     ASSERT_NE(ReadPuzzleFile(newHard.puzzleFiles[0]), std::string(kOldHardFile));
     s.groups = {newHard};

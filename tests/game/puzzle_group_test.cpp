@@ -244,9 +244,9 @@ TEST(PuzzleFolder, ListsRegularFilesInNameOrderAndReadsThemWhenHandedOut) {
     folder.Write(".hidden", MarkedFile(9));
     fs::create_directory(folder.path / "d");
 
-    std::string error;
-    const std::vector<PuzzleFile> files = LoadPuzzleFolder(folder.path, &error);
-    EXPECT_EQ(error, "");
+    const auto listed = LoadPuzzleFolder(folder.path);
+    ASSERT_TRUE(listed) << listed.Reason();
+    const std::vector<PuzzleFile>& files = *listed;
     std::vector<std::string> names;
     for (const PuzzleFile& file : files) names.push_back(file.name);
     ASSERT_EQ(names, (std::vector<std::string>{"a.txt", "b.txt", "c"}));
@@ -273,10 +273,12 @@ TEST(PuzzleFolder, ListsRegularFilesInNameOrderAndReadsThemWhenHandedOut) {
 
 TEST(PuzzleFolder, AFolderThatCannotBeListedGivesNoFiles) {
     TempFolder folder;
-    std::string error;
-    EXPECT_TRUE(LoadPuzzleFolder(folder.path / "missing", &error).empty());
-    EXPECT_THAT(error, testing::HasSubstr("cannot list the puzzle folder"));
-    EXPECT_TRUE(LoadPuzzleFolder(folder.path, &error).empty());
+    const auto missing = LoadPuzzleFolder(folder.path / "missing");
+    EXPECT_FALSE(missing);
+    EXPECT_THAT(missing.Reason(), testing::HasSubstr("cannot list the puzzle folder"));
+    const auto empty = LoadPuzzleFolder(folder.path);
+    ASSERT_TRUE(empty) << empty.Reason();
+    EXPECT_TRUE(empty->empty());
 }
 
 }  // namespace
