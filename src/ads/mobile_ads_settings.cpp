@@ -151,21 +151,16 @@ void ReadAll(const Json& root, MobileAdsSettings& s) {
 
 }  // namespace
 
-bool ReadMobileAdsSettings(std::string_view text, MobileAdsSettings& settings, std::string& error) {
+Outcome<MobileAdsSettings> ReadMobileAdsSettings(std::string_view text, MobileAdsSettings base) {
     const Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        error = "the settings text is not a JSON object";
-        return false;
-    }
-    MobileAdsSettings read = settings;
+    if (root.is_discarded() || !root.is_object())
+        return Failure{"the settings text is not a JSON object"};
     try {
-        ReadAll(root, read);
+        ReadAll(root, base);
     } catch (const std::exception& e) {
-        error = e.what();
-        return false;
+        return Failure{e.what()};
     }
-    settings = std::move(read);
-    return true;
+    return base;
 }
 
 }  // namespace Fenwold

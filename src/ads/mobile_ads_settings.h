@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ads/ad_types.h"
+#include "engine/outcome.h"
 
 namespace Fenwold {
 
@@ -82,8 +83,8 @@ struct MobileAdsSettings {
 
 // Reads a settings asset from its JSON text: an object whose keys are the field names above
 // (nested the same way, enumerations as their numbers). Missing keys keep the values of
-// `settings`; on a text that is not such an object, or a value of the wrong type, answers
-// false with the reason and leaves `settings` unchanged.
-bool ReadMobileAdsSettings(std::string_view text, MobileAdsSettings& settings, std::string& error);
+// `base`; a text that is not such an object, or a value of the wrong type, gives the reason.
+Outcome<MobileAdsSettings> ReadMobileAdsSettings(std::string_view text,
+                                                 MobileAdsSettings base = {});
 
 }  // namespace Fenwold

@@ -10,27 +10,22 @@ const YaSettings& YaSettings::Of(const Fenwold::Scene& scene) {
     return settings ? *settings : none;
 }
 
-bool ReadYaSettings(std::string_view text, YaSettings& settings, std::string& error) {
+Fenwold::Outcome<YaSettings> ReadYaSettings(std::string_view text, YaSettings base) {
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        error = "the advertisement settings are not a JSON object";
-        return false;
-    }
-    YaSettings read = settings;
+    if (json.is_discarded() || !json.is_object())
+        return Fenwold::Failure{"the advertisement settings are not a JSON object"};
     const std::pair<const char*, std::string*> fields[] = {
-        {"bannerAdUnitId", &read.bannerAdUnitId},
-        {"interstitialAdUnitId", &read.interstitialAdUnitId},
-        {"analyticsApiKey", &read.analyticsApiKey},
+        {"bannerAdUnitId", &base.bannerAdUnitId},
+        {"interstitialAdUnitId", &base.interstitialAdUnitId},
+        {"analyticsApiKey", &base.analyticsApiKey},
     };
     for (const auto& [key, out] : fields) {
         const auto it = json.find(key);
         if (it == json.end()) continue;
-        if (!it->is_string()) {
-            error = std::string("the advertisement setting \"") + key + "\" is not a text";
-            return false;
-        }
+        if (!it->is_string())
+            return Fenwold::Failure{std::string("the advertisement setting \"") + key +
+                                    "\" is not a text"};
         *out = it->get<std::string>();
     }
-    settings = std::move(read);
-    return true;
+    return base;
 }

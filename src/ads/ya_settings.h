@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/outcome.h"
+
 namespace Fenwold {
 class Scene;
 }  // namespace Fenwold
@@ -21,6 +23,6 @@ struct YaSettings {
 };
 
 // Reads the settings from a JSON object with the keys "bannerAdUnitId",
-// "interstitialAdUnitId" and "analyticsApiKey", each optional and a text. On any other text
-// answers false with the reason (which never quotes a value) and leaves `settings` as it was.
-bool ReadYaSettings(std::string_view text, YaSettings& settings, std::string& error);
+// "interstitialAdUnitId" and "analyticsApiKey", each optional and a text; those left out
+// keep the values of `base`. On any other text, the reason (which never quotes a value).
+Fenwold::Outcome<YaSettings> ReadYaSettings(std::string_view text, YaSettings base = {});

@@ -75,20 +75,19 @@ void InstallAdServices(Scene& scene, const std::filesystem::path& settingsFolder
     if (!scene.Service<YaSettings>()) {
         auto settings = std::make_shared<YaSettings>();
         if (auto text = SettingsText(settingsFolder / kPlacementSettingsFile)) {
-            std::string error;
-            if (!ReadYaSettings(*text, *settings, error))
-                Log::Error("[GameScene] The placement settings are not used: " + error);
+            if (Outcome<YaSettings> read = ReadYaSettings(*text))
+                *settings = std::move(*read);
+            else
+                Log::Error("[GameScene] The placement settings are not used: " + read.Reason());
         }
         scene.SetService(settings);
     }
     if (!scene.Service<MobileAdsSettings>()) {
         if (auto text = SettingsText(settingsFolder / kMobileAdsSettingsFile)) {
-            auto settings = std::make_shared<MobileAdsSettings>();
-            std::string error;
-            if (ReadMobileAdsSettings(*text, *settings, error))
-                scene.SetService(settings);
+            if (Outcome<MobileAdsSettings> read = ReadMobileAdsSettings(*text))
+                scene.SetService(std::make_shared<MobileAdsSettings>(std::move(*read)));
             else
-                Log::Error("[GameScene] The advertisement settings are not used: " + error);
+                Log::Error("[GameScene] The advertisement settings are not used: " + read.Reason());
         }
     }
     // Only settings that switch advertising on make the manager ask the network anything.

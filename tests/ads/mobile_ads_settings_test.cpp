@@ -22,18 +22,18 @@ TEST(MobileAdsSettings, AMissingAssetIsMadeEmptyOnceAndSwitchesAdvertisingOff) {
 }
 
 TEST(MobileAdsSettings, AJsonAssetSetsTheFieldsItNames) {
-    MobileAdsSettings s;
-    s.gamePlacementConfig.android.gameId = "kept";
-    std::string error;
-    ASSERT_TRUE(ReadMobileAdsSettings(R"({
+    MobileAdsSettings base;
+    base.gamePlacementConfig.android.gameId = "kept";
+    const Outcome<MobileAdsSettings> read = ReadMobileAdsSettings(R"({
         "adsEnabled": true, "consentSetting": 1,
         "androidSettings": {"bannerNetworkId": "AppUnit", "rewardNetworkId": "GamePlacement"},
         "appUnitConfig": {"android": {"appId": "app-1", "bannerPosition": 0, "bannerSize": 4,
                                       "deviceTestIds": ["a", "b"]}, "isChildDirected": true},
         "gamePlacementConfig": {"bannerHeight": 50.5, "ios": {"gameId": "g-2"}},
         "internetProbeUrl": "http://127.0.0.1:8080/probe", "somethingElse": 3})",
-                                      s, error))
-        << error;
+                                                                  base);
+    ASSERT_TRUE(read) << read.Reason();
+    const MobileAdsSettings& s = *read;
     EXPECT_TRUE(s.adsEnabled);
     EXPECT_EQ(s.consentSetting, ConsentSetting::RequireOnlyInEEA);
     EXPECT_EQ(s.androidSettings.bannerNetworkId, "AppUnit");
@@ -67,11 +67,9 @@ TEST(MobileAdsSettings, AWrongTextChangesNothingAndSaysWhere) {
          "gamePlacementConfig.android.bannerPosition must be a whole number from 0 to 5"},
     };
     for (const auto& c : cases) {
-        MobileAdsSettings s;
-        std::string error;
-        EXPECT_FALSE(ReadMobileAdsSettings(c.text, s, error)) << c.text;
-        EXPECT_EQ(error, c.error);
-        EXPECT_FALSE(s.adsEnabled) << c.text;  // nothing of a refused text is taken
+        const Outcome<MobileAdsSettings> read = ReadMobileAdsSettings(c.text);
+        EXPECT_FALSE(read) << c.text;
+        EXPECT_EQ(read.Reason(), c.error);
     }
 }
 

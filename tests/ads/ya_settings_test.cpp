@@ -10,11 +10,11 @@ namespace Fenwold {
 namespace {
 
 TEST(YaSettings, ReadsTheThreeTextsAndKeepsWhatATextLeavesOut) {
-    YaSettings settings{"old-banner", "old-interstitial", "old-key"};
-    std::string error;
-    ASSERT_TRUE(ReadYaSettings(
-        R"({"bannerAdUnitId": "R-M-1-1", "analyticsApiKey": "k", "other": 3})", settings, error))
-        << error;
+    const Fenwold::Outcome<YaSettings> read =
+        ReadYaSettings(R"({"bannerAdUnitId": "R-M-1-1", "analyticsApiKey": "k", "other": 3})",
+                       {"old-banner", "old-interstitial", "old-key"});
+    ASSERT_TRUE(read) << read.Reason();
+    const YaSettings& settings = *read;
     EXPECT_EQ(settings.bannerAdUnitId, "R-M-1-1");
     EXPECT_EQ(settings.interstitialAdUnitId, "old-interstitial");
     EXPECT_EQ(settings.analyticsApiKey, "k");
@@ -33,13 +33,11 @@ TEST(YaSettings, ABadTextIsRefusedWithAReasonThatQuotesNoValue) {
         {R"({"interstitialAdUnitId": ["R-M-1-2"]})", "\"interstitialAdUnitId\" is not a text"},
     };
     for (const auto& c : cases) {
-        YaSettings settings{"b", "i", "k"};
-        std::string error;
-        EXPECT_FALSE(ReadYaSettings(c.text, settings, error)) << c.text;
+        const Fenwold::Outcome<YaSettings> read = ReadYaSettings(c.text, {"b", "i", "k"});
+        EXPECT_FALSE(read) << c.text;
+        const std::string& error = read.Reason();
         EXPECT_NE(error.find(c.reasonPart), std::string::npos) << error;
         EXPECT_EQ(error.find("12345678"), std::string::npos) << error;
-        EXPECT_EQ(settings.bannerAdUnitId, "b") << "unchanged after a refusal";
-        EXPECT_EQ(settings.analyticsApiKey, "k");
     }
 }
 
