@@ -80,12 +80,12 @@ void BM_BoardFrame(benchmark::State& state) {
     GameSceneRun run(width, height);
     run.game->PlayGame(BoardOfNotes(box, notes));
     run.driver->Frames(60);  // the screen's slide in is over
-    std::string error;
-    auto screen = SoftwareScreen::Create(width, height, error);
-    if (!screen) {
-        state.SkipWithError(error.c_str());
+    auto made = SoftwareScreen::Create(width, height);
+    if (!made) {
+        state.SkipWithError(made.Reason().c_str());
         return;
     }
+    const std::unique_ptr<SoftwareScreen> screen = std::move(*made);
     const Viewport viewport = FitScreen(width, height, 1);
     screen->Draw(run.scene, viewport);  // the text cache is warm, as after the first frame
     using Clock = std::chrono::steady_clock;

@@ -17,13 +17,20 @@ HeadlessCamera SoftwareCamera() {
     return [kept](const Scene& scene, const Viewport& viewport, int width, int height,
                   const std::string& path, std::string& error) {
         if (!kept->screen || kept->width != width || kept->height != height) {
-            kept->screen = SoftwareScreen::Create(width, height, error);
-            if (!kept->screen) return false;
+            kept->screen.reset();
+            Outcome<std::unique_ptr<SoftwareScreen>> made = SoftwareScreen::Create(width, height);
+            if (!made) {
+                error = made.Reason();
+                return false;
+            }
+            kept->screen = std::move(*made);
             kept->width = width;
             kept->height = height;
         }
         kept->screen->Draw(scene, viewport);
-        return kept->screen->SavePng(path, error);
+        const Outcome<void> saved = kept->screen->SavePng(path);
+        if (!saved) error = saved.Reason();
+        return saved.HasValue();
     };
 }
 

@@ -55,9 +55,9 @@ protected:
         parts = BuildGameScene(scene, DefaultSceneConfig());
         driver = std::make_unique<HeadlessDriver>(scene, *platform,
                                                   HeadlessOptions{false, kWidth, kHeight, {}});
-        std::string error;
-        screen = SoftwareScreen::Create(kWidth, kHeight, error);
-        ASSERT_NE(screen, nullptr) << error;
+        Outcome<std::unique_ptr<SoftwareScreen>> made = SoftwareScreen::Create(kWidth, kHeight);
+        ASSERT_TRUE(made) << made.Reason();
+        screen = std::move(*made);
         // The player's large text, as the game settings switch it on.
         if (std::get<1>(GetParam())) parts.game->SetGameSetting("text", true);
         driver->Frames(2);

@@ -109,8 +109,8 @@ TEST(PngWriter, WritesPixelsAPngReaderGetsBack) {
     for (int i = 0; i < 6; ++i)
         static_cast<Uint32*>(surface->pixels)[(i / 3) * surface->pitch / 4 + i % 3] = colours[i];
     const auto path = TempFile("frame.png");
-    std::string error;
-    ASSERT_TRUE(WritePng(path.string(), *surface, error)) << error;
+    const Outcome<void> written = WritePng(path.string(), *surface);
+    ASSERT_TRUE(written) << written.Reason();
     SDL_FreeSurface(surface);
 
     png_image image{};
@@ -127,9 +127,10 @@ TEST(PngWriter, WritesPixelsAPngReaderGetsBack) {
     std::filesystem::remove(path);
 
     SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
-    EXPECT_FALSE(WritePng("/nonexistent-dir/x.png", *small, error));
+    const Outcome<void> refused = WritePng("/nonexistent-dir/x.png", *small);
+    EXPECT_FALSE(refused);
     SDL_FreeSurface(small);
-    EXPECT_NE(error.find("/nonexistent-dir/x.png"), std::string::npos);
+    EXPECT_NE(refused.Reason().find("/nonexistent-dir/x.png"), std::string::npos);
 }
 
 // A minimal RIFF/WAVE file of 16-bit PCM.

@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "engine/outcome.h"
+
 namespace Fenwold {
 
-// Writes the surface as an 8-bit RGBA PNG. False, with the reason in error, on failure.
-bool WritePng(const std::string& path, SDL_Surface& surface, std::string& error);
+// Writes the surface as an 8-bit RGBA PNG; the reason on failure.
+Outcome<void> WritePng(const std::string& path, SDL_Surface& surface);
 
 }  // namespace Fenwold

@@ -6,17 +6,16 @@
 
 namespace Fenwold {
 
-std::unique_ptr<SoftwareScreen> SoftwareScreen::Create(int width, int height, std::string& error) {
+Outcome<std::unique_ptr<SoftwareScreen>> SoftwareScreen::Create(int width, int height) {
+    std::string error;
     auto fonts = FindInterfaceFonts(error);
-    if (!fonts) return nullptr;
+    if (!fonts) return Failure{error};
     std::unique_ptr<SoftwareScreen> screen(new SoftwareScreen());
     screen->surface =
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (screen->surface) screen->renderer = SDL_CreateSoftwareRenderer(screen->surface);
-    if (!screen->renderer) {
-        error = std::string("cannot make a software screen: ") + SDL_GetError();
-        return nullptr;
-    }
+    if (!screen->renderer)
+        return Failure{std::string("cannot make a software screen: ") + SDL_GetError()};
     screen->text = std::make_unique<TextCache>(*screen->renderer, *fonts);
     screen->painter = std::make_unique<Painter>(*screen->renderer, *screen->text);
     return screen;
@@ -38,8 +37,6 @@ void SoftwareScreen::Draw(const Scene& scene, const Viewport& viewport) {
     painter->EndFrame();
 }
 
-bool SoftwareScreen::SavePng(const std::string& path, std::string& error) {
-    return WritePng(path, *surface, error);
-}
+Outcome<void> SoftwareScreen::SavePng(const std::string& path) { return WritePng(path, *surface); }
 
 }  // namespace Fenwold

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/outcome.h"
 #include "engine/scene.h"
 #include "engine/ui/viewport.h"
 #include "platform/sdl/painter.h"
@@ -16,15 +17,15 @@ namespace Fenwold {
 
 class SoftwareScreen {
 public:
-    // Null, with the reason in error, when no font or no surface can be had.
-    static std::unique_ptr<SoftwareScreen> Create(int width, int height, std::string& error);
+    // The reason when no font or no surface can be had.
+    static Outcome<std::unique_ptr<SoftwareScreen>> Create(int width, int height);
     ~SoftwareScreen();
     SoftwareScreen(const SoftwareScreen&) = delete;
     SoftwareScreen& operator=(const SoftwareScreen&) = delete;
 
     // Draws the scene's UI as it is now, the engine's screen placed at the viewport.
     void Draw(const Scene& scene, const Viewport& viewport);
-    bool SavePng(const std::string& path, std::string& error);
+    Outcome<void> SavePng(const std::string& path);
 
     SDL_Surface& Surface() { return *surface; }
     TextCache& Text() { return *text; }
