@@ -137,10 +137,9 @@ SaveManager::StoredRecord SaveManager::LoadStored(const std::string& saveId) {
         SetAside(saveId, *text, "the text is empty");
         return {};
     }
-    std::string error;
-    std::optional<SaveNode> parsed = ParseSaveText(*text, &error, saveId);
+    Outcome<SaveNode> parsed = ParseSaveText(*text, saveId);
     if (!parsed) {
-        SetAside(saveId, *text, error);
+        SetAside(saveId, *text, parsed.Reason());
         return {};
     }
     return {*parsed, std::move(*text)};

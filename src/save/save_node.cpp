@@ -174,21 +174,15 @@ std::string SaveNode::Path() const {
     return path;
 }
 
-std::optional<SaveNode> ParseSaveText(std::string_view text, std::string* error,
-                                      std::string_view source) {
+Outcome<SaveNode> ParseSaveText(std::string_view text, std::string_view source) {
     if (text.empty()) return SaveNode();
-    if (NestsDeeperThan(text, kMaxSaveTextDepth)) {
-        if (error)
-            *error = "the text nests deeper than " + std::to_string(kMaxSaveTextDepth) + " levels";
-        return std::nullopt;
-    }
+    if (NestsDeeperThan(text, kMaxSaveTextDepth))
+        return Failure{"the text nests deeper than " + std::to_string(kMaxSaveTextDepth) +
+                       " levels"};
     auto doc = std::make_shared<SaveNode::Document>(SaveNode::Document{
         SaveNode::Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false),
         std::string(source)});
-    if (doc->json.is_discarded()) {
-        if (error) *error = "the text is not well-formed JSON";
-        return std::nullopt;
-    }
+    if (doc->json.is_discarded()) return Failure{"the text is not well-formed JSON"};
     const SaveNode::Json* at = &doc->json;
     return SaveNode(std::move(doc), at);
 }

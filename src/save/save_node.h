@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/outcome.h"
+
 namespace Fenwold {
 
 class SaveNode {
@@ -44,7 +46,7 @@ public:
     bool IsMap() const { return node && node->is_object(); }
 
 private:
-    friend std::optional<SaveNode> ParseSaveText(std::string_view, std::string*, std::string_view);
+    friend Outcome<SaveNode> ParseSaveText(std::string_view, std::string_view);
     using Json = nlohmann::ordered_json;
     struct Document {
         Json json;
@@ -66,9 +68,8 @@ inline constexpr int kMaxSaveTextDepth = 32;
 bool NestsDeeperThan(std::string_view text, int limit);
 
 // Parses a stored text. The empty text gives a none node; text that is not well-formed JSON,
-// or nests deeper than kMaxSaveTextDepth, gives nullopt with the reason in *error. source
-// names the text (its save id) in warnings about its values.
-std::optional<SaveNode> ParseSaveText(std::string_view text, std::string* error = nullptr,
-                                      std::string_view source = {});
+// or nests deeper than kMaxSaveTextDepth, gives the reason. source names the text (its save
+// id) in warnings about its values.
+Outcome<SaveNode> ParseSaveText(std::string_view text, std::string_view source = {});
 
 }  // namespace Fenwold

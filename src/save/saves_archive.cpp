@@ -99,9 +99,8 @@ Outcome<void> ImportSaves(PreferenceStore& store, std::string_view fileText,
             return Failure{"the save text of " + id + " is not a JSON string"};
         const std::string& text = it.value().get_ref<const std::string&>();
         if (text.empty()) return Failure{"the save text of " + id + " is empty"};
-        std::string reason;
-        if (!ParseSaveText(text, &reason))
-            return Failure{"the save text of " + id + " does not parse: " + reason};
+        if (const Outcome<SaveNode> parsed = ParseSaveText(text); !parsed)
+            return Failure{"the save text of " + id + " does not parse: " + parsed.Reason()};
         entries.emplace_back(id, text);
     }
     if (check)

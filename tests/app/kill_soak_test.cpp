@@ -65,7 +65,7 @@ protected:
     }
     // The stored game in progress, or none.
     std::optional<PuzzleData> StoredPuzzle() {
-        const std::optional<SaveNode> record = ParseSaveText(StoredGameText());
+        const Fenwold::Outcome<SaveNode> record = ParseSaveText(StoredGameText());
         if (!record || !record->Has("activePuzzle")) return std::nullopt;
         PuzzleLoadResult loaded = PuzzleData::FromSave((*record)["activePuzzle"]);
         EXPECT_TRUE(loaded) << loaded.error;

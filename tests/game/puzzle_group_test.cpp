@@ -51,7 +51,10 @@ Draw Next(PuzzleGroupData& group) {
     return {result.puzzle->seed, result.puzzle->shiftAmount};
 }
 
-SaveNode Parse(const std::string& text) { return ParseSaveText(text).value_or(SaveNode()); }
+SaveNode Parse(const std::string& text) {
+    const Outcome<SaveNode> node = ParseSaveText(text);
+    return node ? *node : SaveNode();
+}
 
 TEST(PuzzleGroup, OneFileComesBackWithTheOffsetRaisedEachPass) {
     PuzzleGroupData group = GroupOf(1);

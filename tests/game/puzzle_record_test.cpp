@@ -18,8 +18,8 @@ using Type = PuzzleData::CellType;
 
 SaveNode Parse(const std::string& text) {
     auto node = ParseSaveText(text);
-    EXPECT_TRUE(node) << text;
-    return node.value_or(SaveNode());
+    EXPECT_TRUE(node) << text << ": " << node.Reason();
+    return node ? *node : SaveNode();
 }
 
 std::string TextOf(const PuzzleData& puzzle) { return ConvertToJsonString(puzzle.Save()); }

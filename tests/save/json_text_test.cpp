@@ -115,9 +115,9 @@ TEST(SaveNodeReader, EmptyTextIsNoneAndBrokenTextFails) {
     auto none = ParseSaveText("");
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->IsNone());
-    std::string error;
-    EXPECT_FALSE(ParseSaveText("{\"a\":", &error));
-    EXPECT_FALSE(error.empty());
+    const auto broken = ParseSaveText("{\"a\":");
+    EXPECT_FALSE(broken);
+    EXPECT_EQ(broken.Reason(), "the text is not well-formed JSON");
 }
 
 TEST(SaveNodeReader, AFloatThatIsNotFiniteOrOutOfRangeReadsAsZeroWithAWarning) {
@@ -125,7 +125,7 @@ TEST(SaveNodeReader, AFloatThatIsNotFiniteOrOutOfRangeReadsAsZeroWithAWarning) {
     const auto parsed = ParseSaveText(
         R"({"big":1e39,"small":-1e39,"huge":"1e300","nan":"nan","inf":"inf","ninf":"-Infinity",)"
         R"("g":{"l":[1,"1e300"]},"max":3.402823E+38,"ok":"2.5"})",
-        nullptr, "game_manager");
+        "game_manager");
     ASSERT_TRUE(parsed);
     const SaveNode& root = *parsed;
     for (const char* key : {"big", "small", "huge", "nan", "inf", "ninf"}) {
@@ -150,15 +150,15 @@ TEST(SaveNodeReader, TextNestedDeeperThanTheLimitIsRefusedBeforeParsing) {
         return std::string(static_cast<size_t>(depth), '[') +
                std::string(static_cast<size_t>(depth), ']');
     };
-    std::string error;
-    EXPECT_TRUE(ParseSaveText(nested(kMaxSaveTextDepth), &error));
-    EXPECT_FALSE(ParseSaveText(nested(kMaxSaveTextDepth + 1), &error));
-    EXPECT_EQ(error, "the text nests deeper than 32 levels");
-    EXPECT_FALSE(ParseSaveText(nested(100000), &error));
+    EXPECT_TRUE(ParseSaveText(nested(kMaxSaveTextDepth)));
+    const auto deeper = ParseSaveText(nested(kMaxSaveTextDepth + 1));
+    EXPECT_FALSE(deeper);
+    EXPECT_EQ(deeper.Reason(), "the text nests deeper than 32 levels");
+    EXPECT_FALSE(ParseSaveText(nested(100000)));
     // Brackets inside strings, escaped quotes included, are text.
     const std::string inString = "{\"k\":\"\\\"" + std::string(100, '[') + "\"}";
-    const auto parsed = ParseSaveText(inString, &error);
-    ASSERT_TRUE(parsed) << error;
+    const auto parsed = ParseSaveText(inString);
+    ASSERT_TRUE(parsed) << parsed.Reason();
     EXPECT_EQ((*parsed)["k"].AsString(), "\"" + std::string(100, '['));
 }
 
