@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Fenwold {
@@ -42,6 +43,20 @@ TEST(Outcome, HoldsAValueOrTheReasonThereIsNone) {
     EXPECT_TRUE(text);
     EXPECT_EQ(*text, "a reason-like text");
     EXPECT_EQ(text->size(), 18u);
+}
+
+// As std::expected: equal to a value only when it holds an equal one, so a failure never
+// equals whatever a value-initialised result would be.
+TEST(Outcome, EqualsAValueOnlyWhenItHoldsAnEqualOne) {
+    EXPECT_EQ(Half(8), 4);
+    EXPECT_NE(Half(8), 5);
+    EXPECT_NE(Half(7), 0);
+    EXPECT_NE(Half(7), 3);
+    const Outcome<std::optional<std::string>> absent = std::optional<std::string>();
+    EXPECT_EQ(absent, std::nullopt);
+    const Outcome<std::optional<std::string>> failed = Failure{"unreadable"};
+    EXPECT_NE(failed, std::nullopt);
+    EXPECT_NE(failed, "unreadable");
 }
 
 }  // namespace

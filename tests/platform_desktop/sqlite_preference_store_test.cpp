@@ -233,7 +233,10 @@ TEST_F(SqliteStore, WritesAreAllOrNothing) {
                             "CREATE TRIGGER refuse_new_c BEFORE INSERT ON prefs WHEN NEW.key = 'c' "
                             "BEGIN SELECT RAISE(ABORT, 'refused'); END"})
         other.Exec(sql);
-    EXPECT_FALSE(store->SetMany({{"a", "new a"}, {"b", "new b"}, {"c", "new c"}}));
+    // The answer says which step failed, where, and SQLite's own words.
+    const Outcome<void> refused = store->SetMany({{"a", "new a"}, {"b", "new b"}, {"c", "new c"}});
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.Reason(), "storing a value failed in " + file.string() + ": refused");
     EXPECT_FALSE(store->ReplaceAll({{"a", "new a"}, {"c", "new c"}}));
     EXPECT_EQ(store->GetAll(), before);
 
