@@ -231,12 +231,9 @@ struct SqlitePreferenceStore::Connection {
     // A read that fails leaves the save manager unable to save safely for the rest of the run.
     template <class Read>
     auto Reading(Read read) {
-        try {
-            return read();
-        } catch (...) {
-            trouble.Set(StoreTrouble::Stopped);
-            throw;
-        }
+        auto answer = Answer(read);
+        if (!answer) trouble.Set(StoreTrouble::Stopped);
+        return answer;
     }
 
     // Stamps a new store with an identity of its own, and tries a write, so that a store that
@@ -390,26 +387,22 @@ const std::filesystem::path& SqlitePreferenceStore::FilePath() const { return db
 StoreTroubles SqlitePreferenceStore::Troubles() const { return db->trouble; }
 
 Outcome<std::optional<std::string>> SqlitePreferenceStore::Get(const std::string& key) const {
-    return Answer([&] {
-        return db->Reading([&] {
-            std::optional<std::string> value;
-            db->Bind(db->get.get(), 1, key);
-            db->Rows(db->get.get(), "reading a value failed",
-                     [&](sqlite3_stmt* s) { value = ColumnText(s, 0); });
-            return value;
-        });
+    return db->Reading([&] {
+        std::optional<std::string> value;
+        db->Bind(db->get.get(), 1, key);
+        db->Rows(db->get.get(), "reading a value failed",
+                 [&](sqlite3_stmt* s) { value = ColumnText(s, 0); });
+        return value;
     });
 }
 
 Outcome<std::vector<StoredEntry>> SqlitePreferenceStore::GetAll() const {
-    return Answer([&] {
-        return db->Reading([&] {
-            std::vector<StoredEntry> entries;
-            db->Rows(db->getAll.get(), "reading the values failed", [&](sqlite3_stmt* s) {
-                entries.emplace_back(ColumnText(s, 0), ColumnText(s, 1));
-            });
-            return entries;
+    return db->Reading([&] {
+        std::vector<StoredEntry> entries;
+        db->Rows(db->getAll.get(), "reading the values failed", [&](sqlite3_stmt* s) {
+            entries.emplace_back(ColumnText(s, 0), ColumnText(s, 1));
         });
+        return entries;
     });
 }
 
@@ -429,36 +422,30 @@ Outcome<void> SqlitePreferenceStore::ReplaceAll(const std::vector<StoredEntry>& 
 Outcome<void> SqlitePreferenceStore::KeepDamaged(const std::string& key, const std::string& text,
                                                  UtcTime foundAt, const std::string& reason) {
     const std::string found = FormatUtc(foundAt);
-    return Answer([&] {
-        try {
-            if (!db->keepDamaged)
-                db->Fail("keeping a damaged text failed (its table cannot be changed)");
-            db->InTransaction([&] {
-                db->Bind(db->keepDamaged.get(), 1, key);
-                db->Bind(db->keepDamaged.get(), 2, text);
-                db->Bind(db->keepDamaged.get(), 3, found);
-                db->Bind(db->keepDamaged.get(), 4, reason);
-                db->Run(db->keepDamaged.get(), "keeping a damaged text failed");
-            });
-        } catch (...) {
-            // The save manager then saves nothing more, so the only copy is not overwritten.
-            db->trouble.Set(StoreTrouble::Stopped);
-            throw;
-        }
+    Outcome<void> kept = Answer([&] {
+        if (!db->keepDamaged)
+            db->Fail("keeping a damaged text failed (its table cannot be changed)");
+        db->InTransaction([&] {
+            db->Bind(db->keepDamaged.get(), 1, key);
+            db->Bind(db->keepDamaged.get(), 2, text);
+            db->Bind(db->keepDamaged.get(), 3, found);
+            db->Bind(db->keepDamaged.get(), 4, reason);
+            db->Run(db->keepDamaged.get(), "keeping a damaged text failed");
+        });
     });
+    // The save manager then saves nothing more, so the only copy is not overwritten.
+    if (!kept) db->trouble.Set(StoreTrouble::Stopped);
+    return kept;
 }
 
 Outcome<std::vector<DamagedText>> SqlitePreferenceStore::GetDamaged() const {
-    return Answer([&] {
-        return db->Reading([&] {
-            std::vector<DamagedText> list;
-            db->Rows(db->getDamaged.get(), "reading the damaged texts failed",
-                     [&](sqlite3_stmt* s) {
-                         list.push_back({ColumnText(s, 0), ColumnText(s, 1),
-                                         ParseUtc(ColumnText(s, 2)), ColumnText(s, 3)});
-                     });
-            return list;
+    return db->Reading([&] {
+        std::vector<DamagedText> list;
+        db->Rows(db->getDamaged.get(), "reading the damaged texts failed", [&](sqlite3_stmt* s) {
+            list.push_back(
+                {ColumnText(s, 0), ColumnText(s, 1), ParseUtc(ColumnText(s, 2)), ColumnText(s, 3)});
         });
+        return list;
     });
 }
 
