@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/text_set.h"
+#include "texts/text_set.h"
 
 namespace Fenwold::Sudoku {
 

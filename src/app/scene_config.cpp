@@ -1,7 +1,7 @@
 #include "app/scene_config.h"
 
 #include "app/assets_folder.h"
-#include "game/difficulty_names.h"
+#include "texts/difficulty_names.h"
 
 namespace Fenwold::Sudoku {
 

@@ -3,7 +3,7 @@
 // the not-enough-hints popup and the large-text setting, in the set of the device's language when
 // the scene is built.
 
-#include "game/text_set.h"
+#include "texts/text_set.h"
 
 namespace Fenwold::Sudoku {
 

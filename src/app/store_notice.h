@@ -15,7 +15,7 @@
 
 #include "engine/preference_store.h"
 #include "engine/ui/event.h"
-#include "game/text_set.h"
+#include "texts/text_set.h"
 #include "ui/ui_view.h"
 
 namespace Fenwold {

@@ -4,7 +4,7 @@
 
 #include "board/runtime_texts.h"
 #include "engine/ui/drawable.h"
-#include "game/difficulty_names.h"
+#include "texts/difficulty_names.h"
 #include "game/game_manager.h"
 #include "game/puzzle_group_data.h"
 

@@ -14,7 +14,7 @@
 #include "engine/ui/group_opacity.h"
 #include "game/game_manager.h"
 #include "game/scene_instance.h"
-#include "i18n/language_choice.h"
+#include "texts/language_choice.h"
 #include "i18n/start_texts.h"
 #include "sound/audio_player_switch.h"
 #include "ui/clickable_list_item.h"

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "i18n/lang3sg.h"
-#include "i18n/local_text.h"
+#include "texts/local_text.h"
 
 namespace Fenwold::Sudoku {
 

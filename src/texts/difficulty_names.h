@@ -1,12 +1,12 @@
 #pragma once
-// The names of the eight difficulties in each text set, by group id. Header-only, so every
-// place that shows a difficulty name can use the same table.
+// The names of the eight difficulties in each text set, by group id: every place that shows
+// a difficulty name uses this table.
 
 #include <array>
 #include <optional>
 #include <string_view>
 
-#include "game/text_set.h"
+#include "texts/text_set.h"
 
 namespace Fenwold::Sudoku {
 
