@@ -4,7 +4,6 @@
 #include <array>
 
 #include "board/puzzle_board.h"
-#include "board/runtime_texts.h"
 #include "board/screen_theme_colors.h"
 #include "board/teaching_texts.h"
 #include "engine/log.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/puzzle_data.h"
 #include "game/scene_instance.h"
+#include "texts/runtime_texts.h"
 #include "ui/screen_manager.h"
 #include "ui/theme_manager.h"
 

@@ -7,7 +7,6 @@
 
 #include "ads/house_banner_strip.h"
 #include "ads/house_interstitial_panel.h"
-#include "ads/house_texts.h"
 #include "app/headless_driver.h"
 #include "app/headless_platform.h"
 #include "app/store_notice.h"
@@ -23,6 +22,7 @@
 #include "i18n/start_texts.h"
 #include "input/smart_tv.h"
 #include "scene_run.h"
+#include "texts/house_texts.h"
 #include "ui/theme_manager.h"
 
 namespace Fenwold::Sudoku {

@@ -1,4 +1,4 @@
-#include "input/keyboard_help_texts.h"
+#include "texts/keyboard_help_texts.h"
 
 namespace Fenwold::Sudoku {
 

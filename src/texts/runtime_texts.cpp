@@ -1,4 +1,4 @@
-#include "board/runtime_texts.h"
+#include "texts/runtime_texts.h"
 
 #include "engine/platform.h"
 #include "engine/scene.h"
