@@ -1,12 +1,12 @@
 // The teaching hint's sentences as they are put together from a step: the words of each
 // set in their places, the units named, the digits listed.
 
+#include "board/teaching_sentences.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "board/teaching_texts.h"
 
 namespace Fenwold::Sudoku {
 namespace {
