@@ -23,6 +23,7 @@
 #include "input/smart_tv.h"
 #include "scene_run.h"
 #include "texts/house_texts.h"
+#include "texts/store_notice_texts.h"
 #include "ui/theme_manager.h"
 
 namespace Fenwold::Sudoku {
@@ -156,7 +157,7 @@ TEST(GameSceneStore, ARecordSetAsideAsDamagedIsToldOnce) {
         ASSERT_NE(notice, nullptr);
         EXPECT_EQ(notice->IsShown(), expected);
         if (expected) {
-            EXPECT_EQ(notice->message->text, StoreNotice::DamagedText(TextSet::Russian));
+            EXPECT_EQ(notice->message->text, StoreDamagedText(TextSet::Russian));
         }
         EXPECT_EQ(store->GetDamaged().size(), 1u);
         scene.Shutdown();
