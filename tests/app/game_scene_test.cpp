@@ -19,7 +19,7 @@
 #include "engine/ui/event_system.h"
 #include "game/game_manager.h"
 #include "i18n/lang3sg.h"
-#include "i18n/start_texts.h"
+#include "i18n/start_text_writer.h"
 #include "input/smart_tv.h"
 #include "scene_run.h"
 #include "texts/house_texts.h"
@@ -41,7 +41,7 @@ protected:
 TEST_F(GameSceneTest, EveryStartTextHasItsLabelAndIsWrittenInTheDevicesLanguage) {
     ASSERT_NE(parts.glue, nullptr);
     for (const StartText& entry : StartTexts()) {
-        SceneObject* object = parts.glue->*entry.field;
+        SceneObject* object = parts.glue->*StartTextField(entry.id);
         ASSERT_NE(object, nullptr) << entry.text.In(TextSet::English);
         const Label* label = object->GetComponent<Label>();
         ASSERT_NE(label, nullptr) << object->Path();
