@@ -8,7 +8,7 @@ namespace Fenwold::Sudoku {
 std::vector<DifficultyConfig> SceneConfig::GameDifficulties() {
     std::vector<DifficultyConfig> out;
     for (const DifficultyNames& names : kDifficultyNames)
-        out.push_back({std::string(names.groupId), std::string(names.english)});
+        out.push_back({std::string(names.groupId), std::string(names.name.english)});
     return out;
 }
 

@@ -6,42 +6,30 @@
 #include <optional>
 #include <string_view>
 
-#include "texts/text_set.h"
+#include "texts/local_text.h"
 
 namespace Fenwold::Sudoku {
 
 struct DifficultyNames {
     std::string_view groupId;
-    std::string_view english;
-    std::string_view russian;
-    std::string_view turkish;
+    LocalText name;
 };
 
 inline constexpr std::array<DifficultyNames, 8> kDifficultyNames = {{
-    {"easy", "Easy", "Легко", "Kolay"},
-    {"medium", "Medium", "Стандарт", "Standart"},
-    {"hard", "Hard", "Сложно", "Zor"},
-    {"expert", "Expert", "Эксперт", "Uzman"},
-    {"master", "Master", "Мастер", "Sihirbaz"},
-    {"pro", "Pro", "Профи", "Prof"},
-    {"legend", "Legend", "Легенда", "Efsane"},
-    {"champion", "Champion", "Чемпион", "Şampiyon"},
+    {"easy", {"Easy", "Легко", "Kolay"}},
+    {"medium", {"Medium", "Стандарт", "Standart"}},
+    {"hard", {"Hard", "Сложно", "Zor"}},
+    {"expert", {"Expert", "Эксперт", "Uzman"}},
+    {"master", {"Master", "Мастер", "Sihirbaz"}},
+    {"pro", {"Pro", "Профи", "Prof"}},
+    {"legend", {"Legend", "Легенда", "Efsane"}},
+    {"champion", {"Champion", "Чемпион", "Şampiyon"}},
 }};
 
 // The name of the difficulty in that set, or none for an id outside the eight.
 constexpr std::optional<std::string_view> DifficultyName(TextSet set, std::string_view groupId) {
-    for (const DifficultyNames& names : kDifficultyNames) {
-        if (names.groupId != groupId) continue;
-        switch (set) {
-            case TextSet::Russian:
-                return names.russian;
-            case TextSet::Turkish:
-                return names.turkish;
-            case TextSet::English:
-                break;
-        }
-        return names.english;
-    }
+    for (const DifficultyNames& names : kDifficultyNames)
+        if (names.groupId == groupId) return names.name.In(set);
     return std::nullopt;
 }
 

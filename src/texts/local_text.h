@@ -1,5 +1,6 @@
 #pragma once
-// One interface text in each of the game's three text sets.
+// One interface text in each of the game's three text sets, and the pick of a set's own
+// value that every table makes.
 
 #include <string_view>
 
@@ -7,21 +8,27 @@
 
 namespace Fenwold::Sudoku {
 
+// The value of `set` among one value for each set.
+template <class T>
+constexpr T InSet(TextSet set, T english, T russian, T turkish) {
+    switch (set) {
+        case TextSet::Russian:
+            return russian;
+        case TextSet::Turkish:
+            return turkish;
+        case TextSet::English:
+            break;
+    }
+    return english;
+}
+
 struct LocalText {
     std::string_view english;
     std::string_view russian;
     std::string_view turkish;
 
     constexpr std::string_view In(TextSet set) const {
-        switch (set) {
-            case TextSet::Russian:
-                return russian;
-            case TextSet::Turkish:
-                return turkish;
-            case TextSet::English:
-                break;
-        }
-        return english;
+        return InSet(set, english, russian, turkish);
     }
 };
 

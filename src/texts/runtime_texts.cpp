@@ -2,31 +2,19 @@
 
 #include "engine/platform.h"
 #include "engine/scene.h"
+#include "texts/local_text.h"
 
 namespace Fenwold::Sudoku {
 
 ContinueCaptions ContinueCaptionsFor(TextSet set) {
-    switch (set) {
-        case TextSet::Russian:
-            return {"Уровень: ", "Время: "};
-        case TextSet::Turkish:
-            return {"Zorluğu: ", "Zaman: "};
-        case TextSet::English:
-            break;
-    }
-    return {"Level: ", "Time: "};
+    return InSet<ContinueCaptions>(set, {"Level: ", "Time: "}, {"Уровень: ", "Время: "},
+                                   {"Zorluğu: ", "Zaman: "});
 }
 
 StatsCaptions StatsCaptionsFor(TextSet set) {
-    switch (set) {
-        case TextSet::Russian:
-            return {"Завершённых игр:", "Лучшее время:", "Среднее время:"};
-        case TextSet::Turkish:
-            return {"Tamamlanmış oyunlar:", "En iyi zaman:", "Ortalama süre:"};
-        case TextSet::English:
-            break;
-    }
-    return {"Puzzles Completed:", "Best Time:", "Average Time:"};
+    return InSet<StatsCaptions>(set, {"Puzzles Completed:", "Best Time:", "Average Time:"},
+                                {"Завершённых игр:", "Лучшее время:", "Среднее время:"},
+                                {"Tamamlanmış oyunlar:", "En iyi zaman:", "Ortalama süre:"});
 }
 
 TextSet CurrentTextSet(const Scene& scene) {

@@ -1,41 +1,26 @@
 #include "texts/scene_texts.h"
 
+#include "texts/local_text.h"
+
 namespace Fenwold::Sudoku {
 
 OutOfHintsTexts OutOfHintsTextsFor(TextSet set) {
-    switch (set) {
-        case TextSet::Russian:
-            return {"ХОДЫ ЗАКОНЧИЛИСЬ", "Решите головоломку, чтобы получить новый ход."};
-        case TextSet::Turkish:
-            return {"HAREKET KALMADI", "Yeni bir hareket için bir bulmaca çözün."};
-        case TextSet::English:
-            break;
-    }
-    return {"OUT OF HINTS", "Solve a puzzle to earn another hint."};
+    return InSet<OutOfHintsTexts>(
+        set, {"OUT OF HINTS", "Solve a puzzle to earn another hint."},
+        {"ХОДЫ ЗАКОНЧИЛИСЬ", "Решите головоломку, чтобы получить новый ход."},
+        {"HAREKET KALMADI", "Yeni bir hareket için bir bulmaca çözün."});
 }
 
 ExitConfirmTexts ExitConfirmTextsFor(TextSet set) {
-    switch (set) {
-        case TextSet::Russian:
-            return {"ВЫЙТИ ИЗ ИГРЫ?", "ДА", "НЕТ"};
-        case TextSet::Turkish:
-            return {"OYUNDAN ÇIKILSIN MI?", "EVET", "HAYIR"};
-        case TextSet::English:
-            break;
-    }
-    return {"EXIT THE GAME?", "YES", "NO"};
+    return InSet<ExitConfirmTexts>(set, {"EXIT THE GAME?", "YES", "NO"},
+                                   {"ВЫЙТИ ИЗ ИГРЫ?", "ДА", "НЕТ"},
+                                   {"OYUNDAN ÇIKILSIN MI?", "EVET", "HAYIR"});
 }
 
 LargeTextTexts LargeTextTextsFor(TextSet set) {
-    switch (set) {
-        case TextSet::Russian:
-            return {"Крупный текст", "Показывать весь текст крупнее.", "ВЫК", "ВКЛ"};
-        case TextSet::Turkish:
-            return {"Büyük yazı", "Tüm yazıları daha büyük göster.", "", ""};
-        case TextSet::English:
-            break;
-    }
-    return {"Large Text", "Draw every text larger.", "OFF", "ON"};
+    return InSet<LargeTextTexts>(set, {"Large Text", "Draw every text larger.", "OFF", "ON"},
+                                 {"Крупный текст", "Показывать весь текст крупнее.", "ВЫК", "ВКЛ"},
+                                 {"Büyük yazı", "Tüm yazıları daha büyük göster.", "", ""});
 }
 
 }  // namespace Fenwold::Sudoku
