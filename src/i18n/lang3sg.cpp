@@ -7,17 +7,16 @@
 #include "engine/scene.h"
 #include "engine/ui/color.h"
 #include "i18n/digit_keys.h"
-#include "i18n/language_choice.h"
 #include "i18n/optional_objects.h"
-#include "i18n/start_texts.h"
+#include "i18n/start_text_writer.h"
 #include "sound/audio_player_switch.h"
+#include "texts/language_choice.h"
 
 using Fenwold::Label;
 using Fenwold::Log;
 using Fenwold::SceneObject;
 using Fenwold::Sudoku::LabelOf;
 using Fenwold::Sudoku::SetShown;
-using Fenwold::Sudoku::SetText;
 
 namespace {
 
@@ -35,8 +34,7 @@ void Lang3SG::OnCreate() {
     Lang_3sg = platform ? platform->SystemLanguage() : std::string();
     const Fenwold::Sudoku::LanguageChoice choice = Fenwold::Sudoku::ChooseLanguage(Lang_3sg);
     Log::Info(choice.logLine);
-    for (const Fenwold::Sudoku::StartText& entry : Fenwold::Sudoku::StartTexts())
-        SetText(this->*entry.field, entry.text.In(choice.set));
+    Fenwold::Sudoku::WriteStartTexts(*this, choice.set);
 }
 
 void Lang3SG::OnFrame() { Fenwold::Sudoku::TypeDigitKeys(GetScene(), MistakesAD); }

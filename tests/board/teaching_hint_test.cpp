@@ -9,8 +9,8 @@
 #include <string>
 
 #include "board/needed_techniques.h"
+#include "board/teaching_sentences.h"
 #include "board/teaching_step.h"
-#include "board/teaching_texts.h"
 #include "board_scene.h"
 
 namespace Fenwold::Sudoku::Testing {
