@@ -1,11 +1,11 @@
-#include "i18n/mistake_limit.h"
+#include "glue/mistake_limit.h"
 
 #include "board/mistake_count.h"
 #include "engine/component.h"
 #include "engine/scene.h"
 #include "game/game_manager.h"
 #include "game/scene_instance.h"
-#include "i18n/optional_objects.h"
+#include "glue/optional_objects.h"
 
 namespace Fenwold::Sudoku {
 

@@ -1,4 +1,4 @@
-#include "i18n/exit_confirmation.h"
+#include "glue/exit_confirmation.h"
 
 #include "engine/key_code.h"
 #include "engine/scene.h"

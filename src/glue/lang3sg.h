@@ -15,8 +15,8 @@
 #include "ads/ya_mistake_continue.h"
 #include "board/mistake_count.h"
 #include "engine/component.h"
-#include "i18n/advertisement_hooks.h"
-#include "i18n/mistake_limit.h"
+#include "glue/advertisement_hooks.h"
+#include "glue/mistake_limit.h"
 
 namespace Fenwold {
 class SceneObject;

@@ -1,4 +1,4 @@
-#include "i18n/advertisement_hooks.h"
+#include "glue/advertisement_hooks.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "game/game_manager.h"
 #include "game/scene_instance.h"
-#include "i18n/optional_objects.h"
+#include "glue/optional_objects.h"
 
 namespace Fenwold::Sudoku {
 

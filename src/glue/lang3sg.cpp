@@ -1,4 +1,4 @@
-#include "i18n/lang3sg.h"
+#include "glue/lang3sg.h"
 
 #include <string>
 
@@ -6,9 +6,9 @@
 #include "engine/platform.h"
 #include "engine/scene.h"
 #include "engine/ui/color.h"
-#include "i18n/digit_keys.h"
-#include "i18n/optional_objects.h"
-#include "i18n/start_text_writer.h"
+#include "glue/digit_keys.h"
+#include "glue/optional_objects.h"
+#include "glue/start_text_writer.h"
 #include "sound/audio_player_switch.h"
 #include "texts/language_choice.h"
 

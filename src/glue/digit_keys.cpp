@@ -1,4 +1,4 @@
-#include "i18n/digit_keys.h"
+#include "glue/digit_keys.h"
 
 #include <string>
 
