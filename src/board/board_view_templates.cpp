@@ -125,6 +125,9 @@ ObjectTemplate PuzzleBoardCellTemplate() {
         cell.selectedPrimaryColor = Id::CellSelected;
         cell.selectedSecondaryColor = Id::CellRelated;
         cell.highlightedColor = Id::CellSameNumber;
+        cell.noteTextColor = Id::NoteText;
+        cell.noteMarkColor = Id::NoteMark;
+        cell.noteMarkedTextColor = Id::NoteMarkedText;
 
         // Draw order: thin lines, notes, number, thick lines on top of everything.
         cell.leftGridLine =
