@@ -149,6 +149,7 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     out.board = BuildBoard(scene, out.ui.game);
     WriteExitConfirmTexts(out.ui.exitConfirm, CurrentTextSet(scene));
     WriteLargeTextTexts(out.ui.gameSettings, CurrentTextSet(scene));
+    WriteHighlightNotesTexts(out.ui.gameSettings, CurrentTextSet(scene));
     for (std::size_t i = 0; i < out.ui.difficultyChoice.difficultyLines.size(); ++i)
         if (Label* line = out.ui.difficultyChoice.difficultyLines[i])
             line->text = std::string(LevelAsks(i, CurrentTextSet(scene)));

@@ -31,23 +31,50 @@ void WriteExitConfirmTexts(const ExitConfirmLayout& layout, TextSet set) {
     if (layout.noText) layout.noText->text = texts.no;
 }
 
-void WriteLargeTextTexts(const GameSettingsLayout& layout, TextSet set) {
-    struct Texts {
-        const char* header;
-        const char* description;
-        const char* off;
-        const char* on;
-    };
-    const Texts texts = set == TextSet::Russian
-                            ? Texts{"Крупный текст", "Показывать весь текст крупнее.", "ВЫК", "ВКЛ"}
-                        : set == TextSet::Turkish
-                            ? Texts{"Büyük yazı", "Tüm yazıları daha büyük göster.", "", ""}
-                            : Texts{"Large Text", "Draw every text larger.", "OFF", "ON"};
-    const GameSettingsLayout::Row& row = layout.largeText;
+namespace {
+
+struct RowTexts {
+    const char* header;
+    const char* description;
+    const char* off;
+    const char* on;
+};
+
+// The switch's ends as the glue writes the other rows'.
+void WriteRow(const GameSettingsLayout::Row& row, const RowTexts& texts) {
     if (row.headerText) row.headerText->text = texts.header;
     if (row.descriptionText) row.descriptionText->text = texts.description;
     if (row.toggle.offText) row.toggle.offText->text = texts.off;
     if (row.toggle.onText) row.toggle.onText->text = texts.on;
+}
+
+}  // namespace
+
+void WriteLargeTextTexts(const GameSettingsLayout& layout, TextSet set) {
+    WriteRow(layout.largeText,
+             set == TextSet::Russian
+                 ? RowTexts{"Крупный текст", "Показывать весь текст крупнее.", "ВЫК", "ВКЛ"}
+             : set == TextSet::Turkish
+                 ? RowTexts{"Büyük yazı", "Tüm yazıları daha büyük göster.", "", ""}
+                 : RowTexts{"Large Text", "Draw every text larger.", "OFF", "ON"});
+}
+
+void WriteHighlightNotesTexts(const GameSettingsLayout& layout, TextSet set) {
+    WriteRow(layout.highlightNotes,
+             set == TextSet::Russian
+                 ? RowTexts{"Подсветка меток",
+                            "Когда выбрана ячейка с цифрой, отмечать эту цифру в метках всех "
+                            "ячеек.",
+                            "ВЫК", "ВКЛ"}
+             : set == TextSet::Turkish
+                 ? RowTexts{"Etiketleri vurgula",
+                            "Rakamlı bir hücre seçildiğinde o rakamı tüm hücrelerin "
+                            "etiketlerinde işaretle.",
+                            "", ""}
+                 : RowTexts{"Highlight Notes",
+                            "When a cell with a number is selected, mark that number in the "
+                            "notes of every cell.",
+                            "OFF", "ON"});
 }
 
 }  // namespace Fenwold::Sudoku

@@ -1,7 +1,7 @@
 #pragma once
 // The few texts the scene supplies itself, beyond the glue's tables: the exit confirmation,
-// the not-enough-hints popup and the large-text setting, in the set of the device's language when
-// the scene is built.
+// the not-enough-hints popup and our own two game settings, in the set of the device's
+// language when the scene is built.
 
 #include "game/text_set.h"
 
@@ -24,5 +24,7 @@ void WriteExitConfirmTexts(const ExitConfirmLayout& layout, TextSet set);
 // The large-text row of the game settings: its header, description and switch ends, the
 // ends as the glue writes the other rows'.
 void WriteLargeTextTexts(const GameSettingsLayout& layout, TextSet set);
+// The row of the notes' highlight, the same way.
+void WriteHighlightNotesTexts(const GameSettingsLayout& layout, TextSet set);
 
 }  // namespace Fenwold::Sudoku

@@ -41,9 +41,10 @@ constexpr std::array<float, 3> RoundRow = {SmartTV::StatsCode, SmartTV::Settings
 // Overlays that are plain rings of buttons: Down or Right the next, Up or Left the previous.
 constexpr std::array<float, 4> SettingsRing = {
     SmartTV::MusicCode, SmartTV::SoundCode, SmartTV::GameSettingsCode, SmartTV::SettingsCloseCode};
-constexpr std::array<float, 5> GameSettingsRing = {
-    SmartTV::MistakesSwitchCode, SmartTV::NotesSwitchCode, SmartTV::NumbersSwitchCode,
-    SmartTV::LargeTextSwitchCode, SmartTV::GameSettingsCloseCode};
+constexpr std::array<float, 6> GameSettingsRing = {
+    SmartTV::MistakesSwitchCode,  SmartTV::NotesSwitchCode,
+    SmartTV::NumbersSwitchCode,   SmartTV::LargeTextSwitchCode,
+    SmartTV::HighlightNotesSwitchCode, SmartTV::GameSettingsCloseCode};
 constexpr std::array<float, 3> ThemeRing = {SmartTV::LightCode, SmartTV::DarkCode,
                                             SmartTV::ThemeCloseCode};
 constexpr std::array<float, 1> StatsRing = {SmartTV::StatsBackCode};
@@ -53,7 +54,7 @@ constexpr std::array<float, 2> OutOfHintsRing = {SmartTV::OutOfHintsRewardCode,
                                                  SmartTV::OutOfHintsCloseCode};
 constexpr std::array<float, 1> KeyboardHelpRing = {SmartTV::KeyboardHelpCloseCode};
 // The menus' and overlays' codes (the game screen's areas and the two-button popups aside).
-constexpr std::array<float, 32> EveryCode = {
+constexpr std::array<float, 33> EveryCode = {
     SmartTV::NewGameCode,
     SmartTV::ContinueCode,
     SmartTV::EasyCode,
@@ -86,6 +87,7 @@ constexpr std::array<float, 32> EveryCode = {
     SmartTV::OutOfHintsCloseCode,
     SmartTV::KeyboardHelpCloseCode,
     SmartTV::LargeTextSwitchCode,
+    SmartTV::HighlightNotesSwitchCode,
 };
 
 int IndexOf(std::span<const float> ring, float code) {
@@ -636,6 +638,7 @@ Button* SmartTV::ButtonForCode(float code) const {
         {NotesSwitchCode, NotesSwitch},
         {NumbersSwitchCode, NumbersSwitch},
         {LargeTextSwitchCode, LargeTextSwitch},
+        {HighlightNotesSwitchCode, HighlightNotesSwitch},
         {GameSettingsCloseCode, GameSettingsClose},
         {LightCode, LightButton},
         {DarkCode, DarkButton},

@@ -64,6 +64,7 @@ public:
     static constexpr float NumbersSwitchCode = 42;
     static constexpr float GameSettingsCloseCode = 43;
     static constexpr float LargeTextSwitchCode = 44;
+    static constexpr float HighlightNotesSwitchCode = 45;
     // Theme choice:
     static constexpr float LightCode = 50;
     static constexpr float DarkCode = 51;
@@ -142,6 +143,7 @@ public:
     Fenwold::Button* NotesSwitch = nullptr;
     Fenwold::Button* NumbersSwitch = nullptr;
     Fenwold::Button* LargeTextSwitch = nullptr;
+    Fenwold::Button* HighlightNotesSwitch = nullptr;
     Fenwold::Button* GameSettingsClose = nullptr;
     Fenwold::Button* LightButton = nullptr;
     Fenwold::Button* DarkButton = nullptr;
