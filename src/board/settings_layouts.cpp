@@ -167,8 +167,12 @@ GameSettingsLayout BuildGameSettingsPopup(SceneObject& parent) {
             panel, name + "Description", texts[i].description,
             {{0, 0}, {inset, y + headerHeight + 8}, {cardWidth - 2 * inset, descriptionHeight}}, 30,
             ScreenColor::TextMuted, Alignment::TopLeft);
-        PlaceInLandscape(row.descriptionText->Object(), {0, 0}, {wideDescriptionX, wideY},
-                         {wideDescriptionWidth, SwitchSize.y});
+        // Under its header in portrait; beside it in landscape, centred on the row like it.
+        OrientedPlace& description =
+            PlaceInLandscape(row.descriptionText->Object(), {0, 0}, {wideDescriptionX, wideY},
+                             {wideDescriptionWidth, SwitchSize.y});
+        description.portraitAlignment = Alignment::TopLeft;
+        description.landscapeAlignment = Alignment::Left;
         row.toggle = BuildToggleSlider(panel, name + "Toggle", {1, 0},
                                        {-inset, y + (headerHeight - SwitchSize.y) / 2});
         PlaceInLandscape(row.toggle.toggle->Object(), {1, 0}, {-inset, wideY}, SwitchSize);
