@@ -167,7 +167,7 @@ void TeachingHint::OnFrame() {
         Clear();
         return;
     }
-    if (ActiveTheme() != shownTheme) RebuildMarks();
+    if (ActiveTheme() != shownTheme || board->SelectedCellRow() != shownSelection) RebuildMarks();
 }
 
 void TeachingHint::RebuildMarks() {
@@ -273,11 +273,21 @@ void TeachingHint::RebuildMarks() {
         }
     }
 
-    // The words in a strip over the half of the board with fewer marks.
+    // The words in a strip over the half of the board with fewer marks, unless the selected
+    // cell is under it there: the remote's focus ring, drawn over everything, would sit on
+    // the words, and the player would lose the cell the keys move from.
     int lower = 0;
     for (int row : markedRows) lower += row >= size / 2 ? 1 : -1;
     const float stripHeight = area.x * 0.17f;
-    const float y = lower > 0 ? 0 : area.y - stripHeight;
+    bool atTop = lower > 0;
+    shownSelection = board->SelectedCellRow();
+    const auto covers = [&](bool top) {
+        if (shownSelection < 0) return false;
+        const float cellTop = static_cast<float>(shownSelection) * cell;
+        return top ? cellTop < stripHeight : cellTop + cell > area.y - stripHeight;
+    };
+    if (covers(atTop)) atTop = !atTop;
+    const float y = atTop ? 0 : area.y - stripHeight;
     // An accent edge round a surface card: the words read on either theme.
     const float edge = area.x * 0.005f;
     Image& rim = Box(root, "strip_edge", {0, y}, {area.x, stripHeight}, unitColor,

@@ -56,6 +56,7 @@ private:
     const void* puzzle = nullptr;     // the game provenOut belongs to
     std::uint64_t shownRevision = 0;  // the board as it was when the marks were made
     int shownTheme = -1;
+    int shownSelection = -1;  // the selected cell's row the words' strip was placed for
 };
 
 }  // namespace Fenwold::Sudoku

@@ -204,6 +204,36 @@ TEST_F(TeachingHintOnTheBoard, AnyMoveClearsTheMarks) {
     EXPECT_EQ(MarkCount(), 0u);
 }
 
+// The words' strip never lies over the selected cell, whose focus ring the remote draws
+// over everything: it takes the other half of the board when the selection moves under it,
+// and the rung on show stays.
+TEST_F(TeachingHintOnTheBoard, TheWordsStayClearOfTheSelectedCell) {
+    Start(Fixtures()[0]);  // pointing: box 3 and column 9, so the words go to the bottom
+    Press();
+    const auto strip = [&] {
+        const SceneObject* edge = hint().marks->Object().FindChild("strip_edge");
+        return edge ? RectOf(const_cast<SceneObject&>(*edge)).CanvasBounds() : Rect{};
+    };
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    const Rect board = hint().cells->CanvasBounds();
+    const Rect bottom = strip();
+    ASSERT_GT(bottom.height, 0);
+    EXPECT_GT(bottom.y, board.y + board.height / 2);
+    for (const auto& [row, col] : {std::pair{8, 4}, {7, 0}, {0, 8}, {1, 3}, {4, 4}}) {
+        SCOPED_TRACE(std::to_string(row) + ", " + std::to_string(col));
+        s.TapCell(row, col);
+        s.Frame();
+        EXPECT_EQ(hint().CurrentRung(), TeachingHint::Rung::Where);
+        ApplyLayout(s.scene);
+        EXPECT_FALSE(overlaps(strip(), s.Cell(row, col).Object().GetComponent<RectTransform>()
+                                           ->CanvasBounds()));
+    }
+    EXPECT_EQ(strip().y, bottom.y);  // back where the marks want it once the cell is clear
+}
+
 TEST_F(TeachingHintOnTheBoard, AWrongNumberIsSaidThenMarkedAndNothingIsCharged) {
     const Fixture& f = Fixtures()[0];
     Start(f);
