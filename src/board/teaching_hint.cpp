@@ -197,7 +197,10 @@ void TeachingHint::RebuildMarks() {
     tint.a = 0.16f;
     const Color patternColor = ItemColor(ScreenColor::Text);
     const Color removeColor = ItemColor(ScreenColor::Danger);
+    // The rows of what is marked: the units' tint (unitRows), and what the words must never
+    // hide (markedRows: the cells, the crossed-out candidates, the digits to place).
     std::vector<int> markedRows;
+    std::vector<int> unitRows;
 
     if (shown.kind == TeachingStep::Kind::WrongNumbers && rung == Rung::What) {
         for (int index : shown.wrongCells) {
@@ -215,7 +218,7 @@ void TeachingHint::RebuildMarks() {
                 case UnitKind::Row:
                     at = {0, static_cast<float>(unit.index) * cell};
                     span = {area.x, cell};
-                    markedRows.push_back(unit.index);
+                    unitRows.push_back(unit.index);
                     break;
                 case UnitKind::Col:
                     at = {static_cast<float>(unit.index) * cell, 0};
@@ -228,7 +231,7 @@ void TeachingHint::RebuildMarks() {
                     at = {static_cast<float>(left) * cell, static_cast<float>(top) * cell};
                     span = {static_cast<float>(model.boxCols) * cell,
                             static_cast<float>(model.boxRows) * cell};
-                    markedRows.push_back(top);
+                    for (int r = top; r < top + model.boxRows; ++r) unitRows.push_back(r);
                     break;
                 }
             }
@@ -273,20 +276,28 @@ void TeachingHint::RebuildMarks() {
         }
     }
 
-    // The words in a strip over the half of the board with fewer marks, unless the selected
-    // cell is under it there: the remote's focus ring, drawn over everything, would sit on
-    // the words, and the player would lose the cell the keys move from.
-    int lower = 0;
-    for (int row : markedRows) lower += row >= size / 2 ? 1 : -1;
+    // The words in a strip across the top or the bottom of the board, on the side where
+    // they hide the least: never a marked cell or candidate if the other side hides none,
+    // then not the selected cell (the remote's focus ring, drawn over everything, would sit
+    // on the words and the player would lose the cell the keys move from), then as little
+    // of the units' tint as may be. Even, the half with fewer marks.
     const float stripHeight = area.x * 0.17f;
-    bool atTop = lower > 0;
     shownSelection = board->SelectedCellRow();
-    const auto covers = [&](bool top) {
-        if (shownSelection < 0) return false;
-        const float cellTop = static_cast<float>(shownSelection) * cell;
-        return top ? cellTop < stripHeight : cellTop + cell > area.y - stripHeight;
+    const auto under = [&](int row, bool top) {
+        const float rowTop = static_cast<float>(row) * cell;
+        return top ? rowTop < stripHeight : rowTop + cell > area.y - stripHeight;
     };
-    if (covers(atTop)) atTop = !atTop;
+    const auto hidden = [&](bool top) {
+        int cost = shownSelection >= 0 && under(shownSelection, top) ? 1000 : 0;
+        for (int row : markedRows) cost += under(row, top) ? 100000 : 0;
+        for (int row : unitRows) cost += under(row, top) ? 1 : 0;
+        return cost;
+    };
+    int lower = 0;
+    for (const auto* rows : {&markedRows, &unitRows})
+        for (int row : *rows) lower += row >= size / 2 ? 1 : -1;
+    const int topCost = hidden(true), bottomCost = hidden(false);
+    const bool atTop = topCost != bottomCost ? topCost < bottomCost : lower > 0;
     const float y = atTop ? 0 : area.y - stripHeight;
     // An accent edge round a surface card: the words read on either theme.
     const float edge = area.x * 0.005f;

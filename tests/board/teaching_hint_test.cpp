@@ -204,22 +204,52 @@ TEST_F(TeachingHintOnTheBoard, AnyMoveClearsTheMarks) {
     EXPECT_EQ(MarkCount(), 0u);
 }
 
-// The words' strip never lies over the selected cell, whose focus ring the remote draws
-// over everything: it takes the other half of the board when the selection moves under it,
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+Rect StripOf(TeachingHint& hint) {
+    SceneObject* edge = hint.marks->Object().FindChild("strip_edge");
+    return edge ? RectOf(*edge).CanvasBounds() : Rect{};
+}
+
+// The words' strip hides none of the marked cells, crossed-out candidates or digits to
+// place, at either rung of any fixture.
+TEST_F(TeachingHintOnTheBoard, TheWordsHideNoneOfTheMarks) {
+    for (const Fixture& f : Fixtures()) {
+        SCOPED_TRACE(f.name);
+        Start(f);
+        for (const TeachingHint::Rung rung : {TeachingHint::Rung::Where, TeachingHint::Rung::What}) {
+            Press();
+            ASSERT_EQ(hint().CurrentRung(), rung);
+            ApplyLayout(s.scene);
+            const Rect strip = StripOf(hint());
+            ASSERT_GT(strip.height, 0);
+            // The first rung marks the units, or the cells of a step without any.
+            const RaterStep& step = hint().Shown().step;
+            std::vector<int> cells;
+            if (rung == TeachingHint::Rung::What || step.units.empty()) cells = step.cells;
+            if (rung == TeachingHint::Rung::What) {
+                for (const CellDigit& e : step.eliminations) cells.push_back(e.cell);
+                for (const CellDigit& p : step.placements) cells.push_back(p.cell);
+            }
+            for (int cell : cells)
+                EXPECT_FALSE(Overlap(strip, RectOf(s.Cell(cell / 9, cell % 9).Object()).CanvasBounds()))
+                    << "cell " << cell;
+        }
+        hint().Clear();
+    }
+}
+
+// Nor the selected cell, whose focus ring the remote draws over everything, where the marks
+// leave the choice: it takes the other side of the board when the selection moves under it,
 // and the rung on show stays.
 TEST_F(TeachingHintOnTheBoard, TheWordsStayClearOfTheSelectedCell) {
     Start(Fixtures()[0]);  // pointing: box 3 and column 9, so the words go to the bottom
     Press();
-    const auto strip = [&] {
-        const SceneObject* edge = hint().marks->Object().FindChild("strip_edge");
-        return edge ? RectOf(const_cast<SceneObject&>(*edge)).CanvasBounds() : Rect{};
-    };
-    const auto overlaps = [](const Rect& a, const Rect& b) {
-        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-               b.y < a.y + a.height;
-    };
     const Rect board = hint().cells->CanvasBounds();
-    const Rect bottom = strip();
+    const Rect bottom = StripOf(hint());
     ASSERT_GT(bottom.height, 0);
     EXPECT_GT(bottom.y, board.y + board.height / 2);
     for (const auto& [row, col] : {std::pair{8, 4}, {7, 0}, {0, 8}, {1, 3}, {4, 4}}) {
@@ -228,10 +258,9 @@ TEST_F(TeachingHintOnTheBoard, TheWordsStayClearOfTheSelectedCell) {
         s.Frame();
         EXPECT_EQ(hint().CurrentRung(), TeachingHint::Rung::Where);
         ApplyLayout(s.scene);
-        EXPECT_FALSE(overlaps(strip(), s.Cell(row, col).Object().GetComponent<RectTransform>()
-                                           ->CanvasBounds()));
+        EXPECT_FALSE(Overlap(StripOf(hint()), RectOf(s.Cell(row, col).Object()).CanvasBounds()));
     }
-    EXPECT_EQ(strip().y, bottom.y);  // back where the marks want it once the cell is clear
+    EXPECT_EQ(StripOf(hint()).y, bottom.y);  // back where the marks want it once the cell is clear
 }
 
 TEST_F(TeachingHintOnTheBoard, AWrongNumberIsSaidThenMarkedAndNothingIsCharged) {
