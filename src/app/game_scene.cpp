@@ -195,7 +195,7 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     managers.AddComponent<ExitConfirmation>().popupId = LayoutId::GameExit;
     managers.AddComponent<LargeTextScale>();
     out.ads = BuildAdPlacements(scene, canvas, managers, &glueObject);
-    BuildFocusRing(canvas);
+    BuildFocusRing(canvas).teachingHint = out.board.teachingHint;
     // Made last, so its first update finds every element of the interface.
     out.orientation = &canvas.AddComponent<OrientationSwitch>();
     out.orientation->canvas = &canvasUnits;

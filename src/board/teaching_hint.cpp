@@ -158,6 +158,12 @@ void TeachingHint::Apply() {
     board->RemoveNotes(notes);
 }
 
+Rect TeachingHint::WordsBounds() const {
+    if (rung == Rung::None || !marks || !marks->Object().ActiveInHierarchy()) return {};
+    SceneObject* strip = marks->Object().FindChild("strip_edge");
+    return strip ? RectOf(*strip).CanvasBounds() : Rect{};
+}
+
 void TeachingHint::OnFrame() {
     if (rung == Rung::None) return;
     const PuzzleData* model = board ? board->ActivePuzzleData() : nullptr;

@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <string>
 
+#include "board/focus_ring.h"
 #include "board/needed_techniques.h"
 #include "board/teaching_step.h"
 #include "board/teaching_texts.h"
 #include "board_scene.h"
+#include "engine/ui/button.h"
 
 namespace Fenwold::Sudoku::Testing {
 namespace {
@@ -261,6 +263,40 @@ TEST_F(TeachingHintOnTheBoard, TheWordsStayClearOfTheSelectedCell) {
         EXPECT_FALSE(Overlap(StripOf(hint()), RectOf(s.Cell(row, col).Object()).CanvasBounds()));
     }
     EXPECT_EQ(StripOf(hint()).y, bottom.y);  // back where the marks want it once the cell is clear
+}
+
+// Where the words must lie over the selected cell (the other side would hide the step's
+// candidates), the remote's focus ring round it goes under them: no part of it is drawn on
+// the words, and the part beside them still shows.
+TEST_F(TeachingHintOnTheBoard, TheFocusRingGoesUnderTheWords) {
+    FocusRing& ring = BuildFocusRing(*s.scene.FindByName("canvas"));
+    ring.teachingHint = &hint();
+    Start(Fixtures()[1]);  // x-wing: its candidates in the lower rows
+    Press();
+    Press();
+    s.Cell(0, 0).uiButton->Select();
+    s.Frame();
+    ApplyLayout(s.scene);
+    const Rect words = hint().WordsBounds();
+    ASSERT_GT(words.height, 0);
+    ASSERT_TRUE(Overlap(words, RectOf(s.Cell(0, 0).Object()).CanvasBounds()));
+    int shown = 0;
+    for (SceneObject* part : ring.Object().Children()) {
+        if (!part->ActiveSelf() || part->Name().starts_with("Round")) continue;
+        ++shown;
+        const Rect bar = RectOf(*part).CanvasBounds();
+        EXPECT_FALSE(Overlap({bar.x + 0.01f, bar.y + 0.01f, bar.width - 0.02f, bar.height - 0.02f},
+                             words))
+            << part->Name();
+    }
+    EXPECT_GT(shown, 0);
+    // Once the words are gone, the whole frame is back.
+    hint().Clear();
+    s.Frame();
+    int whole = 0;
+    for (SceneObject* part : ring.Object().Children())
+        whole += part->ActiveSelf() && !part->Name().starts_with("Round") ? 1 : 0;
+    EXPECT_EQ(whole, 8);
 }
 
 TEST_F(TeachingHintOnTheBoard, AWrongNumberIsSaidThenMarkedAndNothingIsCharged) {
