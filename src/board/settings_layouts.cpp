@@ -128,10 +128,11 @@ GameSettingsLayout BuildGameSettingsPopup(SceneObject& parent) {
 
     // Each row has room for its texts drawn large (a game setting): a header of two lines
     // beside the switch, the description the card's width under it, of three lines.
-    constexpr float cardWidth = 960, rowTop = 190, rowHeight = 280, inset = 56;
-    constexpr float headerHeight = 112, descriptionHeight = 124;
+    // Tight, so the five rows stay clear of the banner strip on a 9 : 16 screen.
+    constexpr float cardWidth = 960, rowTop = 176, rowHeight = 292, inset = 56;
+    constexpr float headerHeight = 136, descriptionHeight = 140;
     PopupFrame frame =
-        PopupCard(parent, "GameSettingsPopup", {cardWidth, rowTop + count * rowHeight + 20}, true);
+        PopupCard(parent, "GameSettingsPopup", {cardWidth, rowTop + count * rowHeight + 16}, true);
     SceneObject& panel = frame.panel->Object();
     out.popup = &AddPopup<GameSettingsPopup>(frame);
     out.closeButton = frame.closeButton->GetComponent<Button>();
@@ -142,6 +143,9 @@ GameSettingsLayout BuildGameSettingsPopup(SceneObject& parent) {
     // on a 1080-unit screen.
     constexpr float wideWidth = 1700, wideRowTop = 170, wideRowHeight = 150;
     constexpr float wideHeaderWidth = 440, wideGap = 32;
+    // The texts' rectangles have room for two lines of a header, three of a description,
+    // drawn large; they are centred on the row's switch.
+    constexpr float wideTextHeight = 140, wideTextY = (SwitchSize.y - wideTextHeight) / 2;
     constexpr float wideDescriptionX = inset + wideHeaderWidth + wideGap;
     constexpr float wideDescriptionWidth =
         wideWidth - inset - SwitchSize.x - wideGap - wideDescriptionX;
@@ -153,7 +157,7 @@ GameSettingsLayout BuildGameSettingsPopup(SceneObject& parent) {
         const std::string name = texts[i].name;
         GameSettingsLayout::Row& row = i < 3 ? out.rows[i] : i == 3 ? out.largeText : out.highlightNotes;
         if (i > 0) {
-            Image& divider = Shape(panel, name + "Divider", Top(y - 22, {cardWidth - 2 * inset, 3}),
+            Image& divider = Shape(panel, name + "Divider", Top(y - 8, {cardWidth - 2 * inset, 3}),
                                    ScreenColor::Divider);
             PlaceInLandscape(divider.Object(), {0.5f, 0}, {0, wideY - 15},
                              {wideWidth - 2 * inset, 3});
@@ -161,16 +165,17 @@ GameSettingsLayout BuildGameSettingsPopup(SceneObject& parent) {
         row.headerText = &Text(panel, name + "Header", texts[i].header,
                                {{0, 0}, {inset, y}, {600, headerHeight}}, 44, ScreenColor::Text,
                                Alignment::Left);
-        PlaceInLandscape(row.headerText->Object(), {0, 0}, {inset, wideY},
-                         {wideHeaderWidth, SwitchSize.y});
+        PlaceInLandscape(row.headerText->Object(), {0, 0}, {inset, wideY + wideTextY},
+                         {wideHeaderWidth, wideTextHeight});
         row.descriptionText = &Text(
             panel, name + "Description", texts[i].description,
-            {{0, 0}, {inset, y + headerHeight + 8}, {cardWidth - 2 * inset, descriptionHeight}}, 30,
+            {{0, 0}, {inset, y + headerHeight + 4}, {cardWidth - 2 * inset, descriptionHeight}}, 30,
             ScreenColor::TextMuted, Alignment::TopLeft);
         // Under its header in portrait; beside it in landscape, centred on the row like it.
         OrientedPlace& description =
-            PlaceInLandscape(row.descriptionText->Object(), {0, 0}, {wideDescriptionX, wideY},
-                             {wideDescriptionWidth, SwitchSize.y});
+            PlaceInLandscape(row.descriptionText->Object(), {0, 0},
+                             {wideDescriptionX, wideY + wideTextY},
+                             {wideDescriptionWidth, wideTextHeight});
         description.portraitAlignment = Alignment::TopLeft;
         description.landscapeAlignment = Alignment::Left;
         row.toggle = BuildToggleSlider(panel, name + "Toggle", {1, 0},

@@ -341,9 +341,38 @@ void SmartTV::FollowNewBoard() {
     if (view == View::Game && overlays.empty()) FocusCell();
 }
 
+int SmartTV::SelectedTag() const {
+    const int row = Board ? Board->SelectedCellRow() : -1;
+    const int col = Board ? Board->SelectedCellCol() : -1;
+    if (row < 0 || col < 0 || row >= BoardWidth || col >= BoardWidth) return 0;
+    return row * BoardWidth + col + 1;
+}
+
+// The board's selection moved by something other than the remote (the teaching hint's
+// placement, an undo by a desktop key): while the focus is on the board it moves along, so
+// a typed digit and the next arrow go to the same cell. A focus a tap let go stays let go.
+void SmartTV::FollowSelection() {
+    const int tag = SelectedTag();
+    const bool moved = tag != selectionSeen;
+    selectionSeen = tag;
+    if (!moved || tag == 0 || tag == TagBoard || BottomMenu != BoardArea || view != View::Game ||
+        !overlays.empty())
+        return;
+    TagBoard = tag;
+    const EventSystem* events = EventSystem::Of(GetScene());
+    if (events && events->Selected()) FocusCell();
+}
+
 void SmartTV::OnFrame() {
+    Navigate();
+    // What the remote's own presses selected is its own doing, not a move to follow.
+    selectionSeen = SelectedTag();
+}
+
+void SmartTV::Navigate() {
     const Keys keys = ReadKeys();
     FollowNewBoard();
+    FollowSelection();
     // Closed overlays first, so a screen keeps its own focus code, not an overlay's.
     CloseOverlays();
     TrackView();

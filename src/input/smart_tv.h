@@ -197,7 +197,11 @@ private:
     };
     Keys ReadKeys() const;
     void FollowNewBoard();
+    void FollowSelection();
+    void Navigate();
+    int SelectedTag() const;  // the board's selected cell as a tag; 0: none
     int boardBuildsSeen = 0;
+    int selectionSeen = 0;  // the board's selected cell as a tag when last looked at; 0: none
 
     // The screen in front, whose focus is kept while another one is.
     enum class View { None, Main, Game, Stats };
