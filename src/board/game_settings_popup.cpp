@@ -26,9 +26,8 @@ void GameSettingsPopup::OnShowing(const PopupData& inData) {
                                 [this](bool isOn) { OnNumbersToggleChanged(isOn); });
     largeTextChanged = BindToggle(largeTextToggle, game->LargeText(),
                                   [this](bool isOn) { OnLargeTextToggleChanged(isOn); });
-    highlightNotesChanged =
-        BindToggle(highlightNotesToggle, game->HighlightNotes(),
-                   [this](bool isOn) { OnHighlightNotesToggleChanged(isOn); });
+    highlightNotesChanged = BindToggle(highlightNotesToggle, game->HighlightNotes(),
+                                       [this](bool isOn) { OnHighlightNotesToggleChanged(isOn); });
 }
 
 void GameSettingsPopup::OnMistakesToggleChanged(bool isOn) { SetGameSetting("mistakes", isOn); }

@@ -155,7 +155,9 @@ GameSettingsLayout BuildGameSettingsPopup(SceneObject& parent) {
         const float y = rowTop + rowHeight * static_cast<float>(i);
         const float wideY = wideRowTop + wideRowHeight * static_cast<float>(i);
         const std::string name = texts[i].name;
-        GameSettingsLayout::Row& row = i < 3 ? out.rows[i] : i == 3 ? out.largeText : out.highlightNotes;
+        GameSettingsLayout::Row& row = i < 3    ? out.rows[i]
+                                       : i == 3 ? out.largeText
+                                                : out.highlightNotes;
         if (i > 0) {
             Image& divider = Shape(panel, name + "Divider", Top(y - 8, {cardWidth - 2 * inset, 3}),
                                    ScreenColor::Divider);
@@ -172,10 +174,9 @@ GameSettingsLayout BuildGameSettingsPopup(SceneObject& parent) {
             {{0, 0}, {inset, y + headerHeight + 4}, {cardWidth - 2 * inset, descriptionHeight}}, 30,
             ScreenColor::TextMuted, Alignment::TopLeft);
         // Under its header in portrait; beside it in landscape, centred on the row like it.
-        OrientedPlace& description =
-            PlaceInLandscape(row.descriptionText->Object(), {0, 0},
-                             {wideDescriptionX, wideY + wideTextY},
-                             {wideDescriptionWidth, wideTextHeight});
+        OrientedPlace& description = PlaceInLandscape(row.descriptionText->Object(), {0, 0},
+                                                      {wideDescriptionX, wideY + wideTextY},
+                                                      {wideDescriptionWidth, wideTextHeight});
         description.portraitAlignment = Alignment::TopLeft;
         description.landscapeAlignment = Alignment::Left;
         row.toggle = BuildToggleSlider(panel, name + "Toggle", {1, 0},

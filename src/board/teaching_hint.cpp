@@ -268,7 +268,7 @@ void TeachingHint::RebuildMarks() {
                      "\xC3\x97",  // a multiplication sign: a cross over the candidate
                      {at.x + static_cast<float>(slot % model.boxCols) * noteW,
                       at.y + static_cast<float>(slot / model.boxCols) * noteH},
-                     {noteW, noteH}, std::min(noteW, noteH) * 1.1f, removeColor);
+                     {noteW, noteH}, std::min(noteW, noteH) * 1.35f, removeColor);
                 markedRows.push_back(e.cell / size);
             }
             for (const CellDigit& p : step.placements) {

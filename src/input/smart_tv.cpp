@@ -42,8 +42,8 @@ constexpr std::array<float, 3> RoundRow = {SmartTV::StatsCode, SmartTV::Settings
 constexpr std::array<float, 4> SettingsRing = {
     SmartTV::MusicCode, SmartTV::SoundCode, SmartTV::GameSettingsCode, SmartTV::SettingsCloseCode};
 constexpr std::array<float, 6> GameSettingsRing = {
-    SmartTV::MistakesSwitchCode,  SmartTV::NotesSwitchCode,
-    SmartTV::NumbersSwitchCode,   SmartTV::LargeTextSwitchCode,
+    SmartTV::MistakesSwitchCode,       SmartTV::NotesSwitchCode,
+    SmartTV::NumbersSwitchCode,        SmartTV::LargeTextSwitchCode,
     SmartTV::HighlightNotesSwitchCode, SmartTV::GameSettingsCloseCode};
 constexpr std::array<float, 3> ThemeRing = {SmartTV::LightCode, SmartTV::DarkCode,
                                             SmartTV::ThemeCloseCode};

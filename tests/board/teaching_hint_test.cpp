@@ -222,7 +222,8 @@ TEST_F(TeachingHintOnTheBoard, TheWordsHideNoneOfTheMarks) {
     for (const Fixture& f : Fixtures()) {
         SCOPED_TRACE(f.name);
         Start(f);
-        for (const TeachingHint::Rung rung : {TeachingHint::Rung::Where, TeachingHint::Rung::What}) {
+        for (const TeachingHint::Rung rung :
+             {TeachingHint::Rung::Where, TeachingHint::Rung::What}) {
             Press();
             ASSERT_EQ(hint().CurrentRung(), rung);
             ApplyLayout(s.scene);
@@ -237,7 +238,8 @@ TEST_F(TeachingHintOnTheBoard, TheWordsHideNoneOfTheMarks) {
                 for (const CellDigit& p : step.placements) cells.push_back(p.cell);
             }
             for (int cell : cells)
-                EXPECT_FALSE(Overlap(strip, RectOf(s.Cell(cell / 9, cell % 9).Object()).CanvasBounds()))
+                EXPECT_FALSE(
+                    Overlap(strip, RectOf(s.Cell(cell / 9, cell % 9).Object()).CanvasBounds()))
                     << "cell " << cell;
         }
         hint().Clear();
@@ -285,8 +287,8 @@ TEST_F(TeachingHintOnTheBoard, TheFocusRingGoesUnderTheWords) {
         if (!part->ActiveSelf() || part->Name().starts_with("Round")) continue;
         ++shown;
         const Rect bar = RectOf(*part).CanvasBounds();
-        EXPECT_FALSE(Overlap({bar.x + 0.01f, bar.y + 0.01f, bar.width - 0.02f, bar.height - 0.02f},
-                             words))
+        EXPECT_FALSE(
+            Overlap({bar.x + 0.01f, bar.y + 0.01f, bar.width - 0.02f, bar.height - 0.02f}, words))
             << part->Name();
     }
     EXPECT_GT(shown, 0);

@@ -16,7 +16,9 @@ using Testing::ScreensScene;
 // The rows top to bottom: mistakes, notes, numbers, large text, the notes' highlight.
 ToggleSlider& GameToggle(const ScreensScene& s, size_t row) {
     const GameSettingsLayout& popup = s.ui.gameSettings;
-    return *(row < 3 ? popup.rows[row] : row == 3 ? popup.largeText : popup.highlightNotes)
+    return *(row < 3    ? popup.rows[row]
+             : row == 3 ? popup.largeText
+                        : popup.highlightNotes)
                 .toggle.toggle;
 }
 
@@ -52,7 +54,10 @@ TEST(GameSettingsPopup, OpeningReadsTheSettingsWithoutWritingThemAndEachChangeWr
         {0, false, "mistakes", {false, false, true, false, true}},
         {1, true, "notes", {false, true, true, false, true}},
         {2, false, "numbers", {false, true, false, false, true}},
-        {2, false, "numbers", {false, true, false, false, true}},  // the same value is still written
+        {2,
+         false,
+         "numbers",
+         {false, true, false, false, true}},  // the same value is still written
         {4, false, "highlight", {false, true, false, false, false}},
         {3, true, "text", {false, true, false, true, false}},
     };
