@@ -468,6 +468,8 @@ TEST_F(GameManagerRecordTest, OurOwnSettingsAreGameSettingsKeptInTheRecordBeside
     };
     for (const auto& setting : settings) {
         SCOPED_TRACE(setting.id);
+        s.Stop();
+        s.store->values.clear();  // the last pass's record stays out of this one
         StartWith(ValidText());
         std::vector<std::string> notified;
         Subscription listening = s.game->OnGameSettingChanged.Subscribe(
