@@ -68,12 +68,12 @@ bool SplitScriptLine(const std::string& line, std::vector<std::string>& words) {
 }
 
 HeadlessDriver::HeadlessDriver(Scene& s, HeadlessPlatform& p, HeadlessOptions o)
-    : scene(s), platform(p), options(std::move(o)) {
-    if (!scene.Service<Display>()) scene.SetService<Display>(std::make_shared<Display>());
+    : scene(s), platform(p), options(std::move(o)), host(s) {
     Resize(options.width, options.height);
     scene.GetInput().SetDeviceType(DeviceType::Desktop);
     scene.FinishBuild();
     realtimeClock = Now();
+    host.Clock().Start(realtimeClock);
 }
 
 HeadlessDriver::~HeadlessDriver() = default;
@@ -81,31 +81,19 @@ HeadlessDriver::~HeadlessDriver() = default;
 void HeadlessDriver::Resize(int width, int height) {
     options.width = width;
     options.height = height;
-    float w = static_cast<float>(width), h = static_cast<float>(height);
-#ifdef SUDOKU_HAS_WINDOW
-    viewport = FitScreen(width, height, 1);
-    w = static_cast<float>(viewport.width);
-    h = static_cast<float>(viewport.height);
-#else
-    viewport = Viewport{0, 0, width, height, 1};
-#endif
-    if (Display* display = scene.Service<Display>(); display && display->Size() != Vec2{w, h})
-        display->SetSize({w, h});
+    host.Fit(width, height, 1);
 }
 
 void HeadlessDriver::Frames(int count) {
-    AudioOutput* audio = scene.Service<AudioOutput>();
     for (int i = 0; i < count && !scene.QuitRequested(); ++i) {
         double dt = FrameSeconds;
         if (options.realtime) {
             const double next = realtimeClock + FrameSeconds;
             std::this_thread::sleep_for(std::chrono::duration<double>(next - Now()));
-            const double now = Now();
-            dt = now - realtimeClock;
-            realtimeClock = now;
+            realtimeClock = Now();
+            dt = host.Clock().Tick(realtimeClock);
         }
-        scene.RunFrame(static_cast<float>(dt));
-        if (audio) audio->Advance(dt);
+        host.RunFrame(dt);
     }
 }
 
@@ -144,11 +132,7 @@ bool HeadlessDriver::CentreOf(const SceneObject& object, Vec2& pixels) const {
 }
 
 bool HeadlessDriver::Pointer(PointerEvent::Kind kind, Vec2 pixels) {
-    Input& input = scene.GetInput();
-    // A finger or the mouse's primary button, as the save moments and shortcuts see it.
-    if (kind == PointerEvent::Kind::Down) input.PressKey(KeyCode::Mouse0);
-    if (kind == PointerEvent::Kind::Up) input.ReleaseKey(KeyCode::Mouse0);
-    input.PushPointer({kind, pixels.x, pixels.y, 0});
+    FeedPointer(scene.GetInput(), {kind, pixels.x, pixels.y, 0});
     Frames(1);
     return true;
 }
@@ -160,7 +144,8 @@ bool HeadlessDriver::Screenshot(const std::string& path, std::string& error) {
         return false;
     }
     if (options.camera)
-        return options.camera(scene, viewport, options.width, options.height, path, error);
+        return options.camera(scene, host.CurrentViewport(), options.width, options.height, path,
+                              error);
     error = "screenshots need the SDL front end (configure with -DSUDOKU_WINDOW=ON)";
     return false;
 }
@@ -274,10 +259,11 @@ bool HeadlessDriver::RunLine(const std::string& line, std::string& error) {
     } else if (command == "focus" || command == "pause") {
         bool on = false;
         if (w.size() != 2 || !ParseSwitch(w[1], on)) return usage("on or off");
+        // As a window's: told to the scene once per change.
         if (command == "focus")
-            scene.SetFocus(on);
+            host.SetFocus(on);
         else
-            scene.SetPaused(on);
+            host.SetPaused(on);
     } else if (command == "quit") {
         if (w.size() != 1) return usage("nothing");
         scene.Quit();

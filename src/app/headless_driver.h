@@ -21,9 +21,8 @@
 #include <vector>
 
 #include "app/headless_platform.h"
-#include "engine/audio.h"
+#include "engine/front_end_host.h"
 #include "engine/scene.h"
-#include "engine/ui/display.h"
 #include "engine/ui/viewport.h"
 
 namespace Fenwold::Sudoku {
@@ -87,8 +86,8 @@ private:
     Scene& scene;
     HeadlessPlatform& platform;
     HeadlessOptions options;
+    FrontEndHost host;            // the viewport: where the engine's screen sits in a screenshot
     std::ostream* out = nullptr;  // for "dump -"
-    Viewport viewport;            // where the engine's screen sits in the screenshot, pixels
     double realtimeClock = 0;     // seconds of the last real-time frame
 };
 

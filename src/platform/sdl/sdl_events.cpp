@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/front_end_host.h"
 #include "platform/sdl/sdl_key_map.h"
 
 namespace Fenwold {
@@ -37,8 +38,8 @@ void SdlEventTranslator::SetWindowSize(int widthPoints, int heightPoints) {
 }
 
 void SdlEventTranslator::Pointer(Input& input, PointerEvent::Kind kind, float windowX,
-                                 float windowY, int id) {
-    input.PushPointer({kind, viewport.ScreenX(windowX), viewport.ScreenY(windowY), id});
+                                 float windowY, int id, KeyCode button) {
+    FeedPointer(input, {kind, viewport.ScreenX(windowX), viewport.ScreenY(windowY), id}, button);
 }
 
 int SdlEventTranslator::AddController(SDL_JoystickID instance) {
@@ -163,12 +164,14 @@ WindowSignal SdlEventTranslator::Translate(const SDL_Event& event, Input& input)
             if (event.button.which == SDL_TOUCH_MOUSEID) return WindowSignal::None;
             const bool down = event.type == SDL_MOUSEBUTTONDOWN;
             const KeyCode key = KeyForMouseButton(event.button.button);
-            if (key != KeyCode::None) down ? input.PressKey(key) : input.ReleaseKey(key);
-            if (event.button.button != SDL_BUTTON_LEFT || mouseDown == down)
+            // Only the primary button points; the others are keys alone.
+            if (event.button.button != SDL_BUTTON_LEFT || mouseDown == down) {
+                if (key != KeyCode::None) down ? input.PressKey(key) : input.ReleaseKey(key);
                 return WindowSignal::None;
+            }
             mouseDown = down;
             Pointer(input, down ? PointerEvent::Kind::Down : PointerEvent::Kind::Up,
-                    static_cast<float>(event.button.x), static_cast<float>(event.button.y), 0);
+                    static_cast<float>(event.button.x), static_cast<float>(event.button.y), 0, key);
             return WindowSignal::None;
         }
         case SDL_MOUSEMOTION:
@@ -197,9 +200,6 @@ WindowSignal SdlEventTranslator::Translate(const SDL_Event& event, Input& input)
             const auto kind = event.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
                               : event.type == SDL_FINGERUP ? PointerEvent::Kind::Up
                                                            : PointerEvent::Kind::Move;
-            // A touch counts as the primary button, as a click does.
-            if (event.type == SDL_FINGERDOWN) input.PressKey(KeyCode::Mouse0);
-            if (event.type == SDL_FINGERUP) input.ReleaseKey(KeyCode::Mouse0);
             Pointer(input, kind, event.tfinger.x * static_cast<float>(windowWidth),
                     event.tfinger.y * static_cast<float>(windowHeight),
                     1 + static_cast<int>(event.tfinger.fingerId & 0xffff));

@@ -52,7 +52,8 @@ public:
     int MsUntilNextRepeat(Uint32 nowMs) const;
 
 private:
-    void Pointer(Input& input, PointerEvent::Kind kind, float windowX, float windowY, int id);
+    void Pointer(Input& input, PointerEvent::Kind kind, float windowX, float windowY, int id,
+                 KeyCode button = KeyCode::Mouse0);
 
     Viewport viewport;
     int windowWidth = 1;  // points

@@ -11,12 +11,10 @@
 #include <vector>
 
 #include "engine/audio.h"
-#include "engine/frame_demand.h"
+#include "engine/front_end_host.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"  // event_system.h needs the whole Button
-#include "engine/ui/display.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/ui_draw_list.h"
 #include "platform/sdl/app_icon.h"
 #include "platform/sdl/draw_damage.h"
 #include "platform/sdl/font_finder.h"
@@ -38,11 +36,10 @@ constexpr int IdleAfterFrames = 2;  // unchanged frames before the loop starts w
 constexpr int IdleWaitMs = 250;
 constexpr Uint32 StateWriteGapMs = 500;  // a window being dragged writes its place this often
 constexpr int BackgroundWaitMs = 100;    // while paused (minimised): no frames at all
-constexpr double LongestFrame = 0.25;    // seconds; a stall is not passed on as one huge step
 
 class WindowLoop {
 public:
-    WindowLoop(Scene& s, const WindowOptions& o) : scene(s), options(o) {}
+    WindowLoop(Scene& s, const WindowOptions& o) : scene(s), options(o), host(s) {}
     ~WindowLoop();
     int Run();
 
@@ -67,20 +64,19 @@ private:
     void FitFrameToDisplay();
     int IdleWait();
     float DisplayScale() const;
+    bool DevicePlaysAudio() const { return audioDevice && audioDevice->IsOpen(); }
 
     Scene& scene;
     WindowOptions options;
+    FrontEndHost host;
     bool sdlStarted = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<TextCache> text;
     std::unique_ptr<Painter> painter;
     std::unique_ptr<SdlAudioDevice> audioDevice;
-    AudioOutput* audio = nullptr;
-    Display* display = nullptr;
     SdlEventTranslator translator;
     std::map<SDL_JoystickID, SDL_GameController*> controllers;
-    DrawList shown;  // what is on screen now
     // The picture is drawn here and copied to the window, so a frame that changes a little
     // redraws only that part. Null where the renderer has no target textures.
     SDL_Texture* canvas = nullptr;
@@ -88,17 +84,13 @@ private:
     // Drawing straight into the window's surface (software OpenGL only, see Open).
     bool onSurface = false;
     InterfaceFonts interfaceFonts;
-    bool canvasValid = false;  // holds the picture of `shown`
-    bool dirty = true;         // the window needs drawing whatever the list says
-    bool paused = false;
-    bool focused = true;
+    bool canvasValid = false;       // holds the picture on screen
     double framePeriod = 1.0 / 60;  // seconds, from the display's refresh rate
     WindowState normalPlace;        // the last place neither maximised nor full screen
     SDL_Cursor* handCursor = nullptr;
     SDL_Cursor* arrowCursor = nullptr;
     bool handShown = false;
     FullScreenExit fullScreenExit;
-    FrameDemand* demand = nullptr;
     std::optional<WindowState> written;  // what the state file holds now
     Uint32 lastStateWrite = 0;
     bool placeChanged = false;
@@ -203,33 +195,19 @@ bool WindowLoop::Open() {
     painter = std::make_unique<Painter>(*renderer, *text);
     SetIcon();
 
-    display = scene.Service<Display>();
-    if (!display) {
-        auto made = std::make_shared<Display>();
-        display = made.get();
-        scene.SetService<Display>(made);
-    }
     UpdateViewport();
-    if (auto* output = scene.Service<AudioOutput>()) {
-        audio = output;
+    if (auto* output = scene.Service<AudioOutput>())
         audioDevice = std::make_unique<SdlAudioDevice>(*output);
-    }
-    demand = scene.Service<FrameDemand>();
-    if (!demand) {
-        auto made = std::make_shared<FrameDemand>();
-        demand = made.get();
-        scene.SetService<FrameDemand>(made);
-    }
     scene.GetInput().SetDeviceType(DeviceType::Desktop);
     handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
 
     // The first frame, drawn before the window shows.
-    scene.RunFrame(0);
+    host.RunFrame(0, DevicePlaysAudio());
     DrawIfChanged();
     SDL_ShowWindow(window);
     if (remembered && remembered->fullScreen) ToggleFullScreen();
-    dirty = true;
+    host.RedrawWhole();
     return true;
 }
 
@@ -322,7 +300,7 @@ void WindowLoop::ToggleFullScreen() {
     }
     fullScreenExit.SetFullScreen(!full);
     placeChanged = true;
-    dirty = true;
+    host.RedrawWhole();
 }
 
 void WindowLoop::UpdateCursor() {
@@ -386,13 +364,9 @@ void WindowLoop::UpdateViewport() {
     SDL_GetRendererOutputSize(renderer, &pixelsW, &pixelsH);
     SDL_GetWindowSize(window, &pointsW, &pointsH);
     const float ratio = static_cast<float>(pixelsW) / static_cast<float>(std::max(pointsW, 1));
-    const Viewport viewport = FitScreen(pixelsW, pixelsH, ratio);
-    translator.SetViewport(viewport);
+    translator.SetViewport(host.Fit(pixelsW, pixelsH, ratio));
     translator.SetWindowSize(pointsW, pointsH);
     fullScreenExit.SetWindow(pointsW, ratio);
-    const Vec2 size{static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
-    if (display->Size() != size) display->SetSize(size);
-    dirty = true;
 }
 
 void WindowLoop::Handle(const SDL_Event& event) {
@@ -446,29 +420,27 @@ void WindowLoop::Handle(const SDL_Event& event) {
             scene.Quit();
             break;
         case WindowSignal::FocusGained:
-        case WindowSignal::FocusLost: {
-            const bool now = signal == WindowSignal::FocusGained;
-            if (now != focused) scene.SetFocus(focused = now);
+        case WindowSignal::FocusLost:
+            host.SetFocus(signal == WindowSignal::FocusGained);
             break;
-        }
         case WindowSignal::Paused:
-            if (!paused) scene.SetPaused(paused = true);
+            host.SetPaused(true);
             break;
         case WindowSignal::Resumed:
-            if (paused) scene.SetPaused(paused = false);
-            dirty = true;
+            host.SetPaused(false);
+            host.RedrawWhole();
             break;
         case WindowSignal::Resized:
             UpdateViewport();
             break;
         case WindowSignal::Redraw:
-            dirty = true;
+            host.RedrawWhole();
             break;
         case WindowSignal::DeviceReset:
             canvasValid = false;  // a target's content is lost with the device
             text->Clear();
             painter->ClearCaches();
-            dirty = true;
+            host.RedrawWhole();
             break;
         case WindowSignal::None:
             break;
@@ -563,15 +535,17 @@ void WindowLoop::DrawDamage(const DrawList& list, const SDL_Rect& damage, const 
 
 bool WindowLoop::DrawIfChanged() {
     if (WindowDestroyedFromOutside()) return false;
-    const Viewport& v = translator.CurrentViewport();
-    DrawList list = BuildDrawList(scene, static_cast<float>(v.x), static_cast<float>(v.y));
+    const Viewport& v = host.CurrentViewport();
+    DrawList list = host.Picture();
     fullScreenExit.AppendTo(list, SDL_GetTicks());
-    if (!dirty && list == shown) return false;
+    if (!host.NeedsDrawing(list)) return false;
     const SDL_Rect screen{v.x, v.y, v.width, v.height};
+    // Only what changed is drawn over a picture that is still there.
+    const bool keepsPicture = canvasValid && !host.WholeRedrawAsked();
     if (onSurface) {
         // The surface keeps its picture: only the changed part is drawn and sent.
         const std::optional<SDL_Rect> damage =
-            canvasValid && !dirty ? DamagedArea(shown, list) : std::nullopt;
+            keepsPicture ? DamagedArea(host.OnScreen(), list) : std::nullopt;
         SDL_Rect area{};
         if (damage && damage->w * damage->h * 2 < screen.w * screen.h &&
             SDL_IntersectRect(&*damage, &screen, &area)) {
@@ -585,7 +559,7 @@ bool WindowLoop::DrawIfChanged() {
     } else if (PrepareCanvas()) {
         SDL_SetRenderTarget(renderer, canvas);
         const std::optional<SDL_Rect> damage =
-            canvasValid && !dirty ? DamagedArea(shown, list) : std::nullopt;
+            keepsPicture ? DamagedArea(host.OnScreen(), list) : std::nullopt;
         // A change over most of the picture is drawn whole: it costs no more.
         if (damage && damage->w * damage->h * 2 < screen.w * screen.h)
             DrawDamage(list, *damage, screen);
@@ -601,17 +575,14 @@ bool WindowLoop::DrawIfChanged() {
     if (!onSurface) Present(nullptr);
     text->EndFrame();
     painter->EndFrame();
-    shown = std::move(list);
-    dirty = false;
+    host.Shown(std::move(list));
     return true;
 }
 
 // How long an idle loop may wait for input: until the next frame the scene asked for, and
 // never longer than IdleWaitMs (nor past a held direction's next repeat).
 int WindowLoop::IdleWait() {
-    int wait = IdleWaitMs;
-    if (const auto due = demand->Take())
-        wait = std::min(wait, static_cast<int>(std::ceil(*due * 1000)));
+    int wait = host.RestMs(IdleWaitMs);
     const int repeat = translator.MsUntilNextRepeat(SDL_GetTicks());
     if (repeat >= 0) wait = std::min(wait, repeat);
     return std::max(wait, 1);
@@ -623,8 +594,8 @@ int WindowLoop::Run() {
         return 1;
     }
     const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    int unchanged = 0;
+    const auto seconds = [ticks](Uint64 counter) { return static_cast<double>(counter) / ticks; };
+    host.Clock().Start(seconds(SDL_GetPerformanceCounter()));
     while (!scene.QuitRequested()) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) Handle(event);
@@ -632,21 +603,18 @@ int WindowLoop::Run() {
         if (WindowDestroyedFromOutside()) scene.Quit();
         if (scene.QuitRequested()) break;
         const Uint64 start = SDL_GetPerformanceCounter();
-        const double dt = std::min(static_cast<double>(start - last) / ticks, LongestFrame);
-        last = start;
-        if (paused) {
+        const double dt = host.Clock().Tick(seconds(start));
+        if (host.Paused()) {
             SDL_WaitEventTimeout(nullptr, BackgroundWaitMs);
             continue;
         }
         translator.RepeatHeldDirections(scene.GetInput(), SDL_GetTicks());
-        demand->Take();  // what this frame asks for counts, not what the last ones did
-        scene.RunFrame(static_cast<float>(dt));
+        host.RunFrame(dt, DevicePlaysAudio());
         UpdateCursor();
-        if (audio && !audioDevice->IsOpen()) audio->Advance(dt);
-        unchanged = DrawIfChanged() ? 0 : unchanged + 1;
+        host.CountFrame(DrawIfChanged());
         FitFrameToDisplay();
         SaveStateIfChanged();
-        if (unchanged > IdleAfterFrames) {
+        if (host.UnchangedFrames() > IdleAfterFrames) {
             SDL_WaitEventTimeout(nullptr, IdleWait());
             continue;
         }

@@ -10,12 +10,10 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/front_end_host.h"
 #include "engine/log.h"
 #include "engine/ui/button.h"  // event_system.h needs the whole Button
-#include "engine/ui/display.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/ui_draw_list.h"
-#include "engine/ui/viewport.h"
 #include "platform/web/browser/accessible_bridge.h"
 #include "platform/web/browser/browser_services.h"
 #include "platform/web/browser/page_bridge.h"
@@ -26,12 +24,11 @@
 namespace Fenwold {
 namespace {
 
-constexpr double LongestFrame = 0.25;  // seconds; a stall is not passed on as one huge step
-// Unchanged frames in a row after which the page idles: the scene then runs every IdleStep
-// milliseconds (the clock on show changes once a second) until something changes or the
-// player does something.
+// Unchanged frames in a row after which the page idles: the scene then runs every IdleStepMs
+// milliseconds, or sooner when it asked for a frame (the clock on show at its next second),
+// until something changes or the player does something.
 constexpr int FramesBeforeIdle = 30;
-constexpr double IdleStep = 250;
+constexpr int IdleStepMs = 250;
 constexpr double LongestIdleStep = 1.0;  // seconds; a late timer still passes its time on
 constexpr float PhoneTextFloor = 12;     // CSS pixels
 // Frames the audio device may stay silent before the mix is moved on in scene time (a
@@ -41,7 +38,7 @@ constexpr int SilentDeviceFrames = 30;
 class BrowserFrontEnd {
 public:
     BrowserFrontEnd(std::unique_ptr<Scene> s, BrowserOptions o)
-        : scene(std::move(s)), options(std::move(o)) {}
+        : scene(std::move(s)), options(std::move(o)), host(*scene) {}
 
     void Start();
 
@@ -54,9 +51,7 @@ public:
     float* RenderAudio(int frames);
     std::string Dump() const;
     void Act(int kind, const std::string& id);
-    void ReducedMotion(bool on) {
-        if (display) display->SetReducedMotion(on);
-    }
+    void ReducedMotion(bool on) { host.GetDisplay().SetReducedMotion(on); }
 
 private:
     static EM_BOOL OnFrame(double time, void* self);
@@ -70,26 +65,19 @@ private:
     void Layout();
     bool Draw();
     void Wake();
+    void Rest();
     void ShowCursorAndColour();
     void Finish();
     void Mirror();
 
     std::unique_ptr<Scene> scene;
     BrowserOptions options;
-    Display* display = nullptr;
+    FrontEndHost host;
     AudioOutput* audio = nullptr;
-    Viewport viewport;
-    float pixelRatio = 1;
-    DrawList shown;
-    bool dirty = true;
-    bool paused = false;
-    bool focused = true;
     bool ended = false;
     bool takenOver = false;  // another tab keeps the saves: this one stays paused
     bool toldFirstFrame = false;
     DeviceType device = DeviceType::Unknown;
-    double lastTime = -1;  // ms, of the previous frame
-    int unchangedFrames = 0;
     bool idle = false;  // frames come from a timer, not from the browser's frames
     int idleTimer = 0;
     bool handCursor = false;
@@ -104,23 +92,18 @@ private:
 };
 
 void BrowserFrontEnd::Start() {
-    display = scene->Service<Display>();
-    if (!display) {
-        auto made = std::make_shared<Display>();
-        display = made.get();
-        scene->SetService<Display>(made);
-    }
+    Display& display = host.GetDisplay();
     audio = scene->Service<AudioOutput>();
     char* agent = sudoku_js_user_agent();
     const int flags = sudoku_js_pointer_flags();
     device = DeviceTypeForBrowser(agent ? agent : "", (flags & 1) != 0, (flags & 2) != 0);
     scene->GetInput().SetDeviceType(device);
     // A television browser is seen from across the room: its overscan margin and text floor.
-    if (device == DeviceType::Console) display->SetTelevision(true);
+    if (device == DeviceType::Console) display.SetTelevision(true);
     std::free(agent);
 
     sudoku_js_open_page(this, DrawFieldNames());
-    display->SetReducedMotion(sudoku_js_reduced_motion() != 0);
+    display.SetReducedMotion(sudoku_js_reduced_motion() != 0);
     Layout();
     const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
     emscripten_set_keydown_callback(window, this, true, &OnKey);
@@ -135,11 +118,10 @@ void BrowserFrontEnd::Start() {
 void BrowserFrontEnd::Layout() {
     float page[7] = {};
     sudoku_js_measure_page(page);
-    pixelRatio = page[2] > 0 ? page[2] : 1;
+    const float pixelRatio = page[2] > 0 ? page[2] : 1;
     const int width = std::max(1, static_cast<int>(std::lround(page[0] * pixelRatio)));
     const int height = std::max(1, static_cast<int>(std::lround(page[1] * pixelRatio)));
-    viewport = FitScreen(width, height, pixelRatio);
-    const Vec2 size{static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
+    const Viewport& viewport = host.Fit(width, height, pixelRatio);
     // The safe area: the page less its insets, within the viewport, from its origin.
     const float left = std::max(page[6] * pixelRatio, static_cast<float>(viewport.x));
     const float top = std::max(page[3] * pixelRatio, static_cast<float>(viewport.y));
@@ -149,29 +131,26 @@ void BrowserFrontEnd::Layout() {
                                   static_cast<float>(viewport.y + viewport.height));
     const Rect safe{left - static_cast<float>(viewport.x), top - static_cast<float>(viewport.y),
                     std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
-    if (display->Size() != size) display->SetSize(size);
+    Display& display = host.GetDisplay();
     // A phone is read at arm's length: no text under 12 CSS pixels.
     const float floor = device == DeviceType::Handheld ? PhoneTextFloor * pixelRatio : 0;
-    if (display->MinTextPixels() != floor && !display->Television()) display->SetTextFloor(floor);
-    const Rect now = display->SafeArea();
+    if (display.MinTextPixels() != floor && !display.Television()) display.SetTextFloor(floor);
+    const Rect now = display.SafeArea();
     if (now.x != safe.x || now.y != safe.y || now.width != safe.width || now.height != safe.height)
-        display->SetSafeArea(safe);
-    dirty = true;  // a resized canvas is blank
+        display.SetSafeArea(safe);
 }
 
 bool BrowserFrontEnd::Frame(double timeMs, bool idleStep) {
     if (ended) return false;
-    const double longest = idleStep ? LongestIdleStep : LongestFrame;
     const double dt =
-        lastTime < 0 ? 1.0 / 60 : std::clamp((timeMs - lastTime) / 1000, 0.0, longest);
-    lastTime = timeMs;
-    if (paused) return true;
-    scene->RunFrame(static_cast<float>(dt));
+        host.Clock().Tick(timeMs / 1000, idleStep ? LongestIdleStep : FrameClock::LongestFrame);
+    if (host.Paused()) return true;
+    const bool devicePlays = audioStarted && ++framesSinceAudio <= SilentDeviceFrames;
+    host.RunFrame(dt, devicePlays);
     if (ctrlForUndo) {
         scene->GetInput().ReleaseKey(KeyCode::LeftControl);
         ctrlForUndo = false;
     }
-    if (audio && (!audioStarted || ++framesSinceAudio > SilentDeviceFrames)) audio->Advance(dt);
     if (scene->QuitRequested()) {
         Finish();
         return false;
@@ -183,27 +162,32 @@ bool BrowserFrontEnd::Frame(double timeMs, bool idleStep) {
         toldFirstFrame = true;
         sudoku_js_first_frame();
     }
-    unchangedFrames = drew ? 0 : unchangedFrames + 1;
+    host.CountFrame(drew);
     if (idleStep) {
         if (drew) {
             // The browser's frames again, for two frames at least: whatever moves goes on
             // smoothly, and a clock that only ticked idles again at once.
             Wake();
-            unchangedFrames = FramesBeforeIdle - 2;
+            host.KeepAwake(FramesBeforeIdle - 2);
         } else {
-            idleTimer = static_cast<int>(emscripten_set_timeout(&OnIdleStep, IdleStep, this));
+            Rest();
         }
         return false;
     }
-    if (unchangedFrames < FramesBeforeIdle) return true;
+    if (host.UnchangedFrames() < FramesBeforeIdle) return true;
     // Nothing changed for a while: leave the browser's frames for the timer's few.
     idle = true;
-    idleTimer = static_cast<int>(emscripten_set_timeout(&OnIdleStep, IdleStep, this));
+    Rest();
     return false;
 }
 
+void BrowserFrontEnd::Rest() {
+    idleTimer =
+        static_cast<int>(emscripten_set_timeout(&OnIdleStep, host.RestMs(IdleStepMs), this));
+}
+
 void BrowserFrontEnd::Wake() {
-    unchangedFrames = 0;
+    host.KeepAwake();
     if (!idle || ended) return;
     idle = false;
     if (idleTimer) emscripten_clear_timeout(idleTimer);
@@ -226,9 +210,8 @@ void BrowserFrontEnd::ShowCursorAndColour() {
 }
 
 bool BrowserFrontEnd::Draw() {
-    DrawList list =
-        BuildDrawList(*scene, static_cast<float>(viewport.x), static_cast<float>(viewport.y));
-    if (!dirty && list == shown) return false;
+    DrawList list = host.Picture();
+    if (!host.NeedsDrawing(list)) return false;
     commandFloats.clear();
     commandTexts.clear();
     for (const DrawCommand& c : list) {
@@ -237,10 +220,10 @@ bool BrowserFrontEnd::Draw() {
         commandFloats.insert(commandFloats.end(), values.begin(), values.end());
     }
     commandTexts.push_back('\0');
+    const Viewport& viewport = host.CurrentViewport();
     sudoku_js_draw(commandFloats.data(), static_cast<int>(list.size()), commandTexts.data(),
                    viewport.x, viewport.y, viewport.width, viewport.height);
-    shown = std::move(list);
-    dirty = false;
+    host.Shown(std::move(list));
     return true;
 }
 
@@ -253,7 +236,7 @@ void BrowserFrontEnd::Mirror() {
 }
 
 void BrowserFrontEnd::Act(int kind, const std::string& id) {
-    if (ended || paused || !options.act) return;
+    if (ended || host.Paused() || !options.act) return;
     options.act(*scene, kind, id);
     // A screen reader's press changes the scene as a tap does: draw (and describe) it now,
     // not at the next idle step.
@@ -267,39 +250,30 @@ void BrowserFrontEnd::Finish() {
 }
 
 void BrowserFrontEnd::Pointer(int kind, float cssX, float cssY, int button) {
-    if (ended || paused) return;
-    Input& input = scene->GetInput();
+    if (ended || host.Paused()) return;
     const KeyCode key = button == 2   ? KeyCode::Mouse1
                         : button == 1 ? KeyCode::Mouse2
                                       : KeyCode::Mouse0;
+    const Viewport& viewport = host.CurrentViewport();
     float x = viewport.ScreenX(cssX), y = viewport.ScreenY(cssY);
     Wake();
-    PointerEvent::Kind what = PointerEvent::Kind::Move;
-    if (kind == 4 || kind == 5) {
-        input.PushPointer(
-            {kind == 4 ? PointerEvent::Kind::Hover : PointerEvent::Kind::Leave, x, y, 0});
-        return;
-    }
-    if (kind == 0) {
-        what = PointerEvent::Kind::Down;
-        input.PressKey(key);
-    } else if (kind >= 2) {
-        what = PointerEvent::Kind::Up;
-        input.ReleaseKey(key);
-        // A cancelled press (the system took the touch) lets go off the screen: no click.
-        if (kind == 3) x = y = -1e6f;
-    }
-    input.PushPointer({what, x, y, 0});
+    // The page's kinds: 0 down, 1 move, 2 up, 3 cancelled, 4 hover, 5 leave.
+    using Kind = PointerEvent::Kind;
+    const Kind what = kind == 0   ? Kind::Down
+                      : kind == 4 ? Kind::Hover
+                      : kind == 5 ? Kind::Leave
+                      : kind >= 2 ? Kind::Up
+                                  : Kind::Move;
+    // A cancelled press (the system took the touch) lets go off the screen: no click.
+    if (kind == 3) x = y = -1e6f;
+    FeedPointer(scene->GetInput(), {what, x, y, 0}, key);
 }
 
 void BrowserFrontEnd::PageHidden(bool hidden) {
-    if (ended || takenOver || hidden == paused) return;
-    paused = hidden;
+    if (ended || takenOver || hidden == host.Paused()) return;
     sudoku_js_audio_muted(hidden ? 1 : 0);
     // The engine's pause: every record is saved before the page may be gone.
-    scene->SetPaused(hidden);
-    lastTime = -1;
-    dirty = true;
+    host.SetPaused(hidden);
     Wake();
 }
 
@@ -311,7 +285,7 @@ void BrowserFrontEnd::TakenOver() {
 }
 
 void BrowserFrontEnd::Back() {
-    if (ended || paused) return;
+    if (ended || host.Paused()) return;
     Wake();
     scene->GetInput().PressKey(BackKey);
     scene->GetInput().ReleaseKey(BackKey);
@@ -332,8 +306,9 @@ float* BrowserFrontEnd::RenderAudio(int frames) {
 
 std::string BrowserFrontEnd::Dump() const {
     if (!options.testDump) return {};
-    return options.testDump(
-        *scene, {static_cast<float>(viewport.x), static_cast<float>(viewport.y), pixelRatio});
+    const Viewport& viewport = host.CurrentViewport();
+    return options.testDump(*scene, {static_cast<float>(viewport.x), static_cast<float>(viewport.y),
+                                     viewport.pixelsPerPoint});
 }
 
 EM_BOOL BrowserFrontEnd::OnFrame(double time, void* self) {
@@ -357,7 +332,7 @@ EM_BOOL BrowserFrontEnd::OnKey(int type, const EmscriptenKeyboardEvent* e, void*
     const bool undo = me->device == DeviceType::Desktop && e->ctrlKey && !e->altKey &&
                       !e->metaKey && keys[0] == KeyCode::Z;
     if (!up && !undo && (e->ctrlKey || e->metaKey || e->altKey)) return EM_FALSE;
-    if (!me->ended && !me->paused) {
+    if (!me->ended && !me->host.Paused()) {
         me->Wake();
         Input& input = me->scene->GetInput();
         // Ctrl is held for the frame that sees the Z go down (both keys may be let go
@@ -382,8 +357,7 @@ EM_BOOL BrowserFrontEnd::OnKey(int type, const EmscriptenKeyboardEvent* e, void*
 
 EM_BOOL BrowserFrontEnd::OnFocus(int type, const EmscriptenFocusEvent*, void* self) {
     auto* me = static_cast<BrowserFrontEnd*>(self);
-    const bool now = type == EMSCRIPTEN_EVENT_FOCUS;
-    if (!me->ended && now != me->focused) me->scene->SetFocus(me->focused = now);
+    if (!me->ended) me->host.SetFocus(type == EMSCRIPTEN_EVENT_FOCUS);
     me->Wake();
     return EM_FALSE;
 }
