@@ -2,12 +2,12 @@
 
 #include <chrono>
 
-#include "ads/house_texts.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drawable.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "texts/house_texts.h"
 
 using namespace Fenwold;
 

@@ -12,8 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/accessible_texts.h"
 #include "app/game_scene.h"
+#include "texts/accessible_texts.h"
 
 namespace Fenwold {
 class Button;

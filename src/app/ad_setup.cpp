@@ -10,7 +10,6 @@
 #include "ads/house_advertising_service.h"
 #include "ads/house_banner_strip.h"
 #include "ads/house_interstitial_panel.h"
-#include "ads/house_texts.h"
 #include "ads/local_analytics_service.h"
 #include "ads/mobile_ads_manager.h"
 #include "ads/mobile_ads_settings.h"
@@ -19,12 +18,13 @@
 #include "ads/ya_interstitial.h"
 #include "ads/ya_metrica.h"
 #include "ads/ya_settings.h"
-#include "board/runtime_texts.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/ui/display.h"
 #include "engine/ui/drawable.h"
 #include "engine/web_request.h"
+#include "texts/house_texts.h"
+#include "texts/runtime_texts.h"
 
 namespace Fenwold::Sudoku {
 

@@ -9,7 +9,7 @@
 #include "app/large_text.h"
 #include "app/remote_follows_pointer.h"
 #include "app/remote_navigation.h"
-#include "app/scene_texts.h"
+#include "app/scene_text_writer.h"
 #include "app/scene_wiring.h"
 #include "app/store_notice.h"
 #include "app/theme_choice_mark.h"
@@ -18,9 +18,7 @@
 #include "board/layout_kit.h"
 #include "board/orientation_layout.h"
 #include "board/puzzle_board.h"
-#include "board/runtime_texts.h"
 #include "board/screen_theme_colors.h"
-#include "board/teaching_texts.h"
 #include "debug/debug_console.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -39,6 +37,9 @@
 #include "sound/game_sounds.h"
 #include "sound/sound_manager.h"
 #include "sound/sound_off_on.h"
+#include "texts/runtime_texts.h"
+#include "texts/scene_texts.h"
+#include "texts/teaching_texts.h"
 #include "ui/popup_manager.h"
 #include "ui/screen.h"
 #include "ui/screen_manager.h"
@@ -148,8 +149,7 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     for (Screen* screen : out.ui.Screens()) SwipeTransitions(*screen);
     out.board = BuildBoard(scene, out.ui.game);
     WriteExitConfirmTexts(out.ui.exitConfirm, CurrentTextSet(scene));
-    WriteLargeTextTexts(out.ui.gameSettings, CurrentTextSet(scene));
-    WriteHighlightNotesTexts(out.ui.gameSettings, CurrentTextSet(scene));
+    WriteOwnSettingTexts(out.ui.gameSettings, CurrentTextSet(scene));
     for (std::size_t i = 0; i < out.ui.difficultyChoice.difficultyLines.size(); ++i)
         if (Label* line = out.ui.difficultyChoice.difficultyLines[i])
             line->text = std::string(LevelAsks(i, CurrentTextSet(scene)));

@@ -1,14 +1,14 @@
 #include "app/scene_config.h"
 
 #include "app/assets_folder.h"
-#include "game/difficulty_names.h"
+#include "texts/difficulty_names.h"
 
 namespace Fenwold::Sudoku {
 
 std::vector<DifficultyConfig> SceneConfig::GameDifficulties() {
     std::vector<DifficultyConfig> out;
     for (const DifficultyNames& names : kDifficultyNames)
-        out.push_back({std::string(names.groupId), std::string(names.english)});
+        out.push_back({std::string(names.groupId), std::string(names.name.english)});
     return out;
 }
 

@@ -11,11 +11,10 @@
 #include <array>
 #include <cstddef>
 #include <limits>
-#include <string>
+#include <string_view>
 
 #include "engine/preference_store.h"
 #include "engine/ui/event.h"
-#include "game/text_set.h"
 #include "ui/ui_view.h"
 
 namespace Fenwold {
@@ -39,20 +38,13 @@ public:
 
     bool IsShown() const { return shown; }
 
-    // The message for a store held by another copy of the game, or one that cannot be opened.
-    static std::string Text(TextSet set, bool inUseByAnotherCopy);
-    // The message for a store that stops saving during play (trouble is not None).
-    static std::string TroubleText(TextSet set, StoreTrouble trouble);
-    // The message for a damaged record set aside.
-    static std::string DamagedText(TextSet set);
-
 protected:
     // Shown at once when the scene runs without its store or a record was set aside.
     void OnCreate() override;
     void OnFrame() override;  // and when its store stops saving
 
 private:
-    void Show(const std::string& text);
+    void Show(std::string_view text);
     void Hide();
 
     bool shown = false;

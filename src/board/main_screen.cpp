@@ -3,12 +3,12 @@
 #include <string>
 
 #include "board/orientation_layout.h"
-#include "board/runtime_texts.h"
 #include "engine/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/drawable.h"
 #include "game/game_manager.h"
 #include "game/scene_instance.h"
+#include "texts/runtime_texts.h"
 
 namespace Fenwold::Sudoku {
 

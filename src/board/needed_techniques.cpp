@@ -4,8 +4,9 @@
 #include <array>
 #include <cctype>
 
-#include "board/teaching_texts.h"
+#include "board/teaching_sentences.h"
 #include "game/puzzle_data.h"
+#include "texts/teaching_texts.h"
 
 namespace Fenwold::Sudoku {
 
@@ -56,18 +57,7 @@ std::size_t Letters(const std::string& text) {
 std::string NeededTechniquesLine(const std::vector<Technique>& techniques, TextSet set,
                                  std::size_t most) {
     if (techniques.empty()) return {};
-    std::string line;
-    switch (set) {
-        case TextSet::Russian:
-            line = "Понадобилось: ";
-            break;
-        case TextSet::Turkish:
-            line = "Gerekenler: ";
-            break;
-        case TextSet::English:
-            line = "Needed: ";
-            break;
-    }
+    std::string line(NeededCaption(set));
     std::size_t shown = 0;
     for (; shown < std::min(most, techniques.size()); ++shown) {
         const std::size_t i = shown;

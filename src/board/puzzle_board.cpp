@@ -2,7 +2,6 @@
 
 #include <cassert>
 
-#include "board/notes_switch_words.h"
 #include "board/number_button.h"
 #include "board/puzzle_board_cell.h"
 #include "engine/log.h"
@@ -16,6 +15,7 @@
 #include "game/puzzle_data.h"
 #include "game/scene_instance.h"
 #include "sound/sound_manager.h"
+#include "texts/notes_switch_words.h"
 #include "ui/object_pool.h"
 #include "ui/theme_manager.h"
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "board/runtime_texts.h"
 #include "engine/ui/drawable.h"
-#include "game/difficulty_names.h"
 #include "game/game_manager.h"
 #include "game/puzzle_group_data.h"
+#include "texts/difficulty_names.h"
+#include "texts/runtime_texts.h"
 
 namespace Fenwold::Sudoku {
 

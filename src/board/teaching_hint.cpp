@@ -4,9 +4,8 @@
 #include <array>
 
 #include "board/puzzle_board.h"
-#include "board/runtime_texts.h"
 #include "board/screen_theme_colors.h"
-#include "board/teaching_texts.h"
+#include "board/teaching_sentences.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
@@ -14,6 +13,8 @@
 #include "engine/ui/rect_transform.h"
 #include "game/puzzle_data.h"
 #include "game/scene_instance.h"
+#include "texts/runtime_texts.h"
+#include "texts/teaching_texts.h"
 #include "ui/screen_manager.h"
 #include "ui/theme_manager.h"
 

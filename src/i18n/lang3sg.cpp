@@ -14,9 +14,9 @@
 #include "engine/ui/group_opacity.h"
 #include "game/game_manager.h"
 #include "game/scene_instance.h"
-#include "i18n/language_choice.h"
-#include "i18n/start_texts.h"
+#include "i18n/start_text_writer.h"
 #include "sound/audio_player_switch.h"
+#include "texts/language_choice.h"
 #include "ui/clickable_list_item.h"
 #include "ui/popup_manager.h"
 #include "ui/screen_manager.h"
@@ -56,8 +56,7 @@ void Lang3SG::OnCreate() {
     Lang_3sg = platform ? platform->SystemLanguage() : std::string();
     const Fenwold::Sudoku::LanguageChoice choice = Fenwold::Sudoku::ChooseLanguage(Lang_3sg);
     Log::Info(choice.logLine);
-    for (const Fenwold::Sudoku::StartText& entry : Fenwold::Sudoku::StartTexts())
-        SetText(this->*entry.field, entry.text.In(choice.set));
+    Fenwold::Sudoku::WriteStartTexts(*this, choice.set);
 }
 
 void Lang3SG::OnFrame() {

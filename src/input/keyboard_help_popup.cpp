@@ -4,12 +4,12 @@
 
 #include "board/layout_kit.h"
 #include "board/orientation_layout.h"
-#include "board/runtime_texts.h"
 #include "board/screen_theme_colors.h"
 #include "engine/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/drawable.h"
 #include "engine/ui/rect_transform.h"
+#include "texts/runtime_texts.h"
 
 namespace Fenwold::Sudoku {
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "input/keyboard_help_texts.h"
+#include "texts/keyboard_help_texts.h"
 #include "ui/popup.h"
 
 namespace Fenwold {

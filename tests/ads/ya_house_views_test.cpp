@@ -11,6 +11,7 @@
 #include "engine/ui/drawable.h"
 #include "engine/ui/group_opacity.h"
 #include "engine/ui/rect_transform.h"
+#include "texts/house_texts.h"
 #include "ya_test_scene.h"
 
 namespace Fenwold {
@@ -114,6 +115,12 @@ TEST(HouseInterstitialPanel, WhileItShowsNoComponentSeesAKey) {
     s.scene.GetInput().PressKey(KeyCode::Keypad6);
     s.Frame();
     EXPECT_EQ(probe.framesWithKeys, 2) << "the keys are the game's again";
+}
+
+TEST(HouseInterstitialPanel, ItsTipsUntilTheSceneGivesOthersAreTheEnglishOnes) {
+    const Sudoku::HouseTexts english = Sudoku::HouseTextsFor(Sudoku::TextSet::English);
+    EXPECT_EQ(HouseInterstitialPanel::DefaultTips(), english.tips);
+    EXPECT_EQ(HouseInterstitialPanel::DefaultTipDevices(), english.tipDevices);
 }
 
 TEST(HouseInterstitialPanel, TheMessageIsTheTipOfTheDayAndTheNextShowTheNextTip) {

@@ -7,7 +7,6 @@
 
 #include "ads/house_banner_strip.h"
 #include "ads/house_interstitial_panel.h"
-#include "ads/house_texts.h"
 #include "app/headless_driver.h"
 #include "app/headless_platform.h"
 #include "app/store_notice.h"
@@ -20,9 +19,11 @@
 #include "engine/ui/event_system.h"
 #include "game/game_manager.h"
 #include "i18n/lang3sg.h"
-#include "i18n/start_texts.h"
+#include "i18n/start_text_writer.h"
 #include "input/smart_tv.h"
 #include "scene_run.h"
+#include "texts/house_texts.h"
+#include "texts/store_notice_texts.h"
 #include "ui/theme_manager.h"
 
 namespace Fenwold::Sudoku {
@@ -40,7 +41,7 @@ protected:
 TEST_F(GameSceneTest, EveryStartTextHasItsLabelAndIsWrittenInTheDevicesLanguage) {
     ASSERT_NE(parts.glue, nullptr);
     for (const StartText& entry : StartTexts()) {
-        SceneObject* object = parts.glue->*entry.field;
+        SceneObject* object = parts.glue->*StartTextField(entry.id);
         ASSERT_NE(object, nullptr) << entry.text.In(TextSet::English);
         const Label* label = object->GetComponent<Label>();
         ASSERT_NE(label, nullptr) << object->Path();
@@ -157,7 +158,7 @@ TEST(GameSceneStore, ARecordSetAsideAsDamagedIsToldOnce) {
         ASSERT_NE(notice, nullptr);
         EXPECT_EQ(notice->IsShown(), expected);
         if (expected) {
-            EXPECT_EQ(notice->message->text, StoreNotice::DamagedText(TextSet::Russian));
+            EXPECT_EQ(notice->message->text, StoreDamagedText(TextSet::Russian));
         }
         EXPECT_EQ(store->GetDamaged().size(), 1u);
         scene.Shutdown();

@@ -18,7 +18,6 @@
 
 #include "ads/house_banner_strip.h"
 #include "ads/house_interstitial_panel.h"
-#include "ads/house_texts.h"
 #include "app/game_scene.h"
 #include "app/headless_driver.h"
 #include "app/headless_platform.h"
@@ -34,6 +33,7 @@
 #include "game/game_manager.h"
 #include "i18n/lang3sg.h"
 #include "platform/sdl/software_screen.h"
+#include "texts/house_texts.h"
 #include "ui/popup.h"
 #include "ui/popup_manager.h"
 #include "ui/screen_manager.h"

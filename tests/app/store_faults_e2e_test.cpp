@@ -11,6 +11,7 @@
 #include "game_run.h"
 #include "piped_game.h"
 #include "save/private_volume.h"
+#include "texts/store_notice_texts.h"
 
 namespace Fenwold::Sudoku::Testing {
 namespace {
@@ -111,7 +112,7 @@ TEST_F(StoreFaultsE2E, AFullDiskIsSaidOnceTheGameGoesOnAndSavesOnceThereIsRoom) 
     const Dump shown = Dumped("full");
     EXPECT_TRUE(shown.Shown("StoreNotice"));
     EXPECT_EQ(shown.Text("StoreNotice/Text"),
-              StoreNotice::TroubleText(TextSet::English, StoreTrouble::Full));
+              StoreTroubleText(TextSet::English, StoreTrouble::Full));
     EXPECT_FALSE(Dumped("again").Shown("StoreNotice"));  // said once, though saves still fail
 
     volume.Free();
@@ -155,7 +156,7 @@ TEST_F(StoreFaultsE2E, AReadOnlyFileSystemOpensNoStoreSaysSoAndLeavesTheGameAsIt
     EXPECT_NE(run.err.find("this copy runs without saving"), std::string::npos) << run.err;
     const Dump start = Dumped("start");
     EXPECT_TRUE(start.Shown("StoreNotice"));
-    EXPECT_EQ(start.Text("StoreNotice/Text"), StoreNotice::Text(TextSet::English, false));
+    EXPECT_EQ(start.Text("StoreNotice/Text"), StoreUnavailableText(TextSet::English, false));
     // The tools still read it (SQLite reads a log on a read-only disk through its index).
     EXPECT_TRUE(Saved("game_manager").contains("activePuzzle"));
 }

@@ -5,6 +5,7 @@
 #include "app/store_notice.h"
 #include "game_run.h"
 #include "piped_game.h"
+#include "texts/store_notice_texts.h"
 
 namespace Fenwold::Sudoku::Testing {
 namespace {
@@ -34,7 +35,7 @@ TEST_F(StoreNoticeE2E, ASecondCopySaysItDoesNotSaveAndLeavesTheFirstCopysGameAlo
         << run.err;
     const Dump second = Dumped("second");
     EXPECT_TRUE(second.Shown("StoreNotice"));
-    EXPECT_EQ(second.Text("StoreNotice/Text"), StoreNotice::Text(TextSet::English, true));
+    EXPECT_EQ(second.Text("StoreNotice/Text"), StoreUnavailableText(TextSet::English, true));
     EXPECT_FALSE(second.At("ContinueButton")["active"].get<bool>());  // the saved game is hidden
     EXPECT_FALSE(Dumped("later").Shown("StoreNotice"));
     EXPECT_EQ(Saved("game_manager"), before);  // the second copy wrote nothing
@@ -59,7 +60,7 @@ TEST_F(StoreNoticeE2E, AStoreThatCannotBeOpenedIsSaidOnceAndLeftAsItIs) {
     ASSERT_EQ(run.status, 0) << run.err;
     const Dump start = Dumped("start");
     EXPECT_TRUE(start.Shown("StoreNotice"));
-    EXPECT_EQ(start.Text("StoreNotice/Text"), StoreNotice::Text(TextSet::English, false));
+    EXPECT_EQ(start.Text("StoreNotice/Text"), StoreUnavailableText(TextSet::English, false));
     EXPECT_FALSE(start.At("ContinueButton")["active"].get<bool>());
     EXPECT_FALSE(Dumped("tapped").Shown("StoreNotice"));  // a tap puts it away
     EXPECT_FALSE(Dumped("back").Shown("StoreNotice"));    // and it does not come back

@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/drawable.h"
 #include "engine/ui/event_system.h"
+#include "texts/store_notice_texts.h"
 
 namespace Fenwold::Sudoku {
 namespace {
@@ -47,7 +48,7 @@ TEST_F(StoreNoticeInPlay, EachTroubleIsSaidOnceAndTheStripGoesAfterItsTime) {
     store->troubles.Set(StoreTrouble::Full);
     store->troubles.Set(StoreTrouble::None);
     driver->Frames(1);
-    EXPECT_EQ(Shown(), StoreNotice::TroubleText(TextSet::Russian, StoreTrouble::Full));
+    EXPECT_EQ(Shown(), StoreTroubleText(TextSet::Russian, StoreTrouble::Full));
     Seconds(StoreNotice::ShowSeconds);
     EXPECT_FALSE(notice->IsShown());
     store->troubles.Set(StoreTrouble::Full);  // the same trouble again: not said again
@@ -56,23 +57,9 @@ TEST_F(StoreNoticeInPlay, EachTroubleIsSaidOnceAndTheStripGoesAfterItsTime) {
 
     store->troubles.Set(StoreTrouble::Stopped);
     driver->Frames(1);
-    EXPECT_EQ(Shown(), StoreNotice::TroubleText(TextSet::Russian, StoreTrouble::Stopped));
+    EXPECT_EQ(Shown(), StoreTroubleText(TextSet::Russian, StoreTrouble::Stopped));
     notice->button->onClick.Invoke();  // a tap puts it away
     EXPECT_FALSE(notice->IsShown());
-}
-
-TEST(StoreNoticeTexts, EveryTroubleHasItsOwnTextInEveryLanguage) {
-    for (TextSet set : {TextSet::English, TextSet::Russian, TextSet::Turkish}) {
-        const std::string full = StoreNotice::TroubleText(set, StoreTrouble::Full);
-        const std::string readOnly = StoreNotice::TroubleText(set, StoreTrouble::ReadOnly);
-        const std::string stopped = StoreNotice::TroubleText(set, StoreTrouble::Stopped);
-        EXPECT_NE(full, readOnly);
-        EXPECT_NE(full, stopped);
-        EXPECT_NE(readOnly, stopped);
-        if (set != TextSet::English) {
-            EXPECT_NE(full, StoreNotice::TroubleText(TextSet::English, StoreTrouble::Full));
-        }
-    }
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 
 #include "board/focus_ring.h"
 #include "board/needed_techniques.h"
+#include "board/teaching_sentences.h"
 #include "board/teaching_step.h"
-#include "board/teaching_texts.h"
 #include "board_scene.h"
 #include "engine/ui/button.h"
 

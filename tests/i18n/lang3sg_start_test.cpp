@@ -9,7 +9,7 @@
 #include "engine/log.h"
 #include "engine/ui/color.h"
 #include "engine/ui/drawable.h"
-#include "i18n/start_texts.h"
+#include "i18n/start_text_writer.h"
 #include "lang_test_scene.h"
 
 namespace Fenwold::Sudoku {
@@ -23,7 +23,7 @@ TEST(Lang3SGStart, TheTextTableNamesEveryLabelFieldOnce) {
     const std::span<const StartText> table = StartTexts();
     for (const testing::TextField& field : kAllTextFields) {
         const auto rows = std::count_if(table.begin(), table.end(), [&](const StartText& e) {
-            return e.field == field.member;
+            return StartTextField(e.id) == field.member;
         });
         EXPECT_EQ(rows, 1) << field.name;
     }

@@ -1,4 +1,4 @@
-#include "ads/house_texts.h"
+#include "texts/house_texts.h"
 
 namespace Fenwold::Sudoku {
 

@@ -1,4 +1,4 @@
-#include "i18n/language_choice.h"
+#include "texts/language_choice.h"
 
 #include <gtest/gtest.h>
 

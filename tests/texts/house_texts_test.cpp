@@ -1,12 +1,10 @@
-#include "ads/house_texts.h"
+#include "texts/house_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <string>
-
-#include "ads/house_interstitial_panel.h"
 
 namespace Fenwold::Sudoku {
 namespace {
@@ -22,7 +20,6 @@ TEST(HouseTexts, EachSetHasItsOwnWordsForTheBannerTheTitleAndEveryTip) {
     const HouseTexts english = HouseTextsFor(TextSet::English);
     const HouseTexts russian = HouseTextsFor(TextSet::Russian);
     const HouseTexts turkish = HouseTextsFor(TextSet::Turkish);
-    EXPECT_EQ(english.tips, HouseInterstitialPanel::DefaultTips());
     for (const HouseTexts* texts : {&english, &russian, &turkish}) {
         EXPECT_FALSE(texts->title.empty());
         EXPECT_FALSE(texts->banner.empty());

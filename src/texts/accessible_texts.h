@@ -1,12 +1,12 @@
 #pragma once
 // What a screen reader is told about the game, in the player's language: the names of the
 // board's cells, of the buttons that show only an icon, and the announcements of what just
-// happened. Our own texts, beside the game's tables, in the same three sets.
+// happened, in the three sets.
 
 #include <string>
 #include <vector>
 
-#include "game/text_set.h"
+#include "texts/text_set.h"
 
 namespace Fenwold::Sudoku {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/key_code.h"
-#include "game/text_set.h"
+#include "texts/text_set.h"
 
 namespace Fenwold::Sudoku {
 

@@ -1,6 +1,6 @@
 #pragma once
-// Which of the game's three text sets the device's language picks. Header-only, so the text
-// tables elsewhere can share the one rule without linking this layer.
+// Which of the game's three text sets the device's language picks: the one rule every text
+// table follows. Constexpr, so a table can be picked from at compile time.
 
 #include <array>
 #include <string_view>

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "game/text_set.h"
+#include "texts/text_set.h"
 
 namespace Fenwold::Sudoku {
 

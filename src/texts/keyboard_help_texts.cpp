@@ -1,4 +1,6 @@
-#include "input/keyboard_help_texts.h"
+#include "texts/keyboard_help_texts.h"
+
+#include "texts/local_text.h"
 
 namespace Fenwold::Sudoku {
 
@@ -31,15 +33,7 @@ constexpr KeyboardHelpTexts Turkish =
 }  // namespace
 
 const KeyboardHelpTexts& KeyboardHelpTextsFor(TextSet set) {
-    switch (set) {
-        case TextSet::Russian:
-            return Russian;
-        case TextSet::Turkish:
-            return Turkish;
-        case TextSet::English:
-            break;
-    }
-    return English;
+    return *InSet(set, &English, &Russian, &Turkish);
 }
 
 }  // namespace Fenwold::Sudoku

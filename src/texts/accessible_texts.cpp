@@ -1,4 +1,4 @@
-#include "app/accessible_texts.h"
+#include "texts/accessible_texts.h"
 
 #include <array>
 

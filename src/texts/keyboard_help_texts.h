@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "game/text_set.h"
+#include "texts/text_set.h"
 
 namespace Fenwold::Sudoku {
 

@@ -1,0 +1,95 @@
+#include "board/teaching_sentences.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "texts/teaching_texts.h"
+
+namespace Fenwold::Sudoku {
+
+static_assert(kTechniqueNameCount == kTechniqueCount, "a name for each rung of the ladder");
+
+namespace {
+
+std::string DigitList(const std::vector<int>& digits, TextSet set) {
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0)
+            out += i + 1 == digits.size() ? std::string(kTeachingWords.listAnd.In(set)) : ", ";
+        out += std::to_string(digits[i]);
+    }
+    return out;
+}
+
+// The eliminations' digits, ascending and once each.
+std::vector<int> EliminatedDigits(const RaterStep& step) {
+    std::vector<int> digits;
+    for (const CellDigit& e : step.eliminations) {
+        bool seen = false;
+        for (int d : digits) seen = seen || d == e.digit;
+        if (!seen) digits.push_back(e.digit);
+    }
+    std::sort(digits.begin(), digits.end());
+    return digits;
+}
+
+}  // namespace
+
+std::string_view TechniqueName(Technique technique, TextSet set) {
+    // A value off the ladder, negative ones too, is past its end: "?".
+    return TechniqueNameAt(static_cast<std::size_t>(technique), set);
+}
+
+std::string UnitName(const RaterUnit& unit, TextSet set) {
+    const TeachingWords& words = kTeachingWords;
+    std::string_view word;
+    switch (unit.kind) {
+        case UnitKind::Row:
+            word = words.row.In(set);
+            break;
+        case UnitKind::Col:
+            word = words.column.In(set);
+            break;
+        case UnitKind::Box:
+            word = words.box.In(set);
+            break;
+    }
+    return std::string(word) + std::to_string(unit.index + 1);
+}
+
+std::string WhereSentence(const RaterStep& step, TextSet set) {
+    const TeachingWords& words = kTeachingWords;
+    std::string out(TechniqueName(step.technique, set));
+    if (step.units.empty()) {
+        out += words.lookAtMarked.In(set);
+        return out;
+    }
+    out += words.lookAt.In(set);
+    // Two units say where; more would read as a list, and the board marks them all.
+    const std::size_t named = std::min<std::size_t>(step.units.size(), 2);
+    for (std::size_t i = 0; i < named; ++i) {
+        if (i > 0) out += words.listAnd.In(set);
+        out += UnitName(step.units[i], set);
+    }
+    if (step.units.size() > named) out += words.andMore.In(set);
+    out += ".";
+    return out;
+}
+
+std::string WhatSentence(const RaterStep& step, TextSet set) {
+    const TeachingWords& words = kTeachingWords;
+    std::string out(TechniqueName(step.technique, set));
+    out += ": ";
+    if (!step.placements.empty()) {
+        out += words.cellTakes.In(set);
+        out += std::to_string(step.placements.front().digit);
+        out += ".";
+        return out;
+    }
+    out += words.crossedOut.In(set);
+    out += DigitList(EliminatedDigits(step), set);
+    out += words.cannotGoThere.In(set);
+    return out;
+}
+
+}  // namespace Fenwold::Sudoku
