@@ -17,7 +17,7 @@
 #include "engine/ui/ui_frame.h"
 #include "game/game_manager.h"
 #include "game/puzzle_data.h"
-#include "i18n/lang3sg.h"
+#include "glue/lang3sg.h"
 #include "input/smart_tv.h"
 #include "ui/popup.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/drawable.h"
 #include "engine/ui/rect_transform.h"
-#include "i18n/lang3sg.h"
+#include "glue/lang3sg.h"
 
 namespace Fenwold::Sudoku {
 

@@ -17,7 +17,7 @@
 #include "engine/ui/button.h"
 #include "game/game_manager.h"
 #include "game/puzzle_data.h"
-#include "i18n/lang3sg.h"
+#include "glue/lang3sg.h"
 #include "texts/runtime_texts.h"
 #include "ui/popup.h"
 #include "ui/popup_manager.h"

@@ -12,7 +12,7 @@
 #include "ads/ya_metrica.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
-#include "i18n/lang3sg.h"
+#include "glue/lang3sg.h"
 
 namespace Fenwold {
 

@@ -23,7 +23,7 @@
 #include "engine/ui/event_system.h"
 #include "game/game_manager.h"
 #include "game/puzzle_data.h"
-#include "i18n/lang3sg.h"
+#include "glue/lang3sg.h"
 #include "input/smart_tv.h"
 #include "ui/theme_manager.h"
 

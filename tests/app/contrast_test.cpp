@@ -28,7 +28,7 @@
 #include "game/currency_manager.h"
 #include "game/game_manager.h"
 #include "game/puzzle_data.h"
-#include "i18n/lang3sg.h"
+#include "glue/lang3sg.h"
 #include "input/keyboard_help_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/screen_manager.h"

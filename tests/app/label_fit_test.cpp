@@ -31,7 +31,7 @@
 #include "engine/ui/ui_draw_list.h"
 #include "game/currency_manager.h"
 #include "game/game_manager.h"
-#include "i18n/lang3sg.h"
+#include "glue/lang3sg.h"
 #include "platform/sdl/software_screen.h"
 #include "texts/house_texts.h"
 #include "ui/popup.h"

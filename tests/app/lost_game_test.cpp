@@ -19,7 +19,7 @@
 #include "engine/ui/drawable.h"
 #include "engine/ui/event_system.h"
 #include "game/game_manager.h"
-#include "i18n/lang3sg.h"
+#include "glue/lang3sg.h"
 #include "scene_run.h"
 #include "ui/popup_manager.h"
 #include "ui/screen_manager.h"

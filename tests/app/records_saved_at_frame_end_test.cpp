@@ -11,7 +11,7 @@
 #include "engine/log.h"
 #include "game/currency_manager.h"
 #include "game/game_manager.h"
-#include "i18n/lang3sg.h"
+#include "glue/lang3sg.h"
 #include "scene_run.h"
 #include "sound/sound_manager.h"
 #include "ui/theme_manager.h"

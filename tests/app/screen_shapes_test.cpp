@@ -42,7 +42,7 @@
 #include "engine/ui/ui_walk.h"
 #include "game/game_manager.h"
 #include "game/puzzle_data.h"
-#include "i18n/lang3sg.h"
+#include "glue/lang3sg.h"
 #include "input/keyboard_help_popup.h"
 #include "input/smart_tv.h"
 #include "platform/sdl/font_finder.h"

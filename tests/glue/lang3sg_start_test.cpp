@@ -9,7 +9,7 @@
 #include "engine/log.h"
 #include "engine/ui/color.h"
 #include "engine/ui/drawable.h"
-#include "i18n/start_text_writer.h"
+#include "glue/start_text_writer.h"
 #include "lang_test_scene.h"
 
 namespace Fenwold::Sudoku {

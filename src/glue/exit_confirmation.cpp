@@ -1,4 +1,4 @@
-#include "app/exit_confirmation.h"
+#include "glue/exit_confirmation.h"
 
 #include "engine/key_code.h"
 #include "engine/scene.h"

@@ -2,7 +2,7 @@
 // Writes the start texts (texts/start_texts.h) into the labels the glue holds: each id
 // names the field of Lang3SG whose object shows it.
 
-#include "i18n/lang3sg.h"
+#include "glue/lang3sg.h"
 #include "texts/start_texts.h"
 #include "texts/text_set.h"
 

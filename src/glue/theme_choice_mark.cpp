@@ -1,4 +1,4 @@
-#include "app/theme_choice_mark.h"
+#include "glue/theme_choice_mark.h"
 
 #include "board/layout_kit.h"
 #include "board/screen_theme_colors.h"

@@ -1,19 +1,22 @@
 #pragma once
-// Glue between the scene and the game: writes every fixed interface text in the device's
-// language when the scene starts, runs the mistake limit's panels and reset, turns desktop
-// digit keys into taps on the number buttons, and carries the hooks the scene wires to the
-// advertisements and the background music. Lives on the object named "Lang3SG".
+// Glue between the scene and the game, on the object named "Lang3SG": the fields the scene
+// sets and the operations it wires, each handed to the part that does it:
+// - the start-time texts in the device's language, written when the scene starts;
+// - the mistake limit's window, panels and reset (mistake_limit.h);
+// - the advertisement hooks and the game's pause for them (advertisement_hooks.h);
+// - the desktop digit keys (digit_keys.h);
+// - the background music's switch (sound/audio_player_switch.h).
 //
 // Every object reference is set by the scene; one left null makes what needs it do nothing.
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "ads/ya_mistake_continue.h"
 #include "board/mistake_count.h"
 #include "engine/component.h"
-#include "engine/timers.h"
+#include "glue/advertisement_hooks.h"
+#include "glue/mistake_limit.h"
 
 namespace Fenwold {
 class SceneObject;
@@ -134,7 +137,7 @@ public:
     // continue (true) or leaves everything as it is (false, the ad earns a hint instead).
     bool ContinueAfterMistakesIfPending() override;
     // For the board's counting: SumMistake open, and the third counted mistake.
-    bool IsMistakeCountSuppressed() const override { return SumMistake != 0; }
+    bool IsMistakeCountSuppressed() const override { return mistakes.IsWindowOpen(); }
     void ShowMistakesPanel() override;
 
     // Advertisements.
@@ -160,14 +163,8 @@ protected:
     void OnFrame() override;
 
 private:
-    void ShowInterstitial();
-    void PressNumberButton(int digit);
-    // Digits go to the board only while the game screen is current and nothing covers it.
-    bool BoardTakesDigits() const;
-    // The lost game's clock stands still while its panel is up.
-    void HoldLostGame();
-    void ReleaseLostGame();
-
-    std::vector<Fenwold::TimerId> adTimers;  // cool-downs running; all stop together
-    bool lostGameHeld = false;               // the panel paused the game
+    Fenwold::Sudoku::MistakeLimit mistakes{*this,
+                                           {Mistake, MistakesAD, ContinueButton, SumMistake, ReAD}};
+    Fenwold::Sudoku::AdvertisementHooks ads{
+        *this, {HintButtonCrazy, TextHint, TextHintTimer, YAEvent, timeAndroid, TimerADS}};
 };

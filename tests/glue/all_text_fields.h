@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "i18n/lang3sg.h"
+#include "glue/lang3sg.h"
 
 namespace Fenwold::Sudoku::testing {
 

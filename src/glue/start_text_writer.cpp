@@ -1,4 +1,4 @@
-#include "i18n/start_text_writer.h"
+#include "glue/start_text_writer.h"
 
 #include "engine/scene_object.h"
 #include "engine/ui/drawable.h"

@@ -1,4 +1,4 @@
-#include "app/remote_follows_pointer.h"
+#include "glue/remote_follows_pointer.h"
 
 #include <algorithm>
 
