@@ -151,7 +151,7 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     for (Screen* screen : out.ui.Screens()) SwipeTransitions(*screen);
     out.board = BuildBoard(scene, out.ui.game);
     WriteExitConfirmTexts(out.ui.exitConfirm, CurrentTextSet(scene));
-    WriteLargeTextTexts(out.ui.gameSettings, CurrentTextSet(scene));
+    WriteOwnSettingTexts(out.ui.gameSettings, CurrentTextSet(scene));
     for (std::size_t i = 0; i < out.ui.difficultyChoice.difficultyLines.size(); ++i)
         if (Label* line = out.ui.difficultyChoice.difficultyLines[i])
             line->text = std::string(LevelAsks(i, CurrentTextSet(scene)));
@@ -202,7 +202,7 @@ GameScene BuildGameScene(Scene& scene, const SceneConfig& config) {
     managers.AddComponent<ExitConfirmation>().popupId = LayoutId::GameExit;
     managers.AddComponent<LargeTextScale>();
     out.ads = BuildAdPlacements(scene, canvas, managers, &glueObject);
-    BuildFocusRing(canvas);
+    BuildFocusRing(canvas).teachingHint = out.board.teachingHint;
     // Made last, so its first update finds every element of the interface.
     out.orientation = &canvas.AddComponent<OrientationSwitch>();
     out.orientation->canvas = &canvasUnits;

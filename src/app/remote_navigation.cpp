@@ -73,6 +73,7 @@ SmartTV& AddRemoteNavigation(SceneObject& object, const InterfaceLayout& ui,
     for (size_t i = 0; i < ui.gameSettings.rows.size(); ++i)
         *switches[i] = SwitchFocus(ui.gameSettings.rows[i].toggle);
     tv.LargeTextSwitch = SwitchFocus(ui.gameSettings.largeText.toggle);
+    tv.HighlightNotesSwitch = SwitchFocus(ui.gameSettings.highlightNotes.toggle);
     tv.GameSettingsClose = ui.gameSettings.closeButton;
     tv.LightButton = ui.themeChoice.lightButton;
     tv.DarkButton = ui.themeChoice.darkButton;

@@ -13,13 +13,18 @@ void WriteExitConfirmTexts(const ExitConfirmLayout& layout, TextSet set) {
     if (layout.noText) layout.noText->text = texts.no;
 }
 
-void WriteLargeTextTexts(const GameSettingsLayout& layout, TextSet set) {
-    const LargeTextTexts texts = LargeTextTextsFor(set);
-    const GameSettingsLayout::Row& row = layout.largeText;
+namespace {
+void WriteRow(const GameSettingsLayout::Row& row, const SettingRowTexts& texts) {
     if (row.headerText) row.headerText->text = texts.header;
     if (row.descriptionText) row.descriptionText->text = texts.description;
     if (row.toggle.offText) row.toggle.offText->text = texts.off;
     if (row.toggle.onText) row.toggle.onText->text = texts.on;
+}
+}  // namespace
+
+void WriteOwnSettingTexts(const GameSettingsLayout& layout, TextSet set) {
+    WriteRow(layout.largeText, LargeTextTextsFor(set));
+    WriteRow(layout.highlightNotes, HighlightNotesTextsFor(set));
 }
 
 }  // namespace Fenwold::Sudoku

@@ -12,7 +12,8 @@ struct GameSettingsLayout;
 // The question and the two answers.
 void WriteExitConfirmTexts(const ExitConfirmLayout& layout, TextSet set);
 
-// The large-text row of the game settings: its header, description and switch ends.
-void WriteLargeTextTexts(const GameSettingsLayout& layout, TextSet set);
+// The rows of large text and of the notes' highlight in the game settings: each one's
+// header, description and switch ends.
+void WriteOwnSettingTexts(const GameSettingsLayout& layout, TextSet set);
 
 }  // namespace Fenwold::Sudoku

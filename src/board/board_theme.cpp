@@ -23,6 +23,10 @@ const std::vector<BoardThemeColor>& BoardThemeColors() {
         {Id::HintText, Color::FromBytes(27, 94, 32), Color::FromBytes(170, 235, 180)},
         {Id::IncorrectText, Color::FromBytes(176, 24, 24), Color::FromBytes(255, 190, 190)},
         {Id::NoteText, Color::FromBytes(78, 90, 104), Color::FromBytes(222, 228, 236)},
+        // Amber in both, apart from the selection's blues: a deep one under a white digit on
+        // white paper, a bright one under a dark digit on charcoal.
+        {Id::NoteMark, Color::FromBytes(170, 72, 0), Color::FromBytes(255, 193, 7)},
+        {Id::NoteMarkedText, Color::FromBytes(255, 255, 255), Color::FromBytes(30, 34, 40)},
         {Id::CellFrame, Color::FromBytes(21, 56, 120), Color::FromBytes(240, 244, 250)},
         {Id::BoxLine, Color::FromBytes(52, 72, 97), Color::FromBytes(169, 180, 194)},
         {Id::GridLine, Color::FromBytes(191, 198, 212), Color::FromBytes(62, 70, 80)},

@@ -25,6 +25,9 @@ inline constexpr std::string_view PlacedText = "board_placed_text";
 inline constexpr std::string_view HintText = "board_hint_text";
 inline constexpr std::string_view IncorrectText = "board_incorrect_text";
 inline constexpr std::string_view NoteText = "board_note_text";
+// A note of the selected number (the setting "highlight"): a disc behind its digit.
+inline constexpr std::string_view NoteMark = "board_note_mark";
+inline constexpr std::string_view NoteMarkedText = "board_note_marked_text";
 inline constexpr std::string_view CellFrame = "board_cell_frame";  // the selected cell's frame
 inline constexpr std::string_view BoxLine = "board_box_line";
 inline constexpr std::string_view GridLine = "board_grid_line";

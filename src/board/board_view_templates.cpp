@@ -112,7 +112,9 @@ ObjectTemplate PuzzleBoardCellTemplate() {
         Image& background = root.AddComponent<Image>();
         background.color = LightColor(Id::CellBackground);
         Button& button = root.AddComponent<Button>();
-        button.selectedTint = {0.82f, 0.88f, 1, 1};  // the remote's focus on a cell
+        // The remote's focus on a cell is the focus ring round it: a tint would darken the
+        // selected cell it sits on below the contrast its numbers and notes need.
+        button.selectedTint = Color::White();
 
         auto& cell = root.AddComponent<PuzzleBoardCell>();
         cell.cellBackground = &background;
@@ -125,6 +127,9 @@ ObjectTemplate PuzzleBoardCellTemplate() {
         cell.selectedPrimaryColor = Id::CellSelected;
         cell.selectedSecondaryColor = Id::CellRelated;
         cell.highlightedColor = Id::CellSameNumber;
+        cell.noteTextColor = Id::NoteText;
+        cell.noteMarkColor = Id::NoteMark;
+        cell.noteMarkedTextColor = Id::NoteMarkedText;
 
         // Draw order: thin lines, notes, number, thick lines on top of everything.
         cell.leftGridLine =

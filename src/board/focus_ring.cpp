@@ -1,9 +1,11 @@
 #include "board/focus_ring.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "board/layout_kit.h"
 #include "board/screen_theme_colors.h"
+#include "board/teaching_hint.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/display.h"
@@ -28,24 +30,48 @@ void Frame(SceneObject& parent, const std::string& prefix, const std::string& co
     }
 }
 
-// Lays the four bars of a frame along the edges of `parent`, `inset` in from them.
-void LayFrame(SceneObject& parent, const std::string& prefix, float inset, float thickness) {
-    for (const char* side : Sides) {
-        SceneObject* bar = parent.FindChild(prefix + side);
+// What of `bar` shows beside `cover`: the largest of its parts above, below, left and right
+// of it (a bar is a thin rectangle, so that is all of it but a corner at worst).
+Rect Uncovered(const Rect& bar, const Rect& cover) {
+    const float x0 = std::max(bar.x, cover.x), y0 = std::max(bar.y, cover.y);
+    const float x1 = std::min(bar.x + bar.width, cover.x + cover.width);
+    const float y1 = std::min(bar.y + bar.height, cover.y + cover.height);
+    if (cover.width <= 0 || cover.height <= 0 || x1 <= x0 || y1 <= y0) return bar;
+    const Rect parts[] = {
+        {bar.x, bar.y, bar.width, cover.y - bar.y},
+        {bar.x, cover.y + cover.height, bar.width, bar.y + bar.height - cover.y - cover.height},
+        {bar.x, bar.y, cover.x - bar.x, bar.height},
+        {cover.x + cover.width, bar.y, bar.x + bar.width - cover.x - cover.width, bar.height},
+    };
+    Rect best{bar.x, bar.y, 0, 0};
+    for (const Rect& part : parts)
+        if (part.width > 0 && part.height > 0 &&
+            part.width * part.height > best.width * best.height)
+            best = part;
+    return best;
+}
+
+// Lays the four bars of a frame `inset` in from the edges of the ring's rectangle `ring`
+// (canvas units), leaving out what lies under `cover`.
+void LayFrame(SceneObject& parent, const std::string& prefix, const Rect& ring, float inset,
+              float thickness, const Rect& cover) {
+    const float x = ring.x + inset, y = ring.y + inset;
+    const float w = ring.width - 2 * inset, h = ring.height - 2 * inset;
+    const Rect bars[] = {
+        {x, y, w, thickness},
+        {x, y + h - thickness, w, thickness},
+        {x, y + thickness, thickness, h - 2 * thickness},
+        {x + w - thickness, y + thickness, thickness, h - 2 * thickness},
+    };
+    for (size_t i = 0; i < std::size(Sides); ++i) {
+        SceneObject* bar = parent.FindChild(prefix + Sides[i]);
         if (!bar) continue;
+        const Rect shown = Uncovered(bars[i], cover);
+        bar->SetActive(shown.width > 0 && shown.height > 0);
         RectTransform& r = RectOf(*bar);
-        const std::string s = side;
-        const bool horizontal = s == "Top" || s == "Bottom";
-        r.pivot = {0.5f, 0.5f};
-        r.anchorMin = {s == "Right" ? 1.0f : 0.0f, s == "Bottom" ? 1.0f : 0.0f};
-        r.anchorMax = {s == "Left" ? 0.0f : 1.0f, s == "Top" ? 0.0f : 1.0f};
-        const float along = -2 * inset, across = thickness;
-        r.sizeDelta = horizontal ? Vec2{along, across} : Vec2{across, along - 2 * thickness};
-        const float shift = inset + thickness / 2;
-        r.anchoredPosition = s == "Top"      ? Vec2{0, shift}
-                             : s == "Bottom" ? Vec2{0, -shift}
-                             : s == "Left"   ? Vec2{shift, 0}
-                                             : Vec2{-shift, 0};
+        r.anchorMin = r.anchorMax = r.pivot = {0, 0};
+        r.anchoredPosition = shown.Min() - ring.Min();
+        r.sizeDelta = shown.Size();
     }
 }
 
@@ -137,8 +163,13 @@ void FocusRing::Follow() {
         LayRoundBand(ring, "RoundInner", band, gap, outer);
         return;
     }
-    LayFrame(ring, "Band", 0, band);
-    LayFrame(ring, "Inner", band, gap);
+    // The teaching hint's words lie over the board: the ring round a cell under them goes
+    // under them too, so they stay readable, and what shows beside them still points there.
+    const Rect cover = teachingHint ? teachingHint->WordsBounds() : Rect{};
+    const Rect around{rect.anchoredPosition.x, rect.anchoredPosition.y, rect.sizeDelta.x,
+                      rect.sizeDelta.y};
+    LayFrame(ring, "Band", around, 0, band, cover);
+    LayFrame(ring, "Inner", around, band, gap, cover);
 }
 
 FocusRing& BuildFocusRing(SceneObject& canvas) {

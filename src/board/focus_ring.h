@@ -4,7 +4,7 @@
 // the background's colour inside it, which parts it from a button or cell of any colour in
 // either theme. Hidden while nothing is selected or the selected button is hidden or
 // covered (by a popup over it, say), and on touch screens (handhelds), where no key or
-// remote moves the focus.
+// remote moves the focus. Under the teaching hint's words where the two meet.
 
 #include <string>
 
@@ -17,8 +17,13 @@ class SceneObject;
 
 namespace Fenwold::Sudoku {
 
+class TeachingHint;
+
 class FocusRing final : public Component {
 public:
+    // Its words' strip covers the ring where they meet; set with the scene, may stay null.
+    TeachingHint* teachingHint = nullptr;
+
     // Canvas units; a television gets the thicker band.
     static constexpr float Band = 6;
     static constexpr float TelevisionBand = 12;

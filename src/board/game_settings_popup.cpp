@@ -26,11 +26,16 @@ void GameSettingsPopup::OnShowing(const PopupData& inData) {
                                 [this](bool isOn) { OnNumbersToggleChanged(isOn); });
     largeTextChanged = BindToggle(largeTextToggle, game->LargeText(),
                                   [this](bool isOn) { OnLargeTextToggleChanged(isOn); });
+    highlightNotesChanged = BindToggle(highlightNotesToggle, game->HighlightNotes(),
+                                       [this](bool isOn) { OnHighlightNotesToggleChanged(isOn); });
 }
 
 void GameSettingsPopup::OnMistakesToggleChanged(bool isOn) { SetGameSetting("mistakes", isOn); }
 void GameSettingsPopup::OnNotesToggleChanged(bool isOn) { SetGameSetting("notes", isOn); }
 void GameSettingsPopup::OnNumbersToggleChanged(bool isOn) { SetGameSetting("numbers", isOn); }
 void GameSettingsPopup::OnLargeTextToggleChanged(bool isOn) { SetGameSetting("text", isOn); }
+void GameSettingsPopup::OnHighlightNotesToggleChanged(bool isOn) {
+    SetGameSetting("highlight", isOn);
+}
 
 }  // namespace Fenwold::Sudoku

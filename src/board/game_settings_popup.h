@@ -1,6 +1,6 @@
 #pragma once
-// The game settings popup: switches for "mistakes", "notes", "numbers" and "text", set from the
-// game manager on the first show and writing every change back to it.
+// The game settings popup: switches for "mistakes", "notes", "numbers", "text" and
+// "highlight", set from the game manager on the first show and writing every change back to it.
 
 #include "engine/ui/event.h"
 #include "ui/popup.h"
@@ -15,11 +15,13 @@ public:
     ToggleSlider* notesToggle = nullptr;
     ToggleSlider* numbersToggle = nullptr;
     ToggleSlider* largeTextToggle = nullptr;
+    ToggleSlider* highlightNotesToggle = nullptr;
 
     void OnMistakesToggleChanged(bool isOn);
     void OnNotesToggleChanged(bool isOn);
     void OnNumbersToggleChanged(bool isOn);
     void OnLargeTextToggleChanged(bool isOn);
+    void OnHighlightNotesToggleChanged(bool isOn);
 
 protected:
     void OnShowing(const PopupData& inData) override;
@@ -30,6 +32,7 @@ private:
     Subscription notesChanged;
     Subscription numbersChanged;
     Subscription largeTextChanged;
+    Subscription highlightNotesChanged;
 };
 
 }  // namespace Fenwold::Sudoku

@@ -4,6 +4,7 @@
 #include "engine/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/display.h"
+#include "engine/ui/drawable.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/rect_transform.h"
 
@@ -29,7 +30,10 @@ void RectPlacement::ApplyTo(RectTransform& rect) const {
 }
 
 void OrientedPlace::Apply(Orientation orientation) {
-    (orientation == Orientation::Landscape ? landscape : portrait).ApplyTo(RectOf(Object()));
+    const bool wide = orientation == Orientation::Landscape;
+    (wide ? landscape : portrait).ApplyTo(RectOf(Object()));
+    if (const std::optional<Alignment> align = wide ? landscapeAlignment : portraitAlignment)
+        if (Label* label = Object().GetComponent<Label>()) label->alignment = *align;
 }
 
 void OrientedGrid::Apply(Orientation orientation) {

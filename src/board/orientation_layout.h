@@ -42,6 +42,9 @@ class OrientedPlace final : public Component {
 public:
     RectPlacement portrait;
     RectPlacement landscape;
+    // A text on the element may sit differently in each shape; none leaves it as it is.
+    std::optional<Alignment> portraitAlignment;
+    std::optional<Alignment> landscapeAlignment;
 
     void Apply(Orientation orientation);
 };

@@ -32,13 +32,14 @@ struct BoardSettings {
     bool showIncorrectNumbers = true;
     bool removeNumbersFromNotes = true;
     bool hideAllPlacedNumbers = true;
+    bool highlightNotes = false;
 };
 
 BoardSettings CurrentSettings() {
     const GameManager* game = InstanceIfAny<GameManager>();
     if (!game) return {};
     return {game->ShowIncorrectNumbers(), game->RemoveNumbersFromNotes(),
-            game->HideAllPlacedNumbers()};
+            game->HideAllPlacedNumbers(), game->HighlightNotes()};
 }
 
 bool IsFixed(CellType type) { return type == CellType::Clue || type == CellType::Hint; }
@@ -155,6 +156,7 @@ void PuzzleBoard::BuildCells(float cellSize) {
             rect.localScale = {scale, scale, 1};
 
             cell->SetUnselected();
+            cell->SetMarkedNote(-1);  // a view from the pool may carry the last game's
             cell->SetupNotesContainer(model.boxRows, model.boxCols);
             ResetCell(row, col, false);
 
@@ -243,11 +245,15 @@ void PuzzleBoard::UpdateSelectedCells() {
     PuzzleBoardCell& selected = *CellAt(selectedCellRow, selectedCellCol);
     selected.SetSelectedPrimary();
     // Last, so a selected cell holding a number shows the highlight like its equals.
-    if (const int number = selected.Number(); number != -1) {
+    const int number = selected.Number();
+    if (number != -1) {
         for (const auto& cells : activeCells)
             for (PuzzleBoardCell* cell : cells)
                 if (cell->Number() == number) cell->SetHighlighted();
     }
+    const int marked = CurrentSettings().highlightNotes ? number : -1;
+    for (const auto& cells : activeCells)
+        for (PuzzleBoardCell* cell : cells) cell->SetMarkedNote(marked);
 }
 
 void PuzzleBoard::ResetCell(int row, int col, bool updateSelectedCells) {

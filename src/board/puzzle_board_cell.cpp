@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/scene_instance.h"
 #include "ui/object_pool.h"
+#include "ui/theme_behaviour.h"
 #include "ui/theme_manager.h"
 
 namespace Fenwold::Sudoku {
@@ -115,6 +116,11 @@ void PuzzleBoardCell::SetupNotesContainer(int boxRows, int boxCols) {
     }
     while (noteTextObjs.size() < slots) {
         RectTransform& slot = CreateElement(container, "text_obj");
+        // The marked note's disc, drawn under the slot's digit.
+        Image& disc = slot.Object().AddComponent<Image>();
+        disc.shape = ImageShape::Circle;
+        disc.tapTarget = false;
+        disc.enabled = false;
         noteTextObjs.push_back(&slot.Object());
     }
     for (size_t i = 0; i < noteTextObjs.size(); ++i) noteTextObjs[i]->SetActive(i < slots);
@@ -134,6 +140,7 @@ void PuzzleBoardCell::AddNote(int note, ObjectPool& notesPool) {
     // A slot shows its digit once, however often it is added.
     SceneObject& label = slot.ChildCount() > 0 ? slot.Child(0) : notesPool.GetObject(&slot);
     if (Label* text = label.GetComponentInChildren<Label>()) text->text = std::to_string(note);
+    ShowNoteMark(note);
 }
 
 void PuzzleBoardCell::RemoveNote(int note) {
@@ -148,6 +155,39 @@ void PuzzleBoardCell::RemoveNote(int note) {
     if (note < 1 || static_cast<size_t>(note) > noteTextObjs.size()) return;
     SceneObject& slot = *noteTextObjs[static_cast<size_t>(note - 1)];
     if (slot.ChildCount() == 1) ObjectPool::ReturnObjectToPool(slot.Child(0));
+    ShowNoteMark(note);
+}
+
+void PuzzleBoardCell::SetMarkedNote(int note) {
+    if (note == markedNote) return;
+    const int before = markedNote;
+    markedNote = note;
+    ShowNoteMark(before);
+    ShowNoteMark(note);
+}
+
+bool PuzzleBoardCell::IsNoteMarked(int note) const {
+    if (compactNotes || note < 1 || static_cast<size_t>(note) > noteTextObjs.size()) return false;
+    const Image* disc = noteTextObjs[static_cast<size_t>(note - 1)]->GetComponent<Image>();
+    return disc && disc->enabled;
+}
+
+void PuzzleBoardCell::ShowNoteMark(int note) {
+    if (compactNotes || note < 1 || static_cast<size_t>(note) > noteTextObjs.size()) return;
+    SceneObject& slot = *noteTextObjs[static_cast<size_t>(note - 1)];
+    const bool shown = note == markedNote && slot.ChildCount() == 1;
+    if (Image* disc = slot.GetComponent<Image>()) {
+        disc->enabled = shown;
+        if (shown) disc->color = GetThemeColor(noteMarkColor);
+    }
+    if (slot.ChildCount() != 1) return;
+    // The digit's own theme item follows the mark, so a theme change colours it rightly too.
+    const std::string& item = shown ? noteMarkedTextColor : noteTextColor;
+    SceneObject& label = slot.Child(0);
+    auto* theme = label.GetComponent<ThemeGraphicBehaviour>();
+    if (item.empty() || (theme && theme->id == item)) return;
+    if (theme) theme->id = item;
+    if (Label* text = label.GetComponent<Label>()) text->color = GetThemeColor(item);
 }
 
 void PuzzleBoardCell::RemoveAllNotes() {

@@ -52,6 +52,9 @@ public:
     std::string selectedPrimaryColor;
     std::string selectedSecondaryColor;
     std::string highlightedColor;
+    std::string noteTextColor;
+    std::string noteMarkColor;        // the disc behind a marked note
+    std::string noteMarkedTextColor;  // a marked note's digit, on its disc
 
     // Note slots: slot i holds the digit i + 1. Made on first use, never destroyed.
     std::vector<SceneObject*> noteTextObjs;
@@ -102,6 +105,13 @@ public:
     void AddNote(int note, ObjectPool& notesPool);
     void RemoveNote(int note);
     void RemoveAllNotes();
+    // The note digit shown on a disc of its own (the number selected elsewhere), in this
+    // cell's notes now and in those added later; −1 marks none. Boxes shown as one text
+    // (UsesNotesText) have no place for it.
+    void SetMarkedNote(int note);
+    int MarkedNote() const { return markedNote; }
+    // The note's slot shows the note on its disc.
+    bool IsNoteMarked(int note) const;
 
     // The item's colour in the active theme; opaque white when the id is unknown or there is
     // no theme manager.
@@ -113,8 +123,10 @@ private:
     void SetTextColor(const std::string& itemId);
     void SetBackgroundColor(const std::string& itemId);
     void WriteNotesText();
+    void ShowNoteMark(int note);
 
     int number = -1;
+    int markedNote = -1;
     bool compactNotes = false;  // notes go to notesText
     int noteRows = 0;           // the box shape notesText follows
     int noteCols = 0;

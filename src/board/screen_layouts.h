@@ -182,6 +182,7 @@ struct GameSettingsLayout {
     Label* titleText = nullptr;          // LangHeaderText2
     std::array<Row, 3> rows{};           // mistakes, notes, numbers
     Row largeText;                       // our own: every text drawn larger
+    Row highlightNotes;                  // our own: the selected number marked in the notes
     Button* closeButton = nullptr;
 };
 

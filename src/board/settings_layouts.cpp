@@ -1,3 +1,4 @@
+#include <iterator>
 #include <string>
 
 #include "board/game_settings_popup.h"
@@ -39,7 +40,8 @@ SwitchLabels BuildToggleSlider(SceneObject& parent, const std::string& name, Vec
     // Coloured by the switch's theme below: their opacity follows the knob.
     out.onText = &PlainText(root, "OnText", "ON", {{0, 0.5f}, {18, 0}, {100, 48}}, 36,
                             ScreenThemeColor(ScreenColor::SwitchText), Alignment::Left);
-    out.offText = &PlainText(root, "OffText", "OFF", {{1, 0.5f}, {-14, 0}, {100, 48}}, 36,
+    // The off end is the wider: "ВЫК" drawn large still takes one line, clear of the knob.
+    out.offText = &PlainText(root, "OffText", "OFF", {{1, 0.5f}, {-6, 0}, {116, 48}}, 36,
                              ScreenThemeColor(ScreenColor::Text), Alignment::Right);
     toggle.onText = out.onText;
     toggle.offText = out.offText;
@@ -104,22 +106,6 @@ SettingsLayout BuildSettingsPopup(SceneObject& parent) {
 
 GameSettingsLayout BuildGameSettingsPopup(SceneObject& parent) {
     GameSettingsLayout out;
-    // Four rows, each with room for its texts drawn large (the fourth row's setting): a
-    // header of two lines beside the switch, the description the card's width under it.
-    constexpr float cardWidth = 960, rowTop = 190, rowHeight = 328, inset = 56;
-    constexpr float headerHeight = 140, descriptionHeight = 150;
-    PopupFrame frame =
-        PopupCard(parent, "GameSettingsPopup", {cardWidth, rowTop + 4 * rowHeight + 20}, true);
-    SceneObject& panel = frame.panel->Object();
-    out.popup = &AddPopup<GameSettingsPopup>(frame);
-    out.closeButton = frame.closeButton->GetComponent<Button>();
-    out.titleText =
-        &Text(panel, "Title", "GAME SETTINGS", Top(60, {700, 90}), TitleFont, ScreenColor::Text);
-    // Landscape: a wider card, so the descriptions take fewer lines and the rows less height.
-    // Clear of the banner strip: at most 928 units high, centred on a 1080-unit screen.
-    constexpr float wideWidth = 1400, wideRowTop = 170, wideRowHeight = 188;
-    PlaceInLandscape(panel, Middle, {}, {wideWidth, wideRowTop + 4 * wideRowHeight - 8});
-
     struct RowText {
         const char* name;
         const char* header;
@@ -134,35 +120,74 @@ GameSettingsLayout BuildGameSettingsPopup(SceneObject& parent) {
         {"Numbers", "Hide Number Buttons",
          "Hide the number buttons when all numbers have been placed on the board."},
         {"LargeText", "Large Text", "Draw every text larger."},
+        {"HighlightNotes", "Highlight Notes",
+         "When a cell with a number is selected, mark that number in the notes of every cell."},
     };
-    for (size_t i = 0; i < 4; ++i) {
+    constexpr size_t rowCount = std::size(texts);
+    const auto count = static_cast<float>(rowCount);
+
+    // Each row has room for its texts drawn large (a game setting): a header of two lines
+    // beside the switch, the description the card's width under it, of three lines.
+    // Tight, so the five rows stay clear of the banner strip on a 9 : 16 screen.
+    constexpr float cardWidth = 960, rowTop = 176, rowHeight = 292, inset = 56;
+    constexpr float headerHeight = 136, descriptionHeight = 140;
+    PopupFrame frame =
+        PopupCard(parent, "GameSettingsPopup", {cardWidth, rowTop + count * rowHeight + 16}, true);
+    SceneObject& panel = frame.panel->Object();
+    out.popup = &AddPopup<GameSettingsPopup>(frame);
+    out.closeButton = frame.closeButton->GetComponent<Button>();
+    out.titleText =
+        &Text(panel, "Title", "GAME SETTINGS", Top(60, {700, 90}), TitleFont, ScreenColor::Text);
+    // Landscape: each row on one line, the header, the description and the switch side by
+    // side, so the five rows stay clear of the banner strip: at most 928 units high, centred
+    // on a 1080-unit screen.
+    constexpr float wideWidth = 1700, wideRowTop = 170, wideRowHeight = 150;
+    constexpr float wideHeaderWidth = 440, wideGap = 32;
+    // The texts' rectangles have room for two lines of a header, three of a description,
+    // drawn large; they are centred on the row's switch.
+    constexpr float wideTextHeight = 140, wideTextY = (SwitchSize.y - wideTextHeight) / 2;
+    constexpr float wideDescriptionX = inset + wideHeaderWidth + wideGap;
+    constexpr float wideDescriptionWidth =
+        wideWidth - inset - SwitchSize.x - wideGap - wideDescriptionX;
+    PlaceInLandscape(panel, Middle, {}, {wideWidth, wideRowTop + count * wideRowHeight - 8});
+
+    for (size_t i = 0; i < rowCount; ++i) {
         const float y = rowTop + rowHeight * static_cast<float>(i);
         const float wideY = wideRowTop + wideRowHeight * static_cast<float>(i);
         const std::string name = texts[i].name;
-        GameSettingsLayout::Row& row = i < 3 ? out.rows[i] : out.largeText;
+        GameSettingsLayout::Row& row = i < 3    ? out.rows[i]
+                                       : i == 3 ? out.largeText
+                                                : out.highlightNotes;
         if (i > 0) {
-            Image& divider = Shape(panel, name + "Divider", Top(y - 24, {cardWidth - 2 * inset, 3}),
+            Image& divider = Shape(panel, name + "Divider", Top(y - 8, {cardWidth - 2 * inset, 3}),
                                    ScreenColor::Divider);
-            PlaceInLandscape(divider.Object(), {0.5f, 0}, {0, wideY - 14},
+            PlaceInLandscape(divider.Object(), {0.5f, 0}, {0, wideY - 15},
                              {wideWidth - 2 * inset, 3});
         }
         row.headerText = &Text(panel, name + "Header", texts[i].header,
                                {{0, 0}, {inset, y}, {600, headerHeight}}, 44, ScreenColor::Text,
                                Alignment::Left);
-        PlaceInLandscape(row.headerText->Object(), {0, 0}, {inset, wideY}, {1000, 60});
+        PlaceInLandscape(row.headerText->Object(), {0, 0}, {inset, wideY + wideTextY},
+                         {wideHeaderWidth, wideTextHeight});
         row.descriptionText = &Text(
             panel, name + "Description", texts[i].description,
-            {{0, 0}, {inset, y + headerHeight + 8}, {cardWidth - 2 * inset, descriptionHeight}}, 30,
+            {{0, 0}, {inset, y + headerHeight + 4}, {cardWidth - 2 * inset, descriptionHeight}}, 30,
             ScreenColor::TextMuted, Alignment::TopLeft);
-        PlaceInLandscape(row.descriptionText->Object(), {0, 0}, {inset, wideY + 64}, {1000, 120});
+        // Under its header in portrait; beside it in landscape, centred on the row like it.
+        OrientedPlace& description = PlaceInLandscape(row.descriptionText->Object(), {0, 0},
+                                                      {wideDescriptionX, wideY + wideTextY},
+                                                      {wideDescriptionWidth, wideTextHeight});
+        description.portraitAlignment = Alignment::TopLeft;
+        description.landscapeAlignment = Alignment::Left;
         row.toggle = BuildToggleSlider(panel, name + "Toggle", {1, 0},
                                        {-inset, y + (headerHeight - SwitchSize.y) / 2});
-        PlaceInLandscape(row.toggle.toggle->Object(), {1, 0}, {-inset, wideY + 4}, SwitchSize);
+        PlaceInLandscape(row.toggle.toggle->Object(), {1, 0}, {-inset, wideY}, SwitchSize);
     }
     out.popup->mistakesToggle = out.rows[0].toggle.toggle;
     out.popup->notesToggle = out.rows[1].toggle.toggle;
     out.popup->numbersToggle = out.rows[2].toggle.toggle;
     out.popup->largeTextToggle = out.largeText.toggle.toggle;
+    out.popup->highlightNotesToggle = out.highlightNotes.toggle.toggle;
     return out;
 }
 

@@ -159,6 +159,12 @@ void TeachingHint::Apply() {
     board->RemoveNotes(notes);
 }
 
+Rect TeachingHint::WordsBounds() const {
+    if (rung == Rung::None || !marks || !marks->Object().ActiveInHierarchy()) return {};
+    SceneObject* strip = marks->Object().FindChild("strip_edge");
+    return strip ? RectOf(*strip).CanvasBounds() : Rect{};
+}
+
 void TeachingHint::OnFrame() {
     if (rung == Rung::None) return;
     const PuzzleData* model = board ? board->ActivePuzzleData() : nullptr;
@@ -168,7 +174,7 @@ void TeachingHint::OnFrame() {
         Clear();
         return;
     }
-    if (ActiveTheme() != shownTheme) RebuildMarks();
+    if (ActiveTheme() != shownTheme || board->SelectedCellRow() != shownSelection) RebuildMarks();
 }
 
 void TeachingHint::RebuildMarks() {
@@ -198,7 +204,10 @@ void TeachingHint::RebuildMarks() {
     tint.a = 0.16f;
     const Color patternColor = ItemColor(ScreenColor::Text);
     const Color removeColor = ItemColor(ScreenColor::Danger);
+    // The rows of what is marked: the units' tint (unitRows), and what the words must never
+    // hide (markedRows: the cells, the crossed-out candidates, the digits to place).
     std::vector<int> markedRows;
+    std::vector<int> unitRows;
 
     if (shown.kind == TeachingStep::Kind::WrongNumbers && rung == Rung::What) {
         for (int index : shown.wrongCells) {
@@ -216,7 +225,7 @@ void TeachingHint::RebuildMarks() {
                 case UnitKind::Row:
                     at = {0, static_cast<float>(unit.index) * cell};
                     span = {area.x, cell};
-                    markedRows.push_back(unit.index);
+                    unitRows.push_back(unit.index);
                     break;
                 case UnitKind::Col:
                     at = {static_cast<float>(unit.index) * cell, 0};
@@ -229,7 +238,7 @@ void TeachingHint::RebuildMarks() {
                     at = {static_cast<float>(left) * cell, static_cast<float>(top) * cell};
                     span = {static_cast<float>(model.boxCols) * cell,
                             static_cast<float>(model.boxRows) * cell};
-                    markedRows.push_back(top);
+                    for (int r = top; r < top + model.boxRows; ++r) unitRows.push_back(r);
                     break;
                 }
             }
@@ -260,7 +269,7 @@ void TeachingHint::RebuildMarks() {
                      "\xC3\x97",  // a multiplication sign: a cross over the candidate
                      {at.x + static_cast<float>(slot % model.boxCols) * noteW,
                       at.y + static_cast<float>(slot / model.boxCols) * noteH},
-                     {noteW, noteH}, std::min(noteW, noteH) * 1.1f, removeColor);
+                     {noteW, noteH}, std::min(noteW, noteH) * 1.35f, removeColor);
                 markedRows.push_back(e.cell / size);
             }
             for (const CellDigit& p : step.placements) {
@@ -274,11 +283,29 @@ void TeachingHint::RebuildMarks() {
         }
     }
 
-    // The words in a strip over the half of the board with fewer marks.
-    int lower = 0;
-    for (int row : markedRows) lower += row >= size / 2 ? 1 : -1;
+    // The words in a strip across the top or the bottom of the board, on the side where
+    // they hide the least: never a marked cell or candidate if the other side hides none,
+    // then not the selected cell (the remote's focus ring, drawn over everything, would sit
+    // on the words and the player would lose the cell the keys move from), then as little
+    // of the units' tint as may be. Even, the half with fewer marks.
     const float stripHeight = area.x * 0.17f;
-    const float y = lower > 0 ? 0 : area.y - stripHeight;
+    shownSelection = board->SelectedCellRow();
+    const auto under = [&](int row, bool top) {
+        const float rowTop = static_cast<float>(row) * cell;
+        return top ? rowTop < stripHeight : rowTop + cell > area.y - stripHeight;
+    };
+    const auto hidden = [&](bool top) {
+        int cost = shownSelection >= 0 && under(shownSelection, top) ? 1000 : 0;
+        for (int row : markedRows) cost += under(row, top) ? 100000 : 0;
+        for (int row : unitRows) cost += under(row, top) ? 1 : 0;
+        return cost;
+    };
+    int lower = 0;
+    for (const auto* rows : {&markedRows, &unitRows})
+        for (int row : *rows) lower += row >= size / 2 ? 1 : -1;
+    const int topCost = hidden(true), bottomCost = hidden(false);
+    const bool atTop = topCost != bottomCost ? topCost < bottomCost : lower > 0;
+    const float y = atTop ? 0 : area.y - stripHeight;
     // An accent edge round a surface card: the words read on either theme.
     const float edge = area.x * 0.005f;
     Image& rim = Box(root, "strip_edge", {0, y}, {area.x, stripHeight}, unitColor,

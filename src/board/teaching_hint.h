@@ -11,6 +11,7 @@
 
 #include "board/teaching_step.h"
 #include "engine/component.h"
+#include "engine/ui/geometry.h"
 
 namespace Fenwold {
 class Label;
@@ -40,6 +41,8 @@ public:
     Rung CurrentRung() const { return rung; }
     const TeachingStep& Shown() const { return shown; }  // the step on show, while a rung is
     const std::string& Message() const { return message; }
+    // The words' strip on the canvas (canvas units), or an empty rectangle while none shows.
+    Rect WordsBounds() const;
 
 protected:
     void OnFrame() override;
@@ -56,6 +59,7 @@ private:
     const void* puzzle = nullptr;     // the game provenOut belongs to
     std::uint64_t shownRevision = 0;  // the board as it was when the marks were made
     int shownTheme = -1;
+    int shownSelection = -1;  // the selected cell's row the words' strip was placed for
 };
 
 }  // namespace Fenwold::Sudoku

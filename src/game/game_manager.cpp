@@ -149,6 +149,8 @@ void GameManager::SetGameSetting(const std::string& setting, bool value) {
         hideAllPlacedNumbers = value;
     else if (setting == "text")
         largeText = value;
+    else if (setting == "highlight")
+        highlightNotes = value;
     RecordChanged();
     OnGameSettingChanged.Invoke(setting);
 }
@@ -257,6 +259,7 @@ SaveRecord GameManager::Save() {
         .Set("removeNumbersFromNotes", removeNumbersFromNotes)
         .Set("hideAllPlacedNumbers", hideAllPlacedNumbers)
         .Set("largeText", largeText)
+        .Set("highlightNotes", highlightNotes)
         .Set("NumLevelsTillAdd", NumLevelsTillAdd);
     // The game's mistakes go last and beside it, not into its puzzle record: a reader that
     // does not know the key passes over it, and the puzzle's own record stays as it was.
@@ -303,8 +306,9 @@ void GameManager::LoadSaveData(bool exists, const SaveNode& record) {
     showIncorrectNumbers = mistakes;
     removeNumbersFromNotes = notes;
     hideAllPlacedNumbers = numbers;
-    // Records written before the large-text setting existed keep its default.
+    // Records written before our own settings existed keep their defaults.
     if (record.Has("largeText")) largeText = record["largeText"].AsBool();
+    if (record.Has("highlightNotes")) highlightNotes = record["highlightNotes"].AsBool();
     loadedParts.emplace_back("the settings");
     NumLevelsTillAdd = record["NumLevelsTillAdd"].AsInt();
     loadedParts.emplace_back("the count of games towards the next advertisement");

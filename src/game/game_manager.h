@@ -30,6 +30,7 @@ public:
     bool removeNumbersFromNotes = true;  // setting "notes"
     bool hideAllPlacedNumbers = true;    // setting "numbers"
     bool largeText = false;              // setting "text": every text drawn larger
+    bool highlightNotes = false;  // setting "highlight": a selected number marked in the notes
     PuzzleBoardApi* puzzleBoard = nullptr;  // the board on the game screen; lives with the scene
 
     // Run-time state.
@@ -47,6 +48,7 @@ public:
     bool RemoveNumbersFromNotes() const { return removeNumbersFromNotes; }
     bool HideAllPlacedNumbers() const { return hideAllPlacedNumbers; }
     bool LargeText() const { return largeText; }
+    bool HighlightNotes() const { return highlightNotes; }
     int HintsPerCompletedPuzzle() const { return hintsPerCompletedPuzzle; }
 
     // Starting games. A group index also clears IsPaused. A puzzle that fails to load is
@@ -68,8 +70,8 @@ public:
     void PauseOn() { IsPaused = true; }
     void PauseOff() { IsPaused = false; }
 
-    // "mistakes", "notes", "numbers" or "text"; any other id changes nothing. The listeners are
-    // told either way.
+    // "mistakes", "notes", "numbers", "text" or "highlight"; any other id changes nothing. The
+    // listeners are told either way.
     void SetGameSetting(const std::string& setting, bool value);
 
     // The board reports the active puzzle solved, at the end of the frame of the move that

@@ -41,9 +41,10 @@ constexpr std::array<float, 3> RoundRow = {SmartTV::StatsCode, SmartTV::Settings
 // Overlays that are plain rings of buttons: Down or Right the next, Up or Left the previous.
 constexpr std::array<float, 4> SettingsRing = {
     SmartTV::MusicCode, SmartTV::SoundCode, SmartTV::GameSettingsCode, SmartTV::SettingsCloseCode};
-constexpr std::array<float, 5> GameSettingsRing = {
-    SmartTV::MistakesSwitchCode, SmartTV::NotesSwitchCode, SmartTV::NumbersSwitchCode,
-    SmartTV::LargeTextSwitchCode, SmartTV::GameSettingsCloseCode};
+constexpr std::array<float, 6> GameSettingsRing = {
+    SmartTV::MistakesSwitchCode,       SmartTV::NotesSwitchCode,
+    SmartTV::NumbersSwitchCode,        SmartTV::LargeTextSwitchCode,
+    SmartTV::HighlightNotesSwitchCode, SmartTV::GameSettingsCloseCode};
 constexpr std::array<float, 3> ThemeRing = {SmartTV::LightCode, SmartTV::DarkCode,
                                             SmartTV::ThemeCloseCode};
 constexpr std::array<float, 1> StatsRing = {SmartTV::StatsBackCode};
@@ -53,7 +54,7 @@ constexpr std::array<float, 2> OutOfHintsRing = {SmartTV::OutOfHintsRewardCode,
                                                  SmartTV::OutOfHintsCloseCode};
 constexpr std::array<float, 1> KeyboardHelpRing = {SmartTV::KeyboardHelpCloseCode};
 // The menus' and overlays' codes (the game screen's areas and the two-button popups aside).
-constexpr std::array<float, 32> EveryCode = {
+constexpr std::array<float, 33> EveryCode = {
     SmartTV::NewGameCode,
     SmartTV::ContinueCode,
     SmartTV::EasyCode,
@@ -86,6 +87,7 @@ constexpr std::array<float, 32> EveryCode = {
     SmartTV::OutOfHintsCloseCode,
     SmartTV::KeyboardHelpCloseCode,
     SmartTV::LargeTextSwitchCode,
+    SmartTV::HighlightNotesSwitchCode,
 };
 
 int IndexOf(std::span<const float> ring, float code) {
@@ -339,9 +341,38 @@ void SmartTV::FollowNewBoard() {
     if (view == View::Game && overlays.empty()) FocusCell();
 }
 
+int SmartTV::SelectedTag() const {
+    const int row = Board ? Board->SelectedCellRow() : -1;
+    const int col = Board ? Board->SelectedCellCol() : -1;
+    if (row < 0 || col < 0 || row >= BoardWidth || col >= BoardWidth) return 0;
+    return row * BoardWidth + col + 1;
+}
+
+// The board's selection moved by something other than the remote (the teaching hint's
+// placement, an undo by a desktop key): while the focus is on the board it moves along, so
+// a typed digit and the next arrow go to the same cell. A focus a tap let go stays let go.
+void SmartTV::FollowSelection() {
+    const int tag = SelectedTag();
+    const bool moved = tag != selectionSeen;
+    selectionSeen = tag;
+    if (!moved || tag == 0 || tag == TagBoard || BottomMenu != BoardArea || view != View::Game ||
+        !overlays.empty())
+        return;
+    TagBoard = tag;
+    const EventSystem* events = EventSystem::Of(GetScene());
+    if (events && events->Selected()) FocusCell();
+}
+
 void SmartTV::OnFrame() {
+    Navigate();
+    // What the remote's own presses selected is its own doing, not a move to follow.
+    selectionSeen = SelectedTag();
+}
+
+void SmartTV::Navigate() {
     const Keys keys = ReadKeys();
     FollowNewBoard();
+    FollowSelection();
     // Closed overlays first, so a screen keeps its own focus code, not an overlay's.
     CloseOverlays();
     TrackView();
@@ -636,6 +667,7 @@ Button* SmartTV::ButtonForCode(float code) const {
         {NotesSwitchCode, NotesSwitch},
         {NumbersSwitchCode, NumbersSwitch},
         {LargeTextSwitchCode, LargeTextSwitch},
+        {HighlightNotesSwitchCode, HighlightNotesSwitch},
         {GameSettingsCloseCode, GameSettingsClose},
         {LightCode, LightButton},
         {DarkCode, DarkButton},

@@ -64,6 +64,7 @@ public:
     static constexpr float NumbersSwitchCode = 42;
     static constexpr float GameSettingsCloseCode = 43;
     static constexpr float LargeTextSwitchCode = 44;
+    static constexpr float HighlightNotesSwitchCode = 45;
     // Theme choice:
     static constexpr float LightCode = 50;
     static constexpr float DarkCode = 51;
@@ -142,6 +143,7 @@ public:
     Fenwold::Button* NotesSwitch = nullptr;
     Fenwold::Button* NumbersSwitch = nullptr;
     Fenwold::Button* LargeTextSwitch = nullptr;
+    Fenwold::Button* HighlightNotesSwitch = nullptr;
     Fenwold::Button* GameSettingsClose = nullptr;
     Fenwold::Button* LightButton = nullptr;
     Fenwold::Button* DarkButton = nullptr;
@@ -195,7 +197,11 @@ private:
     };
     Keys ReadKeys() const;
     void FollowNewBoard();
+    void FollowSelection();
+    void Navigate();
+    int SelectedTag() const;  // the board's selected cell as a tag; 0: none
     int boardBuildsSeen = 0;
+    int selectionSeen = 0;  // the board's selected cell as a tag when last looked at; 0: none
 
     // The screen in front, whose focus is kept while another one is.
     enum class View { None, Main, Game, Stats };

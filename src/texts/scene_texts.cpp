@@ -17,10 +17,22 @@ ExitConfirmTexts ExitConfirmTextsFor(TextSet set) {
                                    {"OYUNDAN ÇIKILSIN MI?", "EVET", "HAYIR"});
 }
 
-LargeTextTexts LargeTextTextsFor(TextSet set) {
-    return InSet<LargeTextTexts>(set, {"Large Text", "Draw every text larger.", "OFF", "ON"},
-                                 {"Крупный текст", "Показывать весь текст крупнее.", "ВЫК", "ВКЛ"},
-                                 {"Büyük yazı", "Tüm yazıları daha büyük göster.", "", ""});
+SettingRowTexts LargeTextTextsFor(TextSet set) {
+    return InSet<SettingRowTexts>(set, {"Large Text", "Draw every text larger.", "OFF", "ON"},
+                                  {"Крупный текст", "Показывать весь текст крупнее.", "ВЫК", "ВКЛ"},
+                                  {"Büyük yazı", "Tüm yazıları daha büyük göster.", "", ""});
+}
+
+SettingRowTexts HighlightNotesTextsFor(TextSet set) {
+    return InSet<SettingRowTexts>(
+        set,
+        {"Highlight Notes",
+         "When a cell with a number is selected, mark that number in the notes of every cell.",
+         "OFF", "ON"},
+        {"Подсветка меток",
+         "Когда выбрана ячейка с цифрой, отмечать эту цифру в метках всех ячеек.", "ВЫК", "ВКЛ"},
+        {"Etiketleri vurgula",
+         "Rakamlı bir hücre seçildiğinde o rakamı tüm hücrelerin etiketlerinde işaretle.", "", ""});
 }
 
 }  // namespace Fenwold::Sudoku

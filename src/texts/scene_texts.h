@@ -1,6 +1,6 @@
 #pragma once
 // The few texts the scene supplies itself, beyond the start texts: the exit confirmation,
-// the not-enough-hints popup and the large-text setting, in each text set.
+// the not-enough-hints popup and our own two game settings, in each text set.
 
 #include "texts/text_set.h"
 
@@ -22,14 +22,18 @@ struct ExitConfirmTexts {
 };
 ExitConfirmTexts ExitConfirmTextsFor(TextSet set);
 
-// The large-text row of the game settings: its header, description and switch ends, the
+// A row of the game settings of our own: its header, description and switch ends, the
 // ends as the start texts give the other rows' (empty in Turkish).
-struct LargeTextTexts {
+struct SettingRowTexts {
     const char* header;
     const char* description;
     const char* off;
     const char* on;
 };
-LargeTextTexts LargeTextTextsFor(TextSet set);
+// Large text.
+SettingRowTexts LargeTextTextsFor(TextSet set);
+// The notes' highlight: the selected number marked in every cell's notes ("метки" and
+// "etiketler", as the notes are called in the other rows).
+SettingRowTexts HighlightNotesTextsFor(TextSet set);
 
 }  // namespace Fenwold::Sudoku

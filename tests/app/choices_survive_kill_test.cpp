@@ -41,15 +41,18 @@ struct Keys {
     std::string SoundsOff() const {
         return Press(down) + Press(ok) + Wait(0.5) + Press(down) + Press(ok);
     }
-    std::string MistakesOff() const {
-        return Press(down) + Press(ok) + Wait(0.5) + Press(down, 2) + Press(ok) + Wait(0.5) +
-               Press(ok);
+    std::string MistakesOff() const { return GameSettings() + Press(ok); }
+    // The fifth row, past large text.
+    std::string HighlightOn() const { return GameSettings() + Press(down, 4) + Press(ok); }
+    std::string GameSettings() const {
+        return Press(down) + Press(ok) + Wait(0.5) + Press(down, 2) + Press(ok) + Wait(0.5);
     }
 };
 
 TEST_F(ChoicesSurviveKill, EveryKindOfChoiceIsStoredBeforeTheProgramIsKilled) {
     const std::string settings = Tap("SettingsButton") + Wait(0.5);
-    // A switch starts on; a tap on its middle turns it off.
+    // The settings of old start on, and a tap on a switch's middle turns it off; our own
+    // start off, and a finger drags the knob to the right.
     const struct {
         const char* name;
         std::string tap;
@@ -67,6 +70,9 @@ TEST_F(ChoicesSurviveKill, EveryKindOfChoiceIsStoredBeforeTheProgramIsKilled) {
         {"show mistakes off",
          settings + Tap("GameSettingsButton") + Wait(0.5) + Tap("MistakesToggle"),
          &Keys::MistakesOff, "game_manager", "showIncorrectNumbers", false},
+        {"notes' highlight on",
+         settings + Tap("GameSettingsButton") + Wait(0.5) + "drag HighlightNotesToggle 80 0\n",
+         &Keys::HighlightOn, "game_manager", "highlightNotes", true},
     };
     // A desktop's arrow keys and keypad Enter, as the window turns them into engine keys.
     const Keys keyboard{"DownArrow+JoystickButton13+Joystick1Button13",

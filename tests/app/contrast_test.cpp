@@ -132,6 +132,14 @@ protected:
         });
         return boxes;
     }
+    // The discs of marked notes: measured as marks, and what their digits stand on.
+    std::vector<Box> NoteDiscBoxes() const {
+        std::vector<Box> boxes;
+        ForEachUIElement(scene, [&](const UIElement& e) {
+            if (e.image && e.object->Name() == "text_obj") boxes.push_back(ScreenBox(e));
+        });
+        return boxes;
+    }
     // The level and the clock of the top bar keep the blue the glue gives them at start
     // (27, 129, 255), which no light background lets reach 4.5 : 1 (3.7 : 1 on white at
     // best); the dark theme's background does. They are the one exception, and only while
@@ -154,18 +162,20 @@ protected:
         const DrawList list = BuildDrawList(scene);
         const Box screen{0, 0, 1080, 1920};
         const std::vector<Box> marks = MarkBoxes();
+        const std::vector<Box> discs = NoteDiscBoxes();
         const std::vector<Box> exempt = GlueBlueBoxes();
-        const auto isMark = [&](const DrawCommand& c) {
+        const auto isIn = [](const DrawCommand& c, const std::vector<Box>& boxes) {
             if (c.shape == DrawShape::Text) return false;
             const Box b = BoundsOf(c);
-            return std::any_of(marks.begin(), marks.end(), [&](const Box& m) {
+            return std::any_of(boxes.begin(), boxes.end(), [&](const Box& m) {
                 return std::abs(m.x0 - b.x0) < 0.5f && std::abs(m.y0 - b.y0) < 0.5f &&
                        std::abs(m.x1 - b.x1) < 0.5f && std::abs(m.y1 - b.y1) < 0.5f;
             });
         };
+        const auto isMark = [&](const DrawCommand& c) { return isIn(c, marks); };
         for (size_t i = 0; i < list.size(); ++i) {
             const DrawCommand& c = list[i];
-            const bool mark = isMark(c);
+            const bool mark = isMark(c) || isIn(c, discs);
             if ((c.shape != DrawShape::Text || c.text.empty()) && !mark) continue;
             if (c.colour.a <= 0.01f) continue;
             const Box b = BoundsOf(c);
@@ -241,6 +251,20 @@ TEST_P(ContrastTest, EveryTextAndMarkStandsOutFromWhatIsBehindIt) {
     for (int n : {1, 5, 9}) board.SetNumber(n);
     board.ToggleNotes();
     Check("game, notes selected");
+    // The notes' highlight: a clue of one of those numbers selected marks it in the notes.
+    parts.game->SetGameSetting("highlight", true);
+    bool marked = false;
+    for (int r = 0; r < 9 && !marked; ++r)
+        for (int c = 0; c < 9 && !marked; ++c)
+            if (puzzle.GetCellType(r, c) == PuzzleData::CellType::Clue &&
+                (puzzle.GetNumber(r, c) == 5 || puzzle.GetNumber(r, c) == 9)) {
+                board.SetCellsSelected(r, c);
+                marked = board.CellAt(blanks[3].first, blanks[3].second)
+                             ->IsNoteMarked(puzzle.GetNumber(r, c));
+            }
+    ASSERT_TRUE(marked);
+    Check("game, a note marked");
+    parts.game->SetGameSetting("highlight", false);
     select(blanks[0]);
     Check("game, a placed number selected");
     for (int r = 0; r < 9; ++r)

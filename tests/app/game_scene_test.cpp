@@ -77,12 +77,13 @@ TEST_F(GameSceneTest, TheRemoteHasEveryButtonAndPanelButTheThreeWhoseImagesItWou
 
 TEST_F(GameSceneTest, TheRemoteHasItsOwnReferencesToEveryOtherPopupAndPanel) {
     const SmartTV& tv = *parts.remote;
-    for (Button* button :
-         {tv.StatsRoundButton, tv.SettingsRoundButton, tv.ThemeRoundButton, tv.MusicSwitch,
-          tv.SoundSwitch, tv.GameSettingsButton, tv.SettingsClose, tv.MistakesSwitch,
-          tv.NotesSwitch, tv.NumbersSwitch, tv.GameSettingsClose, tv.LightButton, tv.DarkButton,
-          tv.ThemeClose, tv.StatsBack, tv.MistakeContinue, tv.MistakeNewGame, tv.OutOfHintsReward,
-          tv.OutOfHintsClose})
+    for (Button* button : {tv.StatsRoundButton,  tv.SettingsRoundButton, tv.ThemeRoundButton,
+                           tv.MusicSwitch,       tv.SoundSwitch,         tv.GameSettingsButton,
+                           tv.SettingsClose,     tv.MistakesSwitch,      tv.NotesSwitch,
+                           tv.NumbersSwitch,     tv.LargeTextSwitch,     tv.HighlightNotesSwitch,
+                           tv.GameSettingsClose, tv.LightButton,         tv.DarkButton,
+                           tv.ThemeClose,        tv.StatsBack,           tv.MistakeContinue,
+                           tv.MistakeNewGame,    tv.OutOfHintsReward,    tv.OutOfHintsClose})
         EXPECT_NE(button, nullptr);
     for (SceneObject* panel :
          {tv.GameSettingsPopup, tv.StatsScreen, tv.MistakesPanel, tv.OutOfHintsPopup, tv.AdPanel})
@@ -90,8 +91,8 @@ TEST_F(GameSceneTest, TheRemoteHasItsOwnReferencesToEveryOtherPopupAndPanel) {
     EXPECT_EQ(tv.StatsRoundButton, parts.ui.main.statsButton);
     EXPECT_EQ(tv.MistakesPanel, parts.glue->MistakesAD);
     // A switch's focus target runs nothing of its own: a tap still only drags the switch.
-    for (Button* button :
-         {tv.MusicSwitch, tv.SoundSwitch, tv.MistakesSwitch, tv.NotesSwitch, tv.NumbersSwitch})
+    for (Button* button : {tv.MusicSwitch, tv.SoundSwitch, tv.MistakesSwitch, tv.NotesSwitch,
+                           tv.NumbersSwitch, tv.LargeTextSwitch, tv.HighlightNotesSwitch})
         EXPECT_EQ(button->onClick.ListenerCount(), 0u) << button->Object().Name();
 }
 

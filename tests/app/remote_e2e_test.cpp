@@ -1,5 +1,5 @@
 // End-to-end with nothing but a remote: the direction pad, OK (Return) and back (Escape). From
-// start-up through every screen, popup and panel, a setting and the theme changed, a game lost
+// start-up through every screen, popup and panel, two settings and the theme changed, a game lost
 // and continued after an advertisement, hints until there are none, to the solved puzzle.
 
 #include <algorithm>
@@ -103,8 +103,9 @@ TEST_F(RemoteE2E, ARemoteAlonePlaysEverythingFromStartUpToASolvedPuzzle) {
     // Settings, and the game settings over them: number buttons stay when their number is
     // complete (so the number row never changes under the remote), and close both.
     r.Left().Ok().Wait(0.5).Dump("settings").Down(2).Ok().Wait(0.5).Dump("game_settings");
-    // (Close comes after the large-text switch.)
-    r.Down(2).Ok().Wait(0.5).Down(2).Ok().Wait(0.5).Dump("game_settings_closed");
+    // Past the large-text switch, the notes' highlight turned on; then close.
+    r.Down(2).Ok().Wait(0.5).Down(2).Ok().Wait(0.5).Dump("highlight_on");
+    r.Down().Ok().Wait(0.5).Dump("game_settings_closed");
     r.Down().Ok().Wait(0.5).Dump("settings_closed");
 
     // The game: continue it, three wrong numbers end it.
@@ -151,6 +152,7 @@ TEST_F(RemoteE2E, ARemoteAlonePlaysEverythingFromStartUpToASolvedPuzzle) {
     EXPECT_EQ(focus("theme_closed"), main + "ThemeButton");
     EXPECT_EQ(focus("settings"), popups + "SettingsPopup/Panel/MusicRow/MusicToggle");
     EXPECT_EQ(focus("game_settings"), popups + "GameSettingsPopup/Panel/MistakesToggle");
+    EXPECT_EQ(focus("highlight_on"), popups + "GameSettingsPopup/Panel/HighlightNotesToggle");
     EXPECT_EQ(focus("game_settings_closed"), popups + "SettingsPopup/Panel/GameSettingsButton");
     EXPECT_EQ(focus("settings_closed"), main + "SettingsButton");
     EXPECT_TRUE(Dumped("game").Shown("GameScreen"));
@@ -184,6 +186,7 @@ TEST_F(RemoteE2E, ARemoteAlonePlaysEverythingFromStartUpToASolvedPuzzle) {
     const Json record = Saved("game_manager");
     EXPECT_FALSE(record.contains("activePuzzle"));
     EXPECT_EQ(record["hideAllPlacedNumbers"], false);
+    EXPECT_EQ(record["highlightNotes"], true);
     EXPECT_EQ(record["savedPuzzleGroups"][0]["data"]["puzzles_completed"], 1);
     EXPECT_EQ(Saved("theme_manager")["active_theme_index"], 1);
     EXPECT_EQ(Saved("currency_manager")["amounts"]["hints"], 1);  // the one the puzzle earned

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "game_run.h"
 
 namespace Fenwold::Sudoku::Testing {
@@ -42,6 +45,21 @@ TEST_F(TeachingHintRun, TheTKeyWalksTheRungsAndTheThirdCarriesTheStepOut) {
     const Json currency = Saved("currency_manager");
     ASSERT_TRUE(currency.is_object());
     EXPECT_EQ(currency["amounts"]["hints"], 2);  // a first start's 3, less the one spent
+}
+
+// The placement selects its cell; the focus, which was on the board, goes along, so the
+// next arrow carries on from there.
+TEST_F(TeachingHintRun, AfterAPlacementTheArrowsCarryOnFromThePlacedNumber) {
+    const std::string right = Key("RightArrow+JoystickButton15+Joystick1Button15");
+    const Outcome run = Play(StartEasyGame() + Key("T") + Key("T") + Key("T") + "frames 2\n" +
+                             right + "frames 2\n" + DumpLine("moved"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<bool> hint = SavedActiveGame().hint;
+    const auto placed = std::find(hint.begin(), hint.end(), true);
+    ASSERT_NE(placed, hint.end());
+    const auto index = static_cast<int>(placed - hint.begin());
+    ASSERT_LT(index, 80);  // the arrow runs on along the row, over its end
+    EXPECT_EQ(Dumped("moved").Tagged(std::to_string(index + 2))["selected"], true);
 }
 
 TEST_F(TeachingHintRun, TheRemoteReachesItFromTheTopAreaAndAMoveClearsIt) {

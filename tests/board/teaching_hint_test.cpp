@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <string>
 
+#include "board/focus_ring.h"
 #include "board/needed_techniques.h"
 #include "board/teaching_sentences.h"
 #include "board/teaching_step.h"
 #include "board_scene.h"
+#include "engine/ui/button.h"
 
 namespace Fenwold::Sudoku::Testing {
 namespace {
@@ -202,6 +204,101 @@ TEST_F(TeachingHintOnTheBoard, AnyMoveClearsTheMarks) {
     s.Frame();
     EXPECT_EQ(hint().CurrentRung(), TeachingHint::Rung::None);
     EXPECT_EQ(MarkCount(), 0u);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+Rect StripOf(TeachingHint& hint) {
+    SceneObject* edge = hint.marks->Object().FindChild("strip_edge");
+    return edge ? RectOf(*edge).CanvasBounds() : Rect{};
+}
+
+// The words' strip hides none of the marked cells, crossed-out candidates or digits to
+// place, at either rung of any fixture.
+TEST_F(TeachingHintOnTheBoard, TheWordsHideNoneOfTheMarks) {
+    for (const Fixture& f : Fixtures()) {
+        SCOPED_TRACE(f.name);
+        Start(f);
+        for (const TeachingHint::Rung rung :
+             {TeachingHint::Rung::Where, TeachingHint::Rung::What}) {
+            Press();
+            ASSERT_EQ(hint().CurrentRung(), rung);
+            ApplyLayout(s.scene);
+            const Rect strip = StripOf(hint());
+            ASSERT_GT(strip.height, 0);
+            // The first rung marks the units, or the cells of a step without any.
+            const RaterStep& step = hint().Shown().step;
+            std::vector<int> cells;
+            if (rung == TeachingHint::Rung::What || step.units.empty()) cells = step.cells;
+            if (rung == TeachingHint::Rung::What) {
+                for (const CellDigit& e : step.eliminations) cells.push_back(e.cell);
+                for (const CellDigit& p : step.placements) cells.push_back(p.cell);
+            }
+            for (int cell : cells)
+                EXPECT_FALSE(
+                    Overlap(strip, RectOf(s.Cell(cell / 9, cell % 9).Object()).CanvasBounds()))
+                    << "cell " << cell;
+        }
+        hint().Clear();
+    }
+}
+
+// Nor the selected cell, whose focus ring the remote draws over everything, where the marks
+// leave the choice: it takes the other side of the board when the selection moves under it,
+// and the rung on show stays.
+TEST_F(TeachingHintOnTheBoard, TheWordsStayClearOfTheSelectedCell) {
+    Start(Fixtures()[0]);  // pointing: box 3 and column 9, so the words go to the bottom
+    Press();
+    const Rect board = hint().cells->CanvasBounds();
+    const Rect bottom = StripOf(hint());
+    ASSERT_GT(bottom.height, 0);
+    EXPECT_GT(bottom.y, board.y + board.height / 2);
+    for (const auto& [row, col] : {std::pair{8, 4}, {7, 0}, {0, 8}, {1, 3}, {4, 4}}) {
+        SCOPED_TRACE(std::to_string(row) + ", " + std::to_string(col));
+        s.TapCell(row, col);
+        s.Frame();
+        EXPECT_EQ(hint().CurrentRung(), TeachingHint::Rung::Where);
+        ApplyLayout(s.scene);
+        EXPECT_FALSE(Overlap(StripOf(hint()), RectOf(s.Cell(row, col).Object()).CanvasBounds()));
+    }
+    EXPECT_EQ(StripOf(hint()).y, bottom.y);  // back where the marks want it once the cell is clear
+}
+
+// Where the words must lie over the selected cell (the other side would hide the step's
+// candidates), the remote's focus ring round it goes under them: no part of it is drawn on
+// the words, and the part beside them still shows.
+TEST_F(TeachingHintOnTheBoard, TheFocusRingGoesUnderTheWords) {
+    FocusRing& ring = BuildFocusRing(*s.scene.FindByName("canvas"));
+    ring.teachingHint = &hint();
+    Start(Fixtures()[1]);  // x-wing: its candidates in the lower rows
+    Press();
+    Press();
+    s.Cell(0, 0).uiButton->Select();
+    s.Frame();
+    ApplyLayout(s.scene);
+    const Rect words = hint().WordsBounds();
+    ASSERT_GT(words.height, 0);
+    ASSERT_TRUE(Overlap(words, RectOf(s.Cell(0, 0).Object()).CanvasBounds()));
+    int shown = 0;
+    for (SceneObject* part : ring.Object().Children()) {
+        if (!part->ActiveSelf() || part->Name().starts_with("Round")) continue;
+        ++shown;
+        const Rect bar = RectOf(*part).CanvasBounds();
+        EXPECT_FALSE(
+            Overlap({bar.x + 0.01f, bar.y + 0.01f, bar.width - 0.02f, bar.height - 0.02f}, words))
+            << part->Name();
+    }
+    EXPECT_GT(shown, 0);
+    // Once the words are gone, the whole frame is back.
+    hint().Clear();
+    s.Frame();
+    int whole = 0;
+    for (SceneObject* part : ring.Object().Children())
+        whole += part->ActiveSelf() && !part->Name().starts_with("Round") ? 1 : 0;
+    EXPECT_EQ(whole, 8);
 }
 
 TEST_F(TeachingHintOnTheBoard, AWrongNumberIsSaidThenMarkedAndNothingIsCharged) {

@@ -80,7 +80,8 @@ TEST_F(GameManagerTest, TheRecordListsItsKeysInOrderAndHasNoActivePuzzleWithoutA
               "{\"savedPuzzleGroups\":[{\"id\":\"easy\",\"data\":{\"played\":[],\"shift_amount\":0,"
               "\"puzzles_completed\":0,\"min_time\":0,\"total_time\":0}}],"
               "\"showIncorrectNumbers\":true,\"removeNumbersFromNotes\":false,"
-              "\"hideAllPlacedNumbers\":true,\"largeText\":false,\"NumLevelsTillAdd\":2}");
+              "\"hideAllPlacedNumbers\":true,\"largeText\":false,\"highlightNotes\":false,"
+              "\"NumLevelsTillAdd\":2}");
 
     s.game->PlayNewGame("easy");
     const SaveRecord record = s.game->Save();
@@ -453,21 +454,40 @@ protected:
     }
 };
 
-TEST_F(GameManagerRecordTest, LargeTextIsAGameSettingKeptInTheRecordBesideTheOthers) {
-    Start();
-    std::vector<std::string> notified;
-    Subscription listening = s.game->OnGameSettingChanged.Subscribe(
-        [&](const std::string& id) { notified.push_back(id); });
-    EXPECT_FALSE(s.game->LargeText());
-    s.game->SetGameSetting("text", true);
-    EXPECT_TRUE(s.game->LargeText());
-    EXPECT_TRUE(s.game->ShowIncorrectNumbers());  // the others keep their meaning
-    EXPECT_TRUE(s.game->HideAllPlacedNumbers());
-    EXPECT_EQ(notified, std::vector<std::string>{"text"});
-    const std::string text = ConvertToJsonString(s.game->Save());
-    EXPECT_NE(text.find("\"largeText\":true"), std::string::npos) << text;
-    StartWith(text);
-    EXPECT_TRUE(s.game->LargeText());
+// Large text and the notes' highlight: off at first, each changed by its own id without
+// touching the others, stored under its own key and read back.
+TEST_F(GameManagerRecordTest, OurOwnSettingsAreGameSettingsKeptInTheRecordBesideTheOthers) {
+    const struct {
+        const char* id;
+        const char* key;
+        bool (GameManager::*get)() const;
+        bool (GameManager::*other)() const;
+    } settings[] = {
+        {"text", "largeText", &GameManager::LargeText, &GameManager::HighlightNotes},
+        {"highlight", "highlightNotes", &GameManager::HighlightNotes, &GameManager::LargeText},
+    };
+    for (const auto& setting : settings) {
+        SCOPED_TRACE(setting.id);
+        s.Stop();
+        s.store->values.clear();  // the last pass's record stays out of this one
+        StartWith(ValidText());
+        std::vector<std::string> notified;
+        Subscription listening = s.game->OnGameSettingChanged.Subscribe(
+            [&](const std::string& id) { notified.push_back(id); });
+        EXPECT_FALSE((s.game->*setting.get)());
+        s.game->SetGameSetting(setting.id, true);
+        EXPECT_TRUE((s.game->*setting.get)());
+        EXPECT_FALSE((s.game->*setting.other)());
+        EXPECT_FALSE(s.game->ShowIncorrectNumbers());  // the others keep their meaning
+        EXPECT_FALSE(s.game->HideAllPlacedNumbers());
+        EXPECT_EQ(notified, std::vector<std::string>{setting.id});
+        const std::string text = ConvertToJsonString(s.game->Save());
+        EXPECT_NE(text.find("\"" + std::string(setting.key) + "\":true"), std::string::npos)
+            << text;
+        StartWith(text);
+        EXPECT_TRUE((s.game->*setting.get)());
+        EXPECT_FALSE((s.game->*setting.other)());
+    }
 }
 
 TEST_F(GameManagerRecordTest, ADamagedGameInProgressIsDroppedAndTheRestIsRestored) {
@@ -567,6 +587,7 @@ TEST_F(GameManagerRecordTest, GroupsAreMatchedByIdAndMissingKeysReadAsDefaults) 
     EXPECT_FALSE(s.game->HideAllPlacedNumbers());
     EXPECT_EQ(s.game->NumLevelsTillAdd, 0);
     EXPECT_FALSE(s.game->LargeText());  // a record older than the setting: off
+    EXPECT_FALSE(s.game->HighlightNotes());
     EXPECT_TRUE(s.store->damaged.empty());
 
     // The one file was played: a new pass hands it out again.

@@ -51,6 +51,8 @@ struct FullTv : testing::TvSceneFixture {
         tv.MistakesSwitch = &AddSwitch(gameSettings, "Mistakes");
         tv.NotesSwitch = &AddSwitch(gameSettings, "Notes");
         tv.NumbersSwitch = &AddSwitch(gameSettings, "Numbers");
+        tv.LargeTextSwitch = &AddSwitch(gameSettings, "LargeText");
+        tv.HighlightNotesSwitch = &AddSwitch(gameSettings, "HighlightNotes");
         tv.GameSettingsClose = &AddButton(gameSettings, "GameSettingsClose");
 
         SceneObject& theme = *tv.SelectThemePopup;
@@ -143,7 +145,7 @@ TEST(SmartTVOverlays, EachPopupIsARingThatTakesTheKeysFromTheScreenBehind) {
          {"Music", "Sound", "GameSettings", "SettingsClose"}},
         {"game settings",
          [](FullTv& f) { return f.tv.GameSettingsPopup; },
-         {"Mistakes", "Notes", "Numbers", "GameSettingsClose"}},
+         {"Mistakes", "Notes", "Numbers", "LargeText", "HighlightNotes", "GameSettingsClose"}},
         {"theme", [](FullTv& f) { return f.tv.SelectThemePopup; }, {"Light", "Dark", "ThemeClose"}},
         // The reward button is not there, so the ring holds only the close button.
         {"out of hints", [](FullTv& f) { return f.tv.OutOfHintsPopup; }, {"OutOfHintsClose"}},

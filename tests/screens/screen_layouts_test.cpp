@@ -122,7 +122,11 @@ std::vector<Named> References(const InterfaceLayout& ui) {
         refs.push_back({"settings.toggle.off", sw->offText});
         refs.push_back({"settings.toggle.on", sw->onText});
     }
-    for (const auto& row : ui.gameSettings.rows) {
+    std::vector<GameSettingsLayout::Row> rows(ui.gameSettings.rows.begin(),
+                                              ui.gameSettings.rows.end());
+    rows.push_back(ui.gameSettings.largeText);
+    rows.push_back(ui.gameSettings.highlightNotes);
+    for (const auto& row : rows) {
         refs.push_back({"gameSettings.header", row.headerText});
         refs.push_back({"gameSettings.description", row.descriptionText});
         refs.push_back({"gameSettings.toggle", row.toggle.toggle});

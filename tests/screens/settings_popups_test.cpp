@@ -13,26 +13,35 @@ namespace {
 
 using Testing::ScreensScene;
 
+// The rows top to bottom: mistakes, notes, numbers, large text, the notes' highlight.
+ToggleSlider& GameToggle(const ScreensScene& s, size_t row) {
+    const GameSettingsLayout& popup = s.ui.gameSettings;
+    return *(row < 3    ? popup.rows[row]
+             : row == 3 ? popup.largeText
+                        : popup.highlightNotes)
+                .toggle.toggle;
+}
+
 std::vector<bool> GameToggles(const ScreensScene& s) {
     std::vector<bool> on;
-    for (const auto& row : s.ui.gameSettings.rows) on.push_back(row.toggle.toggle->IsOn());
+    for (size_t row = 0; row < 5; ++row) on.push_back(GameToggle(s, row).IsOn());
     return on;
 }
 
 std::vector<bool> GameSettings(const ScreensScene& s) {
     return {s.game->ShowIncorrectNumbers(), s.game->RemoveNumbersFromNotes(),
-            s.game->HideAllPlacedNumbers()};
+            s.game->HideAllPlacedNumbers(), s.game->LargeText(), s.game->HighlightNotes()};
 }
 
 TEST(GameSettingsPopup, OpeningReadsTheSettingsWithoutWritingThemAndEachChangeWritesOne) {
     ScreensScene s;
     s.store->values["game_manager"] =
         R"({"savedPuzzleGroups":[],"showIncorrectNumbers":true,"removeNumbersFromNotes":false,)"
-        R"("hideAllPlacedNumbers":true,"NumLevelsTillAdd":0})";
+        R"("hideAllPlacedNumbers":true,"highlightNotes":true,"NumLevelsTillAdd":0})";
     s.Start();
     s.popups->Show(LayoutId::GameSettings);
     s.Settle();
-    EXPECT_EQ(GameToggles(s), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(GameToggles(s), (std::vector<bool>{true, false, true, false, true}));
     EXPECT_TRUE(s.board->settingRebuilds.empty());  // opening does not rebuild the board
 
     struct Change {
@@ -42,15 +51,20 @@ TEST(GameSettingsPopup, OpeningReadsTheSettingsWithoutWritingThemAndEachChangeWr
         std::vector<bool> settingsAfter;
     };
     const Change changes[] = {
-        {0, false, "mistakes", {false, false, true}},
-        {1, true, "notes", {false, true, true}},
-        {2, false, "numbers", {false, true, false}},
-        {2, false, "numbers", {false, true, false}},  // the same value is still written
+        {0, false, "mistakes", {false, false, true, false, true}},
+        {1, true, "notes", {false, true, true, false, true}},
+        {2, false, "numbers", {false, true, false, false, true}},
+        {2,
+         false,
+         "numbers",
+         {false, true, false, false, true}},  // the same value is still written
+        {4, false, "highlight", {false, true, false, false, false}},
+        {3, true, "text", {false, true, false, true, false}},
     };
     std::vector<std::string> expected;
     for (const Change& c : changes) {
         SCOPED_TRACE(c.setting);
-        s.ui.gameSettings.rows[c.row].toggle.toggle->SetToggle(c.on, true);
+        GameToggle(s, c.row).SetToggle(c.on, true);
         expected.push_back(c.setting);
         EXPECT_EQ(s.board->settingRebuilds, expected);  // once per change
         EXPECT_EQ(GameSettings(s), c.settingsAfter);
