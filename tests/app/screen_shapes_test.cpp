@@ -462,19 +462,24 @@ TEST_F(ScreenShapes, APhoneGameScreenGivesItsHeightToFingerSizedControls) {
 
         float lowest = 0;
         std::vector<Rect> keys, actions;
-        ForEachUIElement(*scene, [&](const UIElement& e) {
-            if (!e.button || !e.frame.interactive || !e.button->interactable) return;
-            if (!Under(e.object, scene->FindByName("GameScreen"))) return;
-            if (e.object->GetComponent<PuzzleBoardCell>()) return;
-            const Rect r = Enclosing(e.ScreenCorners());
-            EXPECT_GE(std::min(r.width, r.height), phone.least - 0.5f)
-                << where << e.object->Path() << " is " << r.width << " × " << r.height;
-            lowest = std::max(lowest, r.y + r.height);
-            if (e.object->Parent() && e.object->Parent()->Name() == "NumberButtons")
-                keys.push_back(r);
-            if (e.object->Parent() && e.object->Parent()->Name() == "ActionRow")
-                actions.push_back(r);
-        });
+        ForEachUIElement(
+            *scene,
+            [&](const UIElement& e) {
+                if (!e.button || !Under(e.object, scene->FindByName("GameScreen"))) return;
+                if (e.object->GetComponent<PuzzleBoardCell>()) return;
+                const Rect r = Enclosing(e.ScreenCorners());
+                // A digit the clues already complete hides its key, which keeps its place.
+                const bool key =
+                    e.object->Parent() && e.object->Parent()->Name() == "NumberButtons";
+                if (key) keys.push_back(r);
+                if (!e.frame.interactive || !e.button->interactable) return;
+                EXPECT_GE(std::min(r.width, r.height), phone.least - 0.5f)
+                    << where << e.object->Path() << " is " << r.width << " × " << r.height;
+                lowest = std::max(lowest, r.y + r.height);
+                if (e.object->Parent() && e.object->Parent()->Name() == "ActionRow")
+                    actions.push_back(r);
+            },
+            UIVisit::Active);
         const auto height = static_cast<float>(phone.screen.height);
         EXPECT_LE(height - lowest, 0.1f * height) << where << "the last control ends at " << lowest;
         ASSERT_EQ(keys.size(), 9u) << where;
