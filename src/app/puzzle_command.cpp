@@ -63,10 +63,10 @@ int Run(const PuzzleOptions& options) {
     }
     const auto loaded = PuzzleData::FromFile(*text, options.shift, options.group);
     if (!loaded) {
-        std::cerr << "sudoku puzzle: " << options.file << ": " << loaded.error << '\n';
+        std::cerr << "sudoku puzzle: " << options.file << ": " << loaded.Reason() << '\n';
         return 1;
     }
-    const PuzzleData& puzzle = *loaded.puzzle;
+    const PuzzleData& puzzle = *loaded;
 
     if (options.action == "show") {
         PrintBoard(puzzle, [&](int row, int col) {

@@ -86,15 +86,15 @@ void GameManager::PlayNewGame(const std::string& groupId) {
 }
 
 void GameManager::PlayNewGame(PuzzleGroupData& puzzleGroupData) {
-    PuzzleLoadResult result = puzzleGroupData.GetPuzzle();
+    Outcome<PuzzleData> result = puzzleGroupData.GetPuzzle();
     if (!result) {
         Log::Error(
             "[GameManager] PlayNewGame(PuzzleGroupData puzzleGroupData) : Could not load a "
             "puzzle of the group \"" +
-            puzzleGroupData.groupId + "\": " + result.error);
+            puzzleGroupData.groupId + "\": " + result.Reason());
         return;
     }
-    PlayGame(std::move(*result.puzzle));
+    PlayGame(std::move(*result));
 }
 
 void GameManager::ContinueActiveGame() {
@@ -276,17 +276,17 @@ void GameManager::LoadSaveData(bool exists, const SaveNode& record) {
     // stays: the game in progress first, then every group read before the faulty one (each
     // group reads whole or not at all). The save manager keeps the text aside.
     if (record.Has("activePuzzle")) {
-        PuzzleLoadResult result = PuzzleData::FromSave(record["activePuzzle"]);
+        Outcome<PuzzleData> result = PuzzleData::FromSave(record["activePuzzle"]);
         if (result) {
-            SetActivePuzzleData(std::move(result.puzzle));
+            SetActivePuzzleData(std::move(*result));
             loadedParts.emplace_back("the game in progress");
         } else {
             // Statistics and settings matter more than a game that cannot be rebuilt.
             Log::Error(
                 "[GameManager] The saved game in progress could not be restored and is "
                 "dropped: " +
-                result.error);
-            KeepStoredTextAside("the game in progress could not be restored: " + result.error);
+                result.Reason());
+            KeepStoredTextAside("the game in progress could not be restored: " + result.Reason());
         }
     }
 

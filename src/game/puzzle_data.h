@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/outcome.h"
 #include "save/save_node.h"
 #include "save/save_record.h"
 
@@ -31,8 +32,6 @@ class PuzzleLoadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-struct PuzzleLoadResult;
 
 class PuzzleData {
 public:
@@ -77,9 +76,9 @@ public:
     explicit PuzzleData(const SaveNode& record);
 
     // The same two, without exceptions: the puzzle, or the reason there is none.
-    static PuzzleLoadResult FromFile(std::string_view puzzleFileContents, int shiftAmount,
-                                     std::string groupId);
-    static PuzzleLoadResult FromSave(const SaveNode& record);
+    static Outcome<PuzzleData> FromFile(std::string_view puzzleFileContents, int shiftAmount,
+                                        std::string groupId);
+    static Outcome<PuzzleData> FromSave(const SaveNode& record);
 
     // Reading cells.
     CellType GetCellType(int row, int col) const;
@@ -145,14 +144,6 @@ private:
                               int boxCols);
     CellData& Cell(int row, int col) { return cellDatas[row][col]; }
     const CellData& Cell(int row, int col) const { return cellDatas[row][col]; }
-};
-
-// What the factories hand back: a puzzle, or an error message when there is none.
-struct PuzzleLoadResult {
-    std::optional<PuzzleData> puzzle;
-    std::string error;
-
-    explicit operator bool() const { return puzzle.has_value(); }
 };
 
 }  // namespace Fenwold::Sudoku

@@ -91,12 +91,12 @@ PuzzleData::PuzzleData(std::string_view puzzleFileContents, int shift, std::stri
     Init(puzzleFileContents);
 }
 
-PuzzleLoadResult PuzzleData::FromFile(std::string_view puzzleFileContents, int shift,
-                                      std::string group) {
+Outcome<PuzzleData> PuzzleData::FromFile(std::string_view puzzleFileContents, int shift,
+                                         std::string group) {
     try {
-        return {PuzzleData(puzzleFileContents, shift, std::move(group)), {}};
+        return PuzzleData(puzzleFileContents, shift, std::move(group));
     } catch (const PuzzleLoadError& error) {
-        return {std::nullopt, error.what()};
+        return Failure{error.what()};
     }
 }
 

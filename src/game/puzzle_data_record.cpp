@@ -43,11 +43,11 @@ void RequireBoardNumberOrNone(int value, int boardSize, const std::string& what)
 
 PuzzleData::PuzzleData(const SaveNode& record) { LoadSave(record); }
 
-PuzzleLoadResult PuzzleData::FromSave(const SaveNode& record) {
+Outcome<PuzzleData> PuzzleData::FromSave(const SaveNode& record) {
     try {
-        return {PuzzleData(record), {}};
+        return PuzzleData(record);
     } catch (const PuzzleLoadError& error) {
-        return {std::nullopt, error.what()};
+        return Failure{error.what()};
     }
 }
 

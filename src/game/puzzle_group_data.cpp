@@ -7,9 +7,9 @@
 
 namespace Fenwold::Sudoku {
 
-PuzzleLoadResult PuzzleGroupData::GetPuzzle() {
+Outcome<PuzzleData> PuzzleGroupData::GetPuzzle() {
     const int count = static_cast<int>(puzzleFiles.size());
-    if (count == 0) return {std::nullopt, "the group \"" + groupId + "\" has no puzzle files"};
+    if (count == 0) return Failure{"the group \"" + groupId + "\" has no puzzle files"};
     for (;;) {
         // The lower bound rises with each attempt, so the last one always draws count − 1.
         for (int attempt = 0; attempt < count; ++attempt) {
@@ -18,9 +18,9 @@ PuzzleLoadResult PuzzleGroupData::GetPuzzle() {
             AddPlayed(index);
             const PuzzleFile& file = puzzleFiles[static_cast<size_t>(index)];
             const Outcome<std::string> text = ReadPuzzleFile(file);
-            if (!text) return {std::nullopt, text.Reason()};
-            PuzzleLoadResult result = PuzzleData::FromFile(*text, shiftAmount, groupId);
-            if (!result) result.error = file.name + ": " + result.error;
+            if (!text) return Failure{text.Reason()};
+            Outcome<PuzzleData> result = PuzzleData::FromFile(*text, shiftAmount, groupId);
+            if (!result) return Failure{file.name + ": " + result.Reason()};
             return result;
         }
         // A new pass relabels the same files. Wraps instead of overflowing on a tampered

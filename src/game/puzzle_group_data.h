@@ -17,7 +17,7 @@ public:
     // The next puzzle, drawn with Fenwold::Random. Throws nothing of its own: the result holds
     // no puzzle, and says why, when the group has no files or the drawn file fails to load
     // (that file still counts as played in this pass).
-    PuzzleLoadResult GetPuzzle();
+    Outcome<PuzzleData> GetPuzzle();
 
     SaveRecord Save() const;
     // Empties the played set, then restores the record unless it is none (a missing node or

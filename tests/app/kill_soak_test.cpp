@@ -67,9 +67,10 @@ protected:
     std::optional<PuzzleData> StoredPuzzle() {
         const Fenwold::Outcome<SaveNode> record = ParseSaveText(StoredGameText());
         if (!record || !record->Has("activePuzzle")) return std::nullopt;
-        PuzzleLoadResult loaded = PuzzleData::FromSave((*record)["activePuzzle"]);
-        EXPECT_TRUE(loaded) << loaded.error;
-        return std::move(loaded.puzzle);
+        Fenwold::Outcome<PuzzleData> loaded = PuzzleData::FromSave((*record)["activePuzzle"]);
+        EXPECT_TRUE(loaded) << loaded.Reason();
+        if (!loaded) return std::nullopt;
+        return std::move(*loaded);
     }
     // The counter of starts back at 0 (and, once, mistakes not shown), as a player's record
     // might hold them.

@@ -75,11 +75,11 @@ TEST(PuzzleFile, AcceptsWhiteSpaceSignsAndTrailingFields) {
     };
     const PuzzleData reference = FourByFour();
     for (const std::string& text : cases) {
-        const PuzzleLoadResult loaded = PuzzleData::FromFile(text, 0, "easy");
-        ASSERT_TRUE(loaded) << text << ": " << loaded.error;
-        EXPECT_EQ(loaded.puzzle->seed, 17) << text;
-        EXPECT_EQ(loaded.puzzle->defaultState, reference.defaultState) << text;
-        EXPECT_EQ(loaded.puzzle->solvedState, reference.solvedState) << text;
+        const Outcome<PuzzleData> loaded = PuzzleData::FromFile(text, 0, "easy");
+        ASSERT_TRUE(loaded) << text << ": " << loaded.Reason();
+        EXPECT_EQ(loaded->seed, 17) << text;
+        EXPECT_EQ(loaded->defaultState, reference.defaultState) << text;
+        EXPECT_EQ(loaded->solvedState, reference.solvedState) << text;
     }
 }
 
@@ -165,9 +165,9 @@ TEST(PuzzleFile, RefusesTextThatCannotMakeABoard) {
          "its box"},
     };
     for (const Case& c : cases) {
-        const PuzzleLoadResult loaded = PuzzleData::FromFile(c.text, 0, "easy");
-        EXPECT_FALSE(loaded.puzzle) << c.text;
-        EXPECT_THAT(loaded.error, testing::HasSubstr(c.fault)) << c.text;
+        const Outcome<PuzzleData> loaded = PuzzleData::FromFile(c.text, 0, "easy");
+        EXPECT_FALSE(loaded) << c.text;
+        EXPECT_THAT(loaded.Reason(), testing::HasSubstr(c.fault)) << c.text;
         EXPECT_THROW(PuzzleData(c.text, 0, "easy"), PuzzleLoadError) << c.text;
     }
 }
@@ -177,10 +177,10 @@ TEST(PuzzleFile, TheLargestBoardLoads) {
     std::string text = "1,5,5";
     for (int r = 0; r < 25; ++r)
         for (int c = 0; c < 25; ++c) text += "," + std::to_string((r * 5 + r / 5 + c) % 25);
-    const PuzzleLoadResult loaded = PuzzleData::FromFile(text, 0, "champion");
-    ASSERT_TRUE(loaded) << loaded.error;
-    EXPECT_EQ(loaded.puzzle->boardSize, PuzzleData::kMaxBoardSize);
-    EXPECT_EQ(loaded.puzzle->GetCorrectNumber(24, 24), (24 * 5 + 4 + 24) % 25 + 1);
+    const Outcome<PuzzleData> loaded = PuzzleData::FromFile(text, 0, "champion");
+    ASSERT_TRUE(loaded) << loaded.Reason();
+    EXPECT_EQ(loaded->boardSize, PuzzleData::kMaxBoardSize);
+    EXPECT_EQ(loaded->GetCorrectNumber(24, 24), (24 * 5 + 4 + 24) % 25 + 1);
 }
 
 TEST(PuzzleFile, EveryShippedPuzzleLoads) {
@@ -190,24 +190,26 @@ TEST(PuzzleFile, EveryShippedPuzzleLoads) {
          fs::recursive_directory_iterator(fs::path(SUDOKU_SOURCE_DIR) / "assets" / "puzzles")) {
         if (!entry.is_regular_file() || entry.path().parent_path().filename() == "puzzles")
             continue;
-        const PuzzleLoadResult loaded =
+        const Outcome<PuzzleData> loaded =
             PuzzleData::FromFile(Testing::ReadText(entry.path()), 0, "easy");
-        EXPECT_TRUE(loaded) << entry.path() << ": " << loaded.error;
+        EXPECT_TRUE(loaded) << entry.path() << ": " << loaded.Reason();
         ++files;
     }
     EXPECT_GE(files, 8 * 200);
 }
 
 TEST(PuzzleFile, MessagesQuoteFieldsWithControlCharactersEscapedAndLongFieldsCut) {
-    const PuzzleLoadResult coloured = PuzzleData::FromFile("\x1b[31mred\x7f\t\"\\,2,2", 0, "easy");
-    EXPECT_EQ(coloured.error,
+    const Outcome<PuzzleData> coloured =
+        PuzzleData::FromFile("\x1b[31mred\x7f\t\"\\,2,2", 0, "easy");
+    EXPECT_EQ(coloured.Reason(),
               "field 0 (seed) \"\\x1b[31mred\\x7f\\t\\\"\\\\\" is not a whole number");
 
     const std::string huge(10'000'000, '7');
-    const PuzzleLoadResult cut = PuzzleData::FromFile("1,1,2,0," + huge + ",1,0", 0, "easy");
-    EXPECT_EQ(cut.error, "cell (0, 1): \"" + std::string(40, '7') +
-                             "\"... (10000000 characters) is not a whole number with an optional "
-                             "leading \"t\"");
+    const Outcome<PuzzleData> cut = PuzzleData::FromFile("1,1,2,0," + huge + ",1,0", 0, "easy");
+    EXPECT_EQ(cut.Reason(),
+              "cell (0, 1): \"" + std::string(40, '7') +
+                  "\"... (10000000 characters) is not a whole number with an optional "
+                  "leading \"t\"");
 }
 
 TEST(PuzzleFile, AFailedInitLeavesThePuzzleAsItWasAndASuccessfulOneStartsAfresh) {

@@ -44,11 +44,11 @@ struct Draw {
 };
 
 Draw Next(PuzzleGroupData& group) {
-    const PuzzleLoadResult result = group.GetPuzzle();
-    EXPECT_TRUE(result) << result.error;
+    const Outcome<PuzzleData> result = group.GetPuzzle();
+    EXPECT_TRUE(result) << result.Reason();
     if (!result) return {-1, -1};
-    EXPECT_EQ(result.puzzle->groupId, group.groupId);
-    return {result.puzzle->seed, result.puzzle->shiftAmount};
+    EXPECT_EQ(result->groupId, group.groupId);
+    return {result->seed, result->shiftAmount};
 }
 
 SaveNode Parse(const std::string& text) {
@@ -59,10 +59,10 @@ SaveNode Parse(const std::string& text) {
 TEST(PuzzleGroup, OneFileComesBackWithTheOffsetRaisedEachPass) {
     PuzzleGroupData group = GroupOf(1);
     for (int pass = 0; pass < 5; ++pass) {
-        const PuzzleLoadResult result = group.GetPuzzle();
-        ASSERT_TRUE(result) << result.error;
-        EXPECT_EQ(result.puzzle->shiftAmount, pass);
-        EXPECT_EQ(result.puzzle->GetNumber(0, 0), pass % 4 + 1);
+        const Outcome<PuzzleData> result = group.GetPuzzle();
+        ASSERT_TRUE(result) << result.Reason();
+        EXPECT_EQ(result->shiftAmount, pass);
+        EXPECT_EQ(result->GetNumber(0, 0), pass % 4 + 1);
         EXPECT_EQ(group.shiftAmount, pass);
         EXPECT_EQ(group.playedPuzzles, std::vector<int>{0});
     }
@@ -156,9 +156,9 @@ TEST(PuzzleGroup, AFileThatFailsToLoadStaysPlayed) {
     PuzzleGroupData group = GroupOf(1);
     group.puzzleFiles.push_back(PuzzleFile::FromText("broken.txt", "17,2,2,t0"));
     group.playedPuzzles = {0};
-    const PuzzleLoadResult failed = group.GetPuzzle();
-    EXPECT_FALSE(failed.puzzle);
-    EXPECT_EQ(failed.error, "broken.txt: a 4x4 board needs 19 fields but the puzzle text has 4");
+    const Outcome<PuzzleData> failed = group.GetPuzzle();
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(failed.Reason(), "broken.txt: a 4x4 board needs 19 fields but the puzzle text has 4");
     EXPECT_EQ(group.playedPuzzles, (std::vector<int>{0, 1}));
     // Both indices are played, so the next draw starts a new pass whichever file it picks.
     (void)group.GetPuzzle();
@@ -166,7 +166,7 @@ TEST(PuzzleGroup, AFileThatFailsToLoadStaysPlayed) {
     EXPECT_EQ(group.playedPuzzles.size(), 1u);
 
     PuzzleGroupData empty = GroupOf(0);
-    EXPECT_FALSE(empty.GetPuzzle().puzzle);
+    EXPECT_FALSE(empty.GetPuzzle());
     EXPECT_EQ(empty.shiftAmount, 0);
 }
 
@@ -262,16 +262,16 @@ TEST(PuzzleFolder, ListsRegularFilesInNameOrderAndReadsThemWhenHandedOut) {
         group.puzzleFiles = {files[index]};
         return group.GetPuzzle();
     };
-    const PuzzleLoadResult first = handOut(0);  // the byte-order mark is dropped
-    ASSERT_TRUE(first) << first.error;
-    EXPECT_EQ(first.puzzle->seed, 1);
-    const PuzzleLoadResult second = handOut(1);
-    ASSERT_TRUE(second) << second.error;
-    EXPECT_EQ(second.puzzle->seed, 5);
-    const PuzzleLoadResult gone = handOut(2);
-    EXPECT_FALSE(gone.puzzle);
-    EXPECT_THAT(gone.error, testing::HasSubstr("cannot open the puzzle file"));
-    EXPECT_THAT(gone.error, testing::HasSubstr((folder.path / "c").string()));
+    const Outcome<PuzzleData> first = handOut(0);  // the byte-order mark is dropped
+    ASSERT_TRUE(first) << first.Reason();
+    EXPECT_EQ(first->seed, 1);
+    const Outcome<PuzzleData> second = handOut(1);
+    ASSERT_TRUE(second) << second.Reason();
+    EXPECT_EQ(second->seed, 5);
+    const Outcome<PuzzleData> gone = handOut(2);
+    EXPECT_FALSE(gone);
+    EXPECT_THAT(gone.Reason(), testing::HasSubstr("cannot open the puzzle file"));
+    EXPECT_THAT(gone.Reason(), testing::HasSubstr((folder.path / "c").string()));
 }
 
 TEST(PuzzleFolder, AFolderThatCannotBeListedGivesNoFiles) {

@@ -117,10 +117,10 @@ TEST(PuzzleRecord, MissingValuesReadAsTheirDefaults) {
     EXPECT_EQ(counts, (std::vector<int>{1, 2}));
 
     // A short list gives cells of stored 0 too, which repeat in the solution.
-    const PuzzleLoadResult shortList = PuzzleData::FromSave(Parse(
+    const Outcome<PuzzleData> shortList = PuzzleData::FromSave(Parse(
         R"({"boxRows":1,"boxCols":2,"savedCells":[{"defaultState":-1,"solvedState":1,"placedNumber":-1}]})"));
     EXPECT_EQ(
-        shortList.error,
+        shortList.Reason(),
         "the solution is not a valid grid: cell (1, 1) repeats stored number 0 of cell (1, 0) "
         "in its row");
 }
@@ -132,9 +132,9 @@ TEST(PuzzleRecord, RecordsWithoutCellsAreNoBoard) {
           std::pair{R"({"boxRows":5,"boxCols":5})",
                     "the solution is not a valid grid: cell (0, 1) repeats stored number 0 of "
                     "cell (0, 0) in its row"}}) {
-        const PuzzleLoadResult loaded = PuzzleData::FromSave(Parse(record));
+        const Outcome<PuzzleData> loaded = PuzzleData::FromSave(Parse(record));
         EXPECT_FALSE(loaded) << record;
-        EXPECT_THAT(loaded.error, testing::HasSubstr(fault)) << record;
+        EXPECT_THAT(loaded.Reason(), testing::HasSubstr(fault)) << record;
     }
 }
 
@@ -144,10 +144,10 @@ TEST(PuzzleRecord, ACellHoldsEachNoteOnce) {
     for (int i = 0; i < 18000; ++i) many.push_back(i % 2 + 1);
     record["savedCells"][0]["notes"] = {2, 1, 2, 2, 1};
     record["savedCells"][2]["notes"] = many;
-    const PuzzleLoadResult loaded = PuzzleData::FromSave(Parse(record.dump()));
-    ASSERT_TRUE(loaded) << loaded.error;
-    EXPECT_EQ(loaded.puzzle->GetNotes(0, 0), (std::vector<int>{2, 1}));
-    EXPECT_EQ(loaded.puzzle->GetNotes(1, 0), (std::vector<int>{1, 2}));
+    const Outcome<PuzzleData> loaded = PuzzleData::FromSave(Parse(record.dump()));
+    ASSERT_TRUE(loaded) << loaded.Reason();
+    EXPECT_EQ(loaded->GetNotes(0, 0), (std::vector<int>{2, 1}));
+    EXPECT_EQ(loaded->GetNotes(1, 0), (std::vector<int>{1, 2}));
 }
 
 TEST(PuzzleRecord, RefusesRecordsThatCannotMakeASoundBoard) {
@@ -206,9 +206,9 @@ TEST(PuzzleRecord, RefusesRecordsThatCannotMakeASoundBoard) {
     for (const Case& c : cases) {
         Json spoilt = good;
         c.spoil(spoilt);
-        const PuzzleLoadResult loaded = PuzzleData::FromSave(Parse(spoilt.dump()));
-        EXPECT_FALSE(loaded.puzzle) << spoilt.dump();
-        EXPECT_THAT(loaded.error, testing::HasSubstr(c.fault)) << spoilt.dump();
+        const Outcome<PuzzleData> loaded = PuzzleData::FromSave(Parse(spoilt.dump()));
+        EXPECT_FALSE(loaded) << spoilt.dump();
+        EXPECT_THAT(loaded.Reason(), testing::HasSubstr(c.fault)) << spoilt.dump();
         EXPECT_THROW(PuzzleData{Parse(spoilt.dump())}, PuzzleLoadError) << c.fault;
     }
 }
