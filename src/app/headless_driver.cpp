@@ -137,42 +137,27 @@ bool HeadlessDriver::Pointer(PointerEvent::Kind kind, Vec2 pixels) {
     return true;
 }
 
-bool HeadlessDriver::Screenshot(const std::string& path, std::string& error) {
+Outcome<void> HeadlessDriver::Screenshot(const std::string& path) {
     // A screen that large would take gigabytes and seconds a picture.
-    if (options.width > MaxSide || options.height > MaxSide) {
-        error = "a screenshot is at most 4096x4096 pixels";
-        return false;
-    }
+    if (options.width > MaxSide || options.height > MaxSide)
+        return Failure{"a screenshot is at most 4096x4096 pixels"};
     if (options.camera)
-        return options.camera(scene, host.CurrentViewport(), options.width, options.height, path,
-                              error);
-    error = "screenshots need the SDL front end (configure with -DSUDOKU_WINDOW=ON)";
-    return false;
+        return options.camera(scene, host.CurrentViewport(), options.width, options.height, path);
+    return Failure{"screenshots need the SDL front end (configure with -DSUDOKU_WINDOW=ON)"};
 }
 
-bool HeadlessDriver::RunLine(const std::string& line, std::string& error) {
+Outcome<void> HeadlessDriver::RunLine(const std::string& line) {
     std::vector<std::string> w;
-    if (!SplitScriptLine(line, w)) {
-        error = "unterminated quote";
-        return false;
-    }
-    if (w.empty() || w[0].starts_with("#")) return true;
+    if (!SplitScriptLine(line, w)) return Failure{"unterminated quote"};
+    if (w.empty() || w[0].starts_with("#")) return Done();
     const std::string& command = w[0];
-    auto usage = [&](const char* text) {
-        error = command + " takes " + text;
-        return false;
-    };
-    auto target = [&](const std::string& name, Vec2& centre) {
+    auto usage = [&](const char* text) { return Failure{command + " takes " + text}; };
+    auto target = [&](const std::string& name) -> Outcome<Vec2> {
         SceneObject* object = FindTarget(name);
-        if (!object) {
-            error = "no object named or tagged '" + name + "'";
-            return false;
-        }
-        if (!CentreOf(*object, centre)) {
-            error = "'" + name + "' is not on a canvas";
-            return false;
-        }
-        return true;
+        if (!object) return Failure{"no object named or tagged '" + name + "'"};
+        Vec2 centre;
+        if (!CentreOf(*object, centre)) return Failure{"'" + name + "' is not on a canvas"};
+        return centre;
     };
 
     if (command == "frames") {
@@ -192,21 +177,21 @@ bool HeadlessDriver::RunLine(const std::string& line, std::string& error) {
             Frames(static_cast<int>(std::ceil(static_cast<double>(seconds) / FrameSeconds - 1e-6)));
         }
     } else if (command == "tap") {
-        Vec2 at;
         if (w.size() != 2) return usage("a target");
-        if (!target(w[1], at)) return false;
-        Pointer(PointerEvent::Kind::Down, at);
-        Pointer(PointerEvent::Kind::Up, at);
+        const Outcome<Vec2> at = target(w[1]);
+        if (!at) return Failure{at.Reason()};
+        Pointer(PointerEvent::Kind::Down, *at);
+        Pointer(PointerEvent::Kind::Up, *at);
     } else if (command == "hover") {
         // A mouse coming to rest over the target, as a desktop player's does; "hover off"
         // takes it out of the window.
-        Vec2 at;
         if (w.size() != 2) return usage("a target, or off");
         if (w[1] == "off") {
             Pointer(PointerEvent::Kind::Leave, {});
         } else {
-            if (!target(w[1], at)) return false;
-            Pointer(PointerEvent::Kind::Hover, at);
+            const Outcome<Vec2> at = target(w[1]);
+            if (!at) return Failure{at.Reason()};
+            Pointer(PointerEvent::Kind::Hover, *at);
         }
     } else if (command == "tapat") {
         float x = 0, y = 0;
@@ -216,11 +201,12 @@ bool HeadlessDriver::RunLine(const std::string& line, std::string& error) {
         Pointer(PointerEvent::Kind::Down, at);
         Pointer(PointerEvent::Kind::Up, at);
     } else if (command == "drag") {
-        Vec2 from;
         float dx = 0, dy = 0;
         if (w.size() != 4 || !ParseFloat(w[2], dx) || !ParseFloat(w[3], dy))
             return usage("a target and DX DY in canvas units");
-        if (!target(w[1], from)) return false;
+        const Outcome<Vec2> at = target(w[1]);
+        if (!at) return Failure{at.Reason()};
+        const Vec2 from = *at;
         const Vec2 by = Vec2{dx, dy} * CanvasScale();
         constexpr int steps = 5;
         Pointer(PointerEvent::Kind::Down, from);
@@ -236,10 +222,7 @@ bool HeadlessDriver::RunLine(const std::string& line, std::string& error) {
             if (end == std::string::npos) end = w[1].size();
             const std::string name = w[1].substr(start, end - start);
             const auto key = KeyFromName(name);
-            if (!key) {
-                error = "unknown key '" + name + "'";
-                return false;
-            }
+            if (!key) return Failure{"unknown key '" + name + "'"};
             chord.push_back(*key);
             start = end + 1;
         }
@@ -274,10 +257,7 @@ bool HeadlessDriver::RunLine(const std::string& line, std::string& error) {
             if (out) *out << text << std::flush;
         } else {
             std::ofstream file(w[1], std::ios::binary);
-            if (!(file << text) || !file.flush()) {
-                error = "cannot write " + w[1];
-                return false;
-            }
+            if (!(file << text) || !file.flush()) return Failure{"cannot write " + w[1]};
         }
     } else if (command == "echo") {
         // Flushed, so that a program driving the game through a pipe knows which lines ran.
@@ -285,12 +265,11 @@ bool HeadlessDriver::RunLine(const std::string& line, std::string& error) {
         if (out) *out << w[1] << std::endl;
     } else if (command == "screenshot") {
         if (w.size() != 2 || w[1] == "-") return usage("a file name");
-        if (!Screenshot(w[1], error)) return false;
+        return Screenshot(w[1]);
     } else {
-        error = "unknown command '" + command + "'";
-        return false;
+        return Failure{"unknown command '" + command + "'"};
     }
-    return true;
+    return Done();
 }
 
 int HeadlessDriver::Run(std::istream& script, std::ostream& output, std::ostream& err) {
@@ -302,14 +281,13 @@ int HeadlessDriver::Run(std::istream& script, std::ostream& output, std::ostream
     while (!Finished() && ReadBoundedLine(script, line, MaxLineLength, tooLong)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string error;
         if (tooLong) {
             err << "line " << number << ": longer than " << MaxLineLength << " characters\n";
             status = 1;
             break;
         }
-        if (!RunLine(line, error)) {
-            err << "line " << number << " (" << line << "): " << error << "\n";
+        if (const Outcome<void> ran = RunLine(line); !ran) {
+            err << "line " << number << " (" << line << "): " << ran.Reason() << "\n";
             status = 1;
             break;
         }

@@ -22,17 +22,18 @@
 
 #include "app/headless_platform.h"
 #include "engine/front_end_host.h"
+#include "engine/outcome.h"
 #include "engine/scene.h"
 #include "engine/ui/viewport.h"
 
 namespace Fenwold::Sudoku {
 
 // Draws the scene as the window would, at width × height pixels with the engine's screen at
-// viewport, and writes the picture to a PNG file (false, with the reason in error, when it
-// cannot). The desktop build's software renderer is one (app/software_camera.h); a program
-// that takes no screenshots gives none and links no renderer.
-using HeadlessCamera = std::function<bool(const Scene& scene, const Viewport& viewport, int width,
-                                          int height, const std::string& path, std::string& error)>;
+// viewport, and writes the picture to a PNG file (or tells why it cannot). The desktop build's
+// software renderer is one (app/software_camera.h); a program that takes no screenshots gives none
+// and links no renderer.
+using HeadlessCamera = std::function<Outcome<void>(const Scene& scene, const Viewport& viewport,
+                                                   int width, int height, const std::string& path)>;
 
 struct HeadlessOptions {
     bool realtime = false;
@@ -58,9 +59,9 @@ public:
     HeadlessDriver(const HeadlessDriver&) = delete;
     HeadlessDriver& operator=(const HeadlessDriver&) = delete;
 
-    // One script line. False, with the reason in error, when the command or its target is
-    // unknown, an argument is bad or a file cannot be written.
-    bool RunLine(const std::string& line, std::string& error);
+    // One script line. A reason when the command or its target is unknown, an argument is
+    // bad or a file cannot be written.
+    Outcome<void> RunLine(const std::string& line);
     // Every line until the end, `quit` or the scene quitting, then shuts the scene down.
     // Returns the exit status: 0, or 1 after "line N (text): reason" on err for the failed line
     // (also for a line longer than MaxLineLength, which is not read further).
@@ -80,7 +81,7 @@ public:
 
 private:
     bool Pointer(PointerEvent::Kind kind, Vec2 pixels);
-    bool Screenshot(const std::string& path, std::string& error);
+    Outcome<void> Screenshot(const std::string& path);
     float CanvasScale() const;
 
     Scene& scene;

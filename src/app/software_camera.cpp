@@ -15,22 +15,17 @@ HeadlessCamera SoftwareCamera() {
     };
     auto kept = std::make_shared<Screen>();
     return [kept](const Scene& scene, const Viewport& viewport, int width, int height,
-                  const std::string& path, std::string& error) {
+                  const std::string& path) -> Outcome<void> {
         if (!kept->screen || kept->width != width || kept->height != height) {
             kept->screen.reset();
             Outcome<std::unique_ptr<SoftwareScreen>> made = SoftwareScreen::Create(width, height);
-            if (!made) {
-                error = made.Reason();
-                return false;
-            }
+            if (!made) return Failure{made.Reason()};
             kept->screen = std::move(*made);
             kept->width = width;
             kept->height = height;
         }
         kept->screen->Draw(scene, viewport);
-        const Outcome<void> saved = kept->screen->SavePng(path);
-        if (!saved) error = saved.Reason();
-        return saved.HasValue();
+        return kept->screen->SavePng(path);
     };
 }
 

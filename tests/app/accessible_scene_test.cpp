@@ -60,8 +60,8 @@ protected:
         }
     }
     void Run(const std::string& line) {
-        std::string error;
-        ASSERT_TRUE(driver->RunLine(line, error)) << line << ": " << error;
+        const Outcome<void> ran = driver->RunLine(line);
+        ASSERT_TRUE(ran) << line << ": " << ran.Reason();
         last = accessible->Describe(scene);
         for (const auto& text : last["say"]) said.push_back(text);
     }

@@ -105,8 +105,8 @@ protected:
         Lang3SG::SumMistake = 0;
     }
     void Run(const std::string& line) {
-        std::string error;
-        ASSERT_TRUE(driver->RunLine(line, error)) << line << ": " << error;
+        const Outcome<void> ran = driver->RunLine(line);
+        ASSERT_TRUE(ran) << line << ": " << ran.Reason();
     }
 
     static Box ScreenBox(const UIElement& e) {

@@ -43,8 +43,8 @@ protected:
     }
 
     void Run(const std::string& line) {
-        std::string error;
-        ASSERT_TRUE(driver->RunLine(line, error)) << line << ": " << error;
+        const Outcome<void> ran = driver->RunLine(line);
+        ASSERT_TRUE(ran) << line << ": " << ran.Reason();
     }
     void Lines(std::initializer_list<const char*> lines) {
         for (const char* line : lines) Run(line);

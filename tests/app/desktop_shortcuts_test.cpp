@@ -31,8 +31,8 @@ namespace {
 class DesktopShortcutsTest : public ::testing::Test {
 protected:
     void Run(const std::string& line) {
-        std::string error;
-        ASSERT_TRUE(driver->RunLine(line, error)) << line << ": " << error;
+        const Outcome<void> ran = driver->RunLine(line);
+        ASSERT_TRUE(ran) << line << ": " << ran.Reason();
     }
     void StartGame() {
         for (const char* line : {"tap NewGameButton", "wait 0.5", "tap EasyButton", "wait 0.5"})

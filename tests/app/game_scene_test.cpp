@@ -110,18 +110,18 @@ TEST_F(GameSceneTest, EveryDifficultyHasItsPuzzlesAndStartsAGame) {
 }
 
 TEST_F(GameSceneTest, TheThemeChoiceTicksTheThemeInUse) {
-    std::string error;
     const auto ticked = [&] {
         std::vector<bool> shown;
         for (Button* card : {parts.ui.themeChoice.lightButton, parts.ui.themeChoice.darkButton})
             shown.push_back(card->Object().FindChild("ActiveMark")->ActiveInHierarchy());
         return shown;
     };
-    for (const char* line : {"tap ThemeButton", "wait 0.5"})
-        ASSERT_TRUE(driver->RunLine(line, error));
+    for (const char* line : {"tap ThemeButton", "wait 0.5"}) ASSERT_TRUE(driver->RunLine(line));
     EXPECT_EQ(ticked(), (std::vector<bool>{true, false}));
-    for (const char* line : {"tap DarkButton", "wait 0.5", "tap ThemeButton", "wait 0.5"})
-        ASSERT_TRUE(driver->RunLine(line, error)) << error;
+    for (const char* line : {"tap DarkButton", "wait 0.5", "tap ThemeButton", "wait 0.5"}) {
+        const Outcome<void> ran = driver->RunLine(line);
+        ASSERT_TRUE(ran) << ran.Reason();
+    }
     EXPECT_EQ(parts.themes->ActiveThemeIndex(), kDarkTheme);
     EXPECT_EQ(ticked(), (std::vector<bool>{false, true}));
 }

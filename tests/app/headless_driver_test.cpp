@@ -90,8 +90,9 @@ protected:
     }
 
     bool Run(const std::string& line) {
-        error.clear();
-        return driver->RunLine(line, error);
+        const Outcome<void> ran = driver->RunLine(line);
+        error = ran.Reason();
+        return ran.HasValue();
     }
 
     // Outlive the scene, whose destroy hooks write here.
@@ -297,9 +298,9 @@ TEST(DriverScreenshot, AWideScreenIsDrawnToItsEdgesAndFollowsANewSize) {
     HeadlessPlatform platform("English");
     HeadlessDriver driver(scene, platform, {false, 960, 540, SoftwareCamera()});
     const auto path = TempPath("wide.png");
-    std::string error;
-    ASSERT_TRUE(driver.RunLine("frames 1", error));
-    ASSERT_TRUE(driver.RunLine("screenshot " + path.string(), error)) << error;
+    ASSERT_TRUE(driver.RunLine("frames 1"));
+    Outcome<void> shot = driver.RunLine("screenshot " + path.string());
+    ASSERT_TRUE(shot) << shot.Reason();
     PngSample png = ReadPng(path);
     ASSERT_EQ(png.width, 960u);
     ASSERT_EQ(png.height, 540u);
@@ -308,18 +309,20 @@ TEST(DriverScreenshot, AWideScreenIsDrawnToItsEdgesAndFollowsANewSize) {
         EXPECT_EQ(png.At(x, y), (std::array<int, 3>{200, 100, 50})) << x << "," << y;
 
     // The screen turns: the display and the next screenshot take the new size.
-    ASSERT_TRUE(driver.RunLine("size 300x500", error)) << error;
+    const Outcome<void> resized = driver.RunLine("size 300x500");
+    ASSERT_TRUE(resized) << resized.Reason();
     EXPECT_EQ(scene.Service<Display>()->Size(), (Vec2{300, 500}));
-    ASSERT_TRUE(driver.RunLine("frames 1", error));
-    ASSERT_TRUE(driver.RunLine("screenshot " + path.string(), error)) << error;
+    ASSERT_TRUE(driver.RunLine("frames 1"));
+    shot = driver.RunLine("screenshot " + path.string());
+    ASSERT_TRUE(shot) << shot.Reason();
     png = ReadPng(path);
     std::filesystem::remove(path);
     EXPECT_EQ(png.width, 300u);
     EXPECT_EQ(png.height, 500u);
     EXPECT_EQ(png.At(299, 499), (std::array<int, 3>{200, 100, 50}));
     for (const char* bad : {"size", "size 300", "size 8x8", "size 300x500x2", "size wide"})
-        EXPECT_FALSE(driver.RunLine(bad, error)) << bad;
-    EXPECT_FALSE(driver.RunLine("screenshot /nonexistent-dir/s.png", error));
+        EXPECT_FALSE(driver.RunLine(bad)) << bad;
+    EXPECT_FALSE(driver.RunLine("screenshot /nonexistent-dir/s.png"));
 }
 
 TEST(DriverScreenshot, WithoutACameraIsRefusedAndWritesNothing) {
@@ -328,9 +331,9 @@ TEST(DriverScreenshot, WithoutACameraIsRefusedAndWritesNothing) {
     HeadlessPlatform platform("English");
     HeadlessDriver driver(scene, platform, {false, 300, 500, {}});
     const auto path = TempPath("blind.png");
-    std::string error;
-    EXPECT_FALSE(driver.RunLine("screenshot " + path.string(), error));
-    EXPECT_FALSE(error.empty());
+    const Outcome<void> shot = driver.RunLine("screenshot " + path.string());
+    EXPECT_FALSE(shot);
+    EXPECT_FALSE(shot.Reason().empty());
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 

@@ -42,9 +42,10 @@ protected:
     }
 
     void Run(std::initializer_list<std::string> lines) {
-        std::string error;
-        for (const std::string& line : lines)
-            ASSERT_TRUE(driver->RunLine(line, error)) << line << ": " << error;
+        for (const std::string& line : lines) {
+            const Outcome<void> ran = driver->RunLine(line);
+            ASSERT_TRUE(ran) << line << ": " << ran.Reason();
+        }
     }
     void StartEasy() { Run({"tap NewGameButton", "wait 0.5", "tap EasyButton", "wait 0.5"}); }
 

@@ -89,9 +89,10 @@ TEST_F(RecordsSavedAtFrameEnd, EveryChangeOfEveryRecordIsStoredAtTheEndOfItsFram
 
 // The game's mistakes go with it: a count, a reset, and a restored record's count.
 TEST_F(RecordsSavedAtFrameEnd, TheGamesMistakesAreStoredBesideItAndReadBack) {
-    std::string error;
-    for (const char* line : {"tap NewGameButton", "wait 0.5", "tap EasyButton", "wait 0.5"})
-        ASSERT_TRUE(run->driver->RunLine(line, error)) << error;
+    for (const char* line : {"tap NewGameButton", "wait 0.5", "tap EasyButton", "wait 0.5"}) {
+        const Outcome<void> ran = run->driver->RunLine(line);
+        ASSERT_TRUE(ran) << ran.Reason();
+    }
     EXPECT_EQ(Stored("game_manager")["activePuzzleMistakes"], 0);
     parts.game->SetActiveMistakes(2);
     run->driver->Frames(1);
