@@ -57,8 +57,7 @@ namespace {
 class TextRuler {
 public:
     TextRuler() {
-        std::string error;
-        const auto fonts = FindInterfaceFonts(error);
+        const auto fonts = FindInterfaceFonts();
         surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
         renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
         if (fonts && renderer) cache = std::make_unique<TextCache>(*renderer, *fonts);
@@ -168,8 +167,8 @@ protected:
         Run("frames 2");
     }
     void Run(const std::string& line) {
-        std::string error;
-        ASSERT_TRUE(driver->RunLine(line, error)) << line << ": " << error;
+        const Outcome<void> ran = driver->RunLine(line);
+        ASSERT_TRUE(ran) << line << ": " << ran.Reason();
     }
     void Settle() { Run("wait 0.8"); }
 

@@ -17,9 +17,8 @@ protected:
         ASSERT_NE(surface, nullptr);
         renderer = SDL_CreateSoftwareRenderer(surface);
         ASSERT_NE(renderer, nullptr);
-        std::string error;
-        auto fonts = FindInterfaceFonts(error);
-        ASSERT_TRUE(fonts) << error;
+        auto fonts = FindInterfaceFonts();
+        ASSERT_TRUE(fonts) << fonts.Reason();
         text = std::make_unique<TextCache>(*renderer, *fonts);
         painter = std::make_unique<Painter>(*renderer, *text);
         painter->Clear({0, 0, 0, 1});

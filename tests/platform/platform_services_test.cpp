@@ -86,9 +86,8 @@ TEST(SystemLanguage, ReadsTheUsersLocaleThroughSdl) {
 }
 
 TEST(FontFinder, FindsAFontThatRendersEveryLetterOfTheGame) {
-    std::string error;
-    auto fonts = FindInterfaceFonts(error);
-    ASSERT_TRUE(fonts) << error;
+    auto fonts = FindInterfaceFonts();
+    ASSERT_TRUE(fonts) << fonts.Reason();
     ASSERT_EQ(TTF_Init(), 0);
     for (const std::string& path : {fonts->regular, fonts->bold}) {
         TTF_Font* font = TTF_OpenFont(path.c_str(), 20);

@@ -54,24 +54,21 @@ std::string FindFont(FcConfig* config, int weight) {
 
 }  // namespace
 
-std::optional<InterfaceFonts> FindInterfaceFonts(std::string& error) {
+Outcome<InterfaceFonts> FindInterfaceFonts() {
     // A configuration of our own, released after the search: the shared one that FcInit
     // makes is never freed.
     FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) {
-        error = "fontconfig could not be initialised; install the Debian package fontconfig";
-        return std::nullopt;
-    }
+    if (!config)
+        return Failure{
+            "fontconfig could not be initialised; install the Debian package fontconfig"};
     InterfaceFonts fonts;
     fonts.regular = FindFont(config, FC_WEIGHT_REGULAR);
     fonts.bold = fonts.regular.empty() ? "" : FindFont(config, FC_WEIGHT_BOLD);
     FcConfigDestroy(config);
-    if (fonts.regular.empty()) {
-        error =
+    if (fonts.regular.empty())
+        return Failure{
             "no font with Latin, Cyrillic and Turkish letters was found; install the Debian "
-            "package fonts-dejavu-core";
-        return std::nullopt;
-    }
+            "package fonts-dejavu-core"};
     if (fonts.bold.empty()) fonts.bold = fonts.regular;
     return fonts;
 }

@@ -122,10 +122,9 @@ bool WindowLoop::Open() {
     sdlStarted = true;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Warning(std::string("[Window] No game controllers: ") + SDL_GetError());
-    std::string error;
-    auto fonts = FindInterfaceFonts(error);
+    auto fonts = FindInterfaceFonts();
     if (!fonts) {
-        Log::Error("[Window] " + error);
+        Log::Error("[Window] " + fonts.Reason());
         return false;
     }
 

@@ -7,9 +7,8 @@
 namespace Fenwold {
 
 Outcome<std::unique_ptr<SoftwareScreen>> SoftwareScreen::Create(int width, int height) {
-    std::string error;
-    auto fonts = FindInterfaceFonts(error);
-    if (!fonts) return Failure{error};
+    auto fonts = FindInterfaceFonts();
+    if (!fonts) return Failure{fonts.Reason()};
     std::unique_ptr<SoftwareScreen> screen(new SoftwareScreen());
     screen->surface =
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
