@@ -146,6 +146,9 @@ struct AccessibleScene::Walk {
                 facts.wrong = showWrong && type == PuzzleData::CellType::Incorrect;
                 facts.selected = r == board.SelectedCellRow() && c == board.SelectedCellCol();
                 if (facts.number < 0) facts.notes = model->GetNotes(r, c);
+                // What the board shows: the note marked while "highlight" is on.
+                for (int note : facts.notes)
+                    if (view->IsNoteMarked(note)) facts.markedNote = note;
                 const std::string id = CellId(r, c);
                 if (Button* button = view->UIButton()) {
                     owner.shown[id] = button;

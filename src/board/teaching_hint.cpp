@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "board/puzzle_board.h"
 #include "board/screen_theme_colors.h"
@@ -288,11 +289,14 @@ void TeachingHint::RebuildMarks() {
     // then not the selected cell (the remote's focus ring, drawn over everything, would sit
     // on the words and the player would lose the cell the keys move from), then as little
     // of the units' tint as may be. Even, the half with fewer marks.
-    const float stripHeight = area.x * 0.17f;
+    // Whole rows, so no row shows its digits cut in half at the strip's edge: as many as
+    // three lines of the words need (about 0.15 of the board's width).
+    const int stripRows =
+        std::max(1, static_cast<int>(std::ceil(0.15f * static_cast<float>(size))));
+    const float stripHeight = static_cast<float>(stripRows) * cell;
     shownSelection = board->SelectedCellRow();
     const auto under = [&](int row, bool top) {
-        const float rowTop = static_cast<float>(row) * cell;
-        return top ? rowTop < stripHeight : rowTop + cell > area.y - stripHeight;
+        return top ? row < stripRows : row >= size - stripRows;
     };
     const auto hidden = [&](bool top) {
         int cost = shownSelection >= 0 && under(shownSelection, top) ? 1000 : 0;
@@ -305,15 +309,15 @@ void TeachingHint::RebuildMarks() {
         for (int row : *rows) lower += row >= size / 2 ? 1 : -1;
     const int topCost = hidden(true), bottomCost = hidden(false);
     const bool atTop = topCost != bottomCost ? topCost < bottomCost : lower > 0;
-    const float y = atTop ? 0 : area.y - stripHeight;
+    const float y = atTop ? 0 : static_cast<float>(size - stripRows) * cell;
     // An accent edge round a surface card: the words read on either theme.
     const float edge = area.x * 0.005f;
     Image& rim = Box(root, "strip_edge", {0, y}, {area.x, stripHeight}, unitColor,
                      ImageShape::RoundedRectangle);
-    rim.cornerRadius = stripHeight * 0.2f;
+    rim.cornerRadius = area.x * 0.034f;
     Image& strip = Box(root, "strip", {edge, y + edge}, {area.x - 2 * edge, stripHeight - 2 * edge},
                        ItemColor(ScreenColor::Surface), ImageShape::RoundedRectangle);
-    strip.cornerRadius = stripHeight * 0.2f - edge;
+    strip.cornerRadius = rim.cornerRadius - edge;
     Word(root, "TeachingText", message, {area.x * 0.04f, y}, {area.x * 0.92f, stripHeight},
          area.x * 0.038f, ItemColor(ScreenColor::Text));
 }

@@ -1,6 +1,7 @@
 #include "board/teaching_sentences.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "texts/teaching_texts.h"
@@ -65,13 +66,41 @@ std::string WhereSentence(const RaterStep& step, TextSet set) {
         return out;
     }
     out += words.lookAt.In(set);
-    // Two units say where; more would read as a list, and the board marks them all.
-    const std::size_t named = std::min<std::size_t>(step.units.size(), 2);
-    for (std::size_t i = 0; i < named; ++i) {
-        if (i > 0) out += words.listAnd.In(set);
-        out += UnitName(step.units[i], set);
+    // Every unit is named, those of a kind together ("rows 4 and 7, columns 3 and 7"), in
+    // the order the step gives the kinds: a fish of eight lines still reads as two lists.
+    std::vector<std::pair<UnitKind, std::vector<int>>> groups;
+    for (const RaterUnit& unit : step.units) {
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&](const auto& g) { return g.first == unit.kind; });
+        if (group == groups.end())
+            group = groups.emplace(groups.end(), unit.kind, std::vector<int>{});
+        group->second.push_back(unit.index + 1);
     }
-    if (step.units.size() > named) out += words.andMore.In(set);
+    // Lone units join with "and" as a two-item list does; lists of numbers with a comma,
+    // so their own "and" stays the only one.
+    const bool allLone = std::all_of(groups.begin(), groups.end(),
+                                     [](const auto& g) { return g.second.size() == 1; });
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (i > 0) out += allLone && i + 1 == groups.size() ? words.listAnd.In(set) : ", ";
+        std::vector<int>& numbers = groups[i].second;
+        std::sort(numbers.begin(), numbers.end());
+        if (numbers.size() == 1) {
+            out += UnitName({groups[i].first, numbers.front() - 1}, set);
+            continue;
+        }
+        switch (groups[i].first) {
+            case UnitKind::Row:
+                out += words.rows.In(set);
+                break;
+            case UnitKind::Col:
+                out += words.columns.In(set);
+                break;
+            case UnitKind::Box:
+                out += words.boxes.In(set);
+                break;
+        }
+        out += DigitList(numbers, set);
+    }
     out += ".";
     return out;
 }

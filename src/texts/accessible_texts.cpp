@@ -1,5 +1,6 @@
 #include "texts/accessible_texts.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Fenwold::Sudoku {
@@ -18,6 +19,7 @@ constexpr std::array<AccessibleTexts, 3> Sets = {{
      "wrong",
      "selected",
      "notes",
+     "{0} marked",
      "Back",
      "Settings",
      "Statistics",
@@ -47,6 +49,7 @@ constexpr std::array<AccessibleTexts, 3> Sets = {{
      "ошибка",
      "выбрана",
      "метки",
+     "{0} выделена",
      "Назад",
      "Настройки",
      "Статистика",
@@ -76,6 +79,7 @@ constexpr std::array<AccessibleTexts, 3> Sets = {{
      "yanlış",
      "seçili",
      "notlar",
+     "{0} işaretli",
      "Geri",
      "Ayarlar",
      "İstatistik",
@@ -118,6 +122,8 @@ std::string CellName(const CellFacts& cell, const AccessibleTexts& texts) {
     if (cell.number <= 0 && !cell.notes.empty()) {
         name += std::string(", ") + texts.notes;
         for (int note : cell.notes) name += " " + std::to_string(note);
+        if (std::find(cell.notes.begin(), cell.notes.end(), cell.markedNote) != cell.notes.end())
+            name += ", " + FillIn(texts.noteMarked, std::to_string(cell.markedNote));
     }
     return name;
 }

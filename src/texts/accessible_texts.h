@@ -21,7 +21,8 @@ struct AccessibleTexts {
     const char* hint;
     const char* wrong;
     const char* selected;
-    const char* notes;  // followed by the notes' numbers
+    const char* notes;       // followed by the notes' numbers
+    const char* noteMarked;  // "{0}": the note marked as the selected number, after the notes
     const char* back;
     const char* settings;
     const char* statistics;
@@ -54,6 +55,7 @@ struct CellFacts {
     bool wrong = false;  // only while the game shows mistakes
     bool selected = false;
     std::vector<int> notes;  // shown only for an empty cell
+    int markedNote = -1;     // said only when it is one of the notes
 };
 std::string CellName(const CellFacts& cell, const AccessibleTexts& texts);
 

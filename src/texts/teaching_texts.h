@@ -22,10 +22,12 @@ struct TeachingWords {
     LocalText row;            // "row ", followed by the unit's number
     LocalText column;         // "column "
     LocalText box;            // "box "
+    LocalText rows;           // "rows ", followed by a list of numbers
+    LocalText columns;        // "columns "
+    LocalText boxes;          // "boxes "
     LocalText listAnd;        // " and ", between the last two of a list
     LocalText lookAtMarked;   // ": look at the marked cells.", after the name: no unit to name
     LocalText lookAt;         // ": look at ", before the units
-    LocalText andMore;        // " and more", after the units named when there are more
     LocalText cellTakes;      // "the marked cell takes ", before the digit
     LocalText crossedOut;     // "the crossed-out ", before the digits
     LocalText cannotGoThere;  // " cannot go there.", after them

@@ -90,6 +90,26 @@ protected:
     static std::string CellId(std::pair<int, int> cell) {
         return "c" + std::to_string(cell.first) + "_" + std::to_string(cell.second);
     }
+    // The cell's name in the last description's grid.
+    std::string NameOf(std::pair<int, int> cell) const {
+        const auto* grid = Find("Board");
+        if (!grid) return "";
+        return (*grid)["rows"][cell.first][cell.second]["name"];
+    }
+    // The cells of the grid whose names say a note is marked.
+    int MarkedNames() const {
+        const auto* grid = Find("Board");
+        int count = 0;
+        if (grid)
+            for (const auto& row : (*grid)["rows"])
+                for (const auto& cell : row)
+                    count += cell["name"].get<std::string>().find("marked") != std::string::npos;
+        return count;
+    }
+    void Select(std::pair<int, int> cell) {
+        ASSERT_TRUE(accessible->Focus(CellId(cell)));
+        Frames(1);
+    }
 
     std::shared_ptr<HeadlessPlatform> platform = std::make_shared<HeadlessPlatform>("English");
     LogCapture log;
@@ -203,6 +223,74 @@ TEST_F(AccessibleSceneTest, TheSolvedPuzzleIsSaidWithItsTime) {
     EXPECT_EQ(said.back(), "Solved in 02:05");
     EXPECT_EQ(std::count(said.begin(), said.end(), "Solved in 02:05"), 1);
     EXPECT_EQ(last["nodes"][0]["name"], "SOLVED!");
+}
+
+// With "highlight" on, the selected cell's number is marked in every cell's notes: the names
+// say which, and follow the selection; with it off they are as they always were.
+TEST_F(AccessibleSceneTest, ANoteMarkedAsTheSelectedNumberIsSaidOnlyWhileHighlightIsOn) {
+    StartEasy();
+    const PuzzleData& puzzle = *parts.game->ActivePuzzleData();
+    // Two clues of different numbers, and two blank cells.
+    std::vector<std::pair<int, int>> clues, blanks;
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) {
+            const auto type = puzzle.GetCellType(r, c);
+            if (type == PuzzleData::CellType::Blank && blanks.size() < 2) blanks.push_back({r, c});
+            if (type == PuzzleData::CellType::Clue &&
+                (clues.empty() ||
+                 (clues.size() == 1 &&
+                  puzzle.GetNumber(r, c) != puzzle.GetNumber(clues[0].first, clues[0].second))))
+                clues.push_back({r, c});
+        }
+    ASSERT_EQ(clues.size(), 2u);
+    ASSERT_EQ(blanks.size(), 2u);
+    const int n = puzzle.GetNumber(clues[0].first, clues[0].second);
+    const int m = puzzle.GetNumber(clues[1].first, clues[1].second);
+    // Notes n and m in the first blank cell, m alone in the second, as a player writes them.
+    PuzzleBoard& board = *parts.board.board;
+    board.ToggleNotes();
+    Select(blanks[0]);
+    board.SetNumber(n);
+    board.SetNumber(m);
+    Select(blanks[1]);
+    board.SetNumber(m);
+    board.ToggleNotes();
+    const auto place = [](std::pair<int, int> cell) {
+        return "row " + std::to_string(cell.first + 1) + ", column " +
+               std::to_string(cell.second + 1) + ", empty, ";
+    };
+    // The notes are read in the order they were written.
+    const std::string both =
+        place(blanks[0]) + "notes " + std::to_string(n) + " " + std::to_string(m);
+    const std::string alone = place(blanks[1]) + "notes " + std::to_string(m);
+
+    Select(clues[0]);
+    ASSERT_FALSE(parts.game->HighlightNotes());
+    EXPECT_EQ(NameOf(blanks[0]), both);
+    EXPECT_EQ(NameOf(blanks[1]), alone);
+    EXPECT_EQ(MarkedNames(), 0);
+
+    said.clear();
+    parts.game->SetGameSetting("highlight", true);
+    Frames(3);
+    Select(clues[1]);
+    EXPECT_EQ(NameOf(blanks[0]), both + ", " + std::to_string(m) + " marked");
+    EXPECT_EQ(NameOf(blanks[1]), alone + ", " + std::to_string(m) + " marked");
+    EXPECT_EQ(MarkedNames(), 2);
+    Select(clues[0]);  // the selection moves: so does the mark
+    EXPECT_EQ(NameOf(blanks[0]), both + ", " + std::to_string(n) + " marked");
+    EXPECT_EQ(NameOf(blanks[1]), alone);
+    EXPECT_EQ(MarkedNames(), 1);
+    Select(blanks[1]);  // an empty cell selects no number
+    EXPECT_EQ(NameOf(blanks[0]), both);
+    EXPECT_EQ(MarkedNames(), 0);
+    EXPECT_TRUE(said.empty()) << said.front();  // the names change; nothing is announced
+
+    parts.game->SetGameSetting("highlight", false);
+    Frames(3);
+    Select(clues[0]);
+    EXPECT_EQ(NameOf(blanks[0]), both);
+    EXPECT_EQ(MarkedNames(), 0);
 }
 
 TEST_F(AccessibleSceneTest, TheDescriptionSpeaksThePlayersLanguage) {

@@ -22,18 +22,23 @@
 #include "app/headless_driver.h"
 #include "app/headless_platform.h"
 #include "board/puzzle_board_cell.h"
+#include "board/teaching_hint.h"
+#include "board/teaching_sentences.h"
 #include "engine/audio.h"
 #include "engine/log.h"
 #include "engine/preference_store.h"
 #include "engine/scene.h"
 #include "engine/ui/drawable.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_draw_list.h"
 #include "game/currency_manager.h"
 #include "game/game_manager.h"
 #include "glue/lang3sg.h"
 #include "platform/sdl/software_screen.h"
 #include "texts/house_texts.h"
+#include "texts/runtime_texts.h"
+#include "texts/teaching_texts.h"
 #include "ui/popup.h"
 #include "ui/popup_manager.h"
 #include "ui/screen_manager.h"
@@ -42,6 +47,8 @@ namespace Fenwold::Sudoku {
 namespace {
 
 constexpr int kWidth = 1080, kHeight = 1920;  // the canvas at one pixel a unit
+
+bool ByLength(const std::string& a, const std::string& b) { return a.size() < b.size(); }
 
 class LabelFitTest : public ::testing::TestWithParam<std::tuple<const char*, bool>> {
 protected:
@@ -136,6 +143,38 @@ TEST_P(LabelFitTest, EveryTextFitsItsLabel) {
         parts.glue->TextHintTimer->SetActive(true);
         parts.glue->TextHintTimer->GetComponent<Label>()->text = "00:59";
         Check("hint cool-down");
+    }
+    // The teaching hint's words at their longest: each technique's name with more units than
+    // any step names (a finned jellyfish's four rows, four columns and its fin's box), and
+    // every digit crossed out.
+    if (TeachingHint* teaching = parts.board.teachingHint) {
+        teaching->Press();
+        driver->Frames(1);
+        const auto show = [&](const std::string& text, const std::string& view) {
+            SceneObject* words = teaching->marks->Object().FindChild("TeachingText");
+            ASSERT_NE(words, nullptr) << view;
+            words->GetComponent<Label>()->text = text;
+            Check(view);
+        };
+        const TextSet set = CurrentTextSet(scene);
+        RaterStep step;
+        for (int i : {0, 2, 5, 8}) {
+            step.units.push_back({UnitKind::Row, i});
+            step.units.push_back({UnitKind::Col, i});
+        }
+        step.units.push_back({UnitKind::Box, 8});
+        for (int d = 1; d <= 9; ++d) step.eliminations.push_back({d - 1, d});
+        // The longest of each rung by its length: near enough to its width within one set.
+        std::string where, what;
+        for (int t = 0; t < kTechniqueCount; ++t) {
+            step.technique = static_cast<Technique>(t);
+            where = std::max(where, WhereSentence(step, set), ByLength);
+            what = std::max(what, WhatSentence(step, set), ByLength);
+        }
+        show(where, "teaching hint, where");
+        show(what, "teaching hint, what");
+        show(std::string(WrongNumberSentence(set)), "teaching hint, wrong number");
+        teaching->Clear();
     }
     // The statistics with the largest numbers a row shows.
     for (PuzzleGroupData& group : parts.game->puzzleGroups) {

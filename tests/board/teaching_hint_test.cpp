@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <string>
 
 #include "board/focus_ring.h"
@@ -299,6 +301,78 @@ TEST_F(TeachingHintOnTheBoard, TheFocusRingGoesUnderTheWords) {
     for (SceneObject* part : ring.Object().Children())
         whole += part->ActiveSelf() && !part->Name().starts_with("Round") ? 1 : 0;
     EXPECT_EQ(whole, 8);
+}
+
+// The strip covers whole rows: its top and bottom edges are the edges of cells, so no row
+// under it shows its digits cut in half, on whichever side the marks put it.
+TEST_F(TeachingHintOnTheBoard, TheWordsCoverWholeRows) {
+    const auto onARowEdge = [&](float y) {
+        for (int row = 0; row < 9; ++row) {
+            const Rect cell = RectOf(s.Cell(row, 0).Object()).CanvasBounds();
+            if (std::abs(cell.y - y) < 0.5f || std::abs(cell.y + cell.height - y) < 0.5f)
+                return true;
+        }
+        return false;
+    };
+    std::set<float> sides;
+    for (const Fixture& f : Fixtures()) {
+        SCOPED_TRACE(f.name);
+        Start(f);
+        for (int press = 0; press < 2; ++press) {
+            Press();
+            ApplyLayout(s.scene);
+            const Rect strip = StripOf(hint());
+            ASSERT_GT(strip.height, 0);
+            EXPECT_TRUE(onARowEdge(strip.y)) << strip.y;
+            EXPECT_TRUE(onARowEdge(strip.y + strip.height)) << strip.y + strip.height;
+            // Two of the nine rows: room for the longest sentence in three lines.
+            const Rect cell = RectOf(s.Cell(0, 0).Object()).CanvasBounds();
+            EXPECT_NEAR(strip.height, 2 * cell.height, 0.5f);
+            sides.insert(strip.y);
+        }
+        hint().Clear();
+    }
+    EXPECT_EQ(sides.size(), 2u);  // the fixtures put it at the top and at the bottom
+}
+
+// Every line of a fish is named, those of a kind together, in each language.
+TEST(TeachingSentences, EveryLineOfAFishIsNamed) {
+    const auto fish = [](Technique technique, UnitKind base, std::vector<int> baseLines,
+                         UnitKind cover, std::vector<int> coverLines) {
+        RaterStep step;
+        step.technique = technique;
+        for (int i : baseLines) step.units.push_back({base, i});
+        for (int i : coverLines) step.units.push_back({cover, i});
+        return step;
+    };
+    const RaterStep swordfish =
+        fish(Technique::Swordfish, UnitKind::Row, {7, 1, 4}, UnitKind::Col, {0, 5, 8});
+    const RaterStep jellyfish =
+        fish(Technique::Jellyfish, UnitKind::Col, {1, 2, 6, 7}, UnitKind::Row, {0, 3, 4, 8});
+    const struct {
+        const RaterStep& step;
+        TextSet set;
+        const char* where;
+    } cases[] = {
+        {swordfish, TextSet::English, "Swordfish: look at rows 2, 5 and 8, columns 1, 6 and 9."},
+        {swordfish, TextSet::Russian, "Рыба-меч: посмотрите: строки 2, 5 и 8, столбцы 1, 6 и 9."},
+        {swordfish, TextSet::Turkish,
+         "Kılıçbalığı: şuraya bakın: satır 2, 5 ve 8, sütun 1, 6 ve 9."},
+        {jellyfish, TextSet::English,
+         "Jellyfish: look at columns 2, 3, 7 and 8, rows 1, 4, 5 and 9."},
+        {jellyfish, TextSet::Russian,
+         "Медуза: посмотрите: столбцы 2, 3, 7 и 8, строки 1, 4, 5 и 9."},
+        {jellyfish, TextSet::Turkish,
+         "Denizanası: şuraya bakın: sütun 2, 3, 7 ve 8, satır 1, 4, 5 ve 9."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WhereSentence(c.step, c.set), c.where);
+}
+
+// The X-wing of the fixture, as the board says it: both rows and both columns.
+TEST_F(TeachingHintOnTheBoard, TheXWingNamesAllFourLines) {
+    Start(Fixtures()[1]);
+    Press();
+    EXPECT_EQ(hint().Message(), "X-wing: look at rows 4 and 7, columns 3 and 7.");
 }
 
 TEST_F(TeachingHintOnTheBoard, AWrongNumberIsSaidThenMarkedAndNothingIsCharged) {
