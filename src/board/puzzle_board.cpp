@@ -27,7 +27,7 @@ using CellType = PuzzleData::CellType;
 
 constexpr const char* kHintsCurrencyId = "hints";
 
-// The game manager's three settings, or its initial values when the scene has none.
+// The game manager's board settings, or their initial values when the scene has none.
 struct BoardSettings {
     bool showIncorrectNumbers = true;
     bool removeNumbersFromNotes = true;
